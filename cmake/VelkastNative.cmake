@@ -1,0 +1,25 @@
+# Native tree: the portable core with AddressSanitizer and
+# UndefinedBehaviorSanitizer on everything, so that tests stop at the first fault.
+set(VELKAST_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+add_compile_options(${VELKAST_SANITIZERS} -Wall -Wextra)
+add_link_options(${VELKAST_SANITIZERS})
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(VELKAST_HAVE_LIBFUZZER ON)
+endif()
+
+# velkast_add_fuzzer(<name> <sources...> LIBS <libs...>)
+# A libFuzzer target; CTest runs it over a bounded number of inputs.
+function(velkast_add_fuzzer name)
+    if(NOT VELKAST_HAVE_LIBFUZZER)
+        return()
+    endif()
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBS;ARGS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${arg_LIBS})
+    add_test(NAME ${name}
+        COMMAND ${name} -runs=200000 -max_len=4096 -seed=1 ${arg_ARGS})
+endfunction()

@@ -1,0 +1,24 @@
+# GoogleTest, built for the current toolchain from the sources of Debian's
+# googletest package, and one CTest entry per test executable.
+set(VELKAST_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(${VELKAST_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# velkast_add_test(<name> SOURCES <files...> LIBS <libs...> [LOCKS <locks...>])
+# One test executable, registered as one CTest entry. LOCKS names shared
+# resources (such as a COM server's registration) that tests must not touch
+# at the same time.
+function(velkast_add_test name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LOCKS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 300
+        ENVIRONMENT "VELKAST_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    if(arg_LOCKS)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${arg_LOCKS}")
+    endif()
+endfunction()

@@ -1,0 +1,40 @@
+# Windows tree: Unicode Win32 programs and DLLs, run under Wine.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+    _WIN32_WINNT=0x0601)
+add_compile_options(-Wall -Wextra)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    ${CMAKE_SOURCE_DIR}/scripts/wine-exec ${CMAKE_BINARY_DIR}/wineprefix)
+set(VELKAST_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+
+# The system IDL files come from Wine's development package, and stdole2.tlb,
+# which every type library imports, from Wine's own 64-bit Windows libraries.
+find_path(VELKAST_WINE_IDL_DIR oaidl.idl
+    PATHS /usr/include/wine/wine/windows /usr/include/wine/windows
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_path(VELKAST_STDOLE_DIR stdole2.tlb
+    PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows /usr/lib/wine/x86_64-windows
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# velkast_idl(<target> <file.idl>)
+# Compiles an IDL file with widl into a header, the IID/CLSID definitions and
+# a type library, and adds them to <target>. The type library is left at
+# ${CMAKE_CURRENT_BINARY_DIR}/<name>.tlb for a resource script to embed.
+function(velkast_idl target idl)
+    get_filename_component(name ${idl} NAME_WE)
+    get_filename_component(idl_path ${idl} ABSOLUTE)
+    set(out ${CMAKE_CURRENT_BINARY_DIR})
+    add_custom_command(
+        OUTPUT ${out}/${name}.h ${out}/${name}_i.c ${out}/${name}.tlb
+        COMMAND ${VELKAST_WIDL} -m64 -I${VELKAST_WINE_IDL_DIR}
+                -L${VELKAST_STDOLE_DIR}
+                -h -H ${out}/${name}.h
+                -u -U ${out}/${name}_i.c
+                -t -T ${out}/${name}.tlb
+                ${idl_path}
+        DEPENDS ${idl_path}
+        COMMENT "widl ${name}.idl")
+    target_sources(${target} PRIVATE ${out}/${name}.h ${out}/${name}_i.c)
+    target_include_directories(${target} PRIVATE ${out})
+    set_source_files_properties(${out}/${name}.tlb PROPERTIES GENERATED TRUE)
+endfunction()
