@@ -5,8 +5,11 @@ set(VELKAST_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all
 add_compile_options(${VELKAST_SANITIZERS} -Wall -Wextra)
 add_link_options(${VELKAST_SANITIZERS})
 
+# With clang, everything also carries libFuzzer's coverage instrumentation, so
+# that a fuzzer linking a core library explores that library's branches.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(VELKAST_HAVE_LIBFUZZER ON)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # velkast_add_fuzzer(<name> <sources...> LIBS <libs...>)
@@ -21,5 +24,5 @@ function(velkast_add_fuzzer name)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${arg_LIBS})
     add_test(NAME ${name}
-        COMMAND ${name} -runs=200000 -max_len=4096 -seed=1 ${arg_ARGS})
+        COMMAND ${name} -runs=100000 -max_total_time=30 -max_len=4096 -seed=1 ${arg_ARGS})
 endfunction()

@@ -38,3 +38,10 @@ function(velkast_idl target idl)
     target_include_directories(${target} PRIVATE ${out})
     set_source_files_properties(${out}/${name}.tlb PROPERTIES GENERATED TRUE)
 endfunction()
+
+# velkast_windows_path(<variable> <path>)
+# The Windows form of a Linux path (also a generator expression giving one), as
+# Wine's drive Z: (the Linux root) sees it; Windows takes the forward slashes.
+function(velkast_windows_path variable path)
+    set(${variable} "Z:${path}" PARENT_SCOPE)
+endfunction()

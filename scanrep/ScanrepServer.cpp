@@ -1,0 +1,50 @@
+// The entry points of scanrep.dll and its table of classes: what it registers
+// and which class objects it hands out.
+#include "BinaryFile.h"
+#include "File.h"
+
+#include "DualObject.h"
+#include "InprocServer.h"
+#include "scanrep.h"
+
+namespace {
+
+using velkast::com::CreateObject;
+using velkast::com::ServerClass;
+
+const ServerClass scanrepClasses[] = {
+    {CreateObject<scanrep::File>, {&CLSID_File, L"File.File", L"File Class"}},
+    {CreateObject<scanrep::BinaryFile>, {&CLSID_BinaryFile, L"BinaryFile.BinaryFile", L"BinaryFile Class"}},
+};
+
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH) {
+        velkast::com::InitializeModule(instance);
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object)
+{
+    return velkast::com::ServerGetClassObject(scanrepClasses, clsid, riid, object);
+}
+
+STDAPI DllCanUnloadNow()
+{
+    return velkast::com::ServerCanUnloadNow();
+}
+
+STDAPI DllRegisterServer()
+{
+    return velkast::com::ServerRegister(scanrepClasses);
+}
+
+STDAPI DllUnregisterServer()
+{
+    velkast::com::ServerUnregister(scanrepClasses);
+    return S_OK;
+}

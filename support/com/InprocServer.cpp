@@ -1,0 +1,59 @@
+#include "InprocServer.h"
+
+#include "ComPtr.h"
+#include "Module.h"
+
+#include <new>
+
+namespace velkast::com {
+
+namespace {
+
+RegistryScript ServerScript(std::span<const ServerClass> classes)
+{
+    const std::wstring path = ModulePath();
+    RegistryScript script;
+    for (const ServerClass& serverClass : classes)
+        script.Append(InprocClassScript(serverClass.registration, path));
+    return script;
+}
+
+} // namespace
+
+HRESULT ServerGetClassObject(std::span<const ServerClass> classes, REFCLSID clsid, REFIID riid,
+                             void** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    for (const ServerClass& serverClass : classes) {
+        if (*serverClass.registration.clsid != clsid)
+            continue;
+        ComPtr<ClassFactory> factory(new (std::nothrow) ClassFactory(serverClass.create));
+        if (!factory)
+            return E_OUTOFMEMORY;
+        return factory->QueryInterface(riid, object);
+    }
+    return CLASS_E_CLASSNOTAVAILABLE;
+}
+
+HRESULT ServerCanUnloadNow()
+{
+    return ModuleIsLocked() ? S_FALSE : S_OK;
+}
+
+HRESULT ServerRegister(std::span<const ServerClass> classes)
+{
+    ComPtr<ITypeLib> typeLib;
+    const HRESULT hr = LoadTypeLibEx(ModulePath().c_str(), REGKIND_REGISTER, typeLib.Receive());
+    if (FAILED(hr))
+        return hr;
+    return WriteRegistryScript(ServerScript(classes));
+}
+
+HRESULT ServerUnregister(std::span<const ServerClass> classes)
+{
+    return RemoveRegistryScript(ServerScript(classes));
+}
+
+} // namespace velkast::com

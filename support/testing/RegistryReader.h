@@ -1,0 +1,12 @@
+// Reading HKEY_CLASSES_ROOT from tests that check what a server registered.
+#pragma once
+
+#include <string>
+
+namespace velkast::testing {
+
+// The string value, or "<missing>" when the key or value does not exist.
+std::wstring ReadClassesRootValue(const std::wstring& key, const wchar_t* valueName = nullptr);
+bool ClassesRootKeyExists(const std::wstring& key);
+
+} // namespace velkast::testing
