@@ -1,0 +1,3 @@
+Private m_n As Long
+Public Function Calc(x As Long) As Long
+End Function

@@ -1,0 +1,259 @@
+// The project file: exact bytes, a golden round trip, the version table,
+// damaged files, long texts, the backup and the all-or-nothing save.
+#include "ModelDump.h"
+#include "TestSupport.h"
+#include "TreeViewCore.h"
+#include "clsBinaryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace codescan::test {
+namespace {
+
+std::string Dump(TreeViewCore& project)
+{
+    std::ostringstream out;
+    DumpProject(out, project);
+    return out.str();
+}
+
+TEST(ProjectFile, EmptyProjectIsWrittenAsMagicLanguageIdAndZero)
+{
+    ScratchFolder folder;
+    TreeViewCore project;
+    project.NewProject(folder.File("Empty.vkp"), LANGUAGE_JAVA, -32767);
+    ASSERT_TRUE(project.Save());
+    const std::string expected = Str("VELKAST1.2") + Num(1) + Num(-32767) + Num(0);
+    EXPECT_EQ(expected.size(), 26u);
+    EXPECT_EQ(ReadBytes(folder.File("Empty.vkp")), expected);
+}
+
+TEST(ProjectFile, RichProjectRoundTripsByteIdentical)
+{
+    ScratchFolder folder;
+    const std::string golden = ReadBytes(DataPath("rich.vkp"));
+    WriteBytes(folder.File("Rich.vkp"), golden);
+
+    TreeViewCore project;
+    ASSERT_TRUE(project.Load(folder.File("Rich.vkp")));
+    EXPECT_EQ(Dump(project), ReadBytes(DataPath("rich.txt")));
+    for (const auto& file : project.files().Files().Items())
+        EXPECT_FALSE(file->Dirty);
+
+    ASSERT_TRUE(project.SaveComplete());
+    EXPECT_EQ(ReadBytes(folder.File("Rich.vkp")), golden);
+    for (const auto& file : project.files().Files().Items())
+        EXPECT_FALSE(file->Dirty);
+}
+
+// One file record with one class holding one function, as each version writes it.
+std::string ProjectBody(int version)
+{
+    std::string body = Num(77) + Num(1); // id, file count
+    body += Str("a.cpp") + Num(FILETYPE_IMPLEMENTATION) + Num(1) + Num(5) + Str("file data");
+    if (version >= 12)
+        body += Num(0); // present content: false
+    body += Str("CA") + Num(9) + Str("") + Num(0) + Num(0) + Num(1);
+    body += Str("Run") + Num(4) + Num(PUBLIC_SCOPE) + Num(0) + Str("");
+    if (version >= 11)
+        body += Str("(int x)");
+    return body;
+}
+
+struct VersionCase {
+    const char* name;
+    std::string bytes;
+    bool loads;
+    long language;
+    const char* params;
+    bool presentContent;
+};
+
+TEST(ProjectFile, VersionTable)
+{
+    const VersionCase cases[] = {
+        {"1.0", Str("VELKAST1.0") + Num(2) + ProjectBody(10), true, 2, "", true},
+        {"1.1", Str("VELKAST1.1") + Num(2) + ProjectBody(11), true, 2, "(int x)", true},
+        {"1.2", Str("VELKAST1.2") + Num(2) + ProjectBody(12), true, 2, "(int x)", false},
+        {"later versions read as 1.2", Str("VELKAST2.0") + Num(2) + ProjectBody(12), true, 2, "(int x)", false},
+        {"legacy", Num(-40000) + ProjectBody(-1), true, -40000, "", true},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        WriteBytes(folder.File("v.vkp"), c.bytes);
+        TreeViewCore project;
+        ASSERT_EQ(project.Load(folder.File("v.vkp")), c.loads);
+        EXPECT_EQ(project.Language(), c.language);
+        EXPECT_EQ(project.ID, 77);
+        auto file = project.files().item(1);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->UserData, "file data");
+        EXPECT_EQ(file->UserId, 5);
+        EXPECT_EQ(file->PresentContent(), c.presentContent);
+        auto cls = file->GetClass("ca");
+        ASSERT_TRUE(cls);
+        EXPECT_EQ(cls->EndLine, 9);
+        auto run = cls->func(1);
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->Params, c.params);
+        EXPECT_EQ(run->KeyVal, std::string("RUN") + (c.params[0] ? "(INTX)" : ""));
+    }
+}
+
+TEST(ProjectFile, RefusedStarts)
+{
+    struct Refused {
+        const char* name;
+        std::string bytes;
+        bool fileNameEmptied;
+    };
+    const Refused cases[] = {
+        {"first number 0", Num(0) + Num(0) + Num(0), false},
+        {"first number 5", Num(5) + Num(0) + Num(0), false},
+        {"first number -32768", Num(-32768) + Num(0) + Num(0), false},
+        {"wrong magic", Str("VELKASX1.2") + Num(0) + Num(0) + Num(0), true},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        WriteBytes(folder.File("r.vkp"), c.bytes);
+        TreeViewCore project;
+        EXPECT_FALSE(project.Load(folder.File("r.vkp")));
+        EXPECT_EQ(project.FileName().empty(), c.fileNameEmptied);
+        EXPECT_EQ(project.files().Count(), 0);
+    }
+}
+
+TEST(ProjectFile, MissingFileChangesNothing)
+{
+    ScratchFolder folder;
+    TreeViewCore project;
+    project.NewProject("C:\\Proj\\Old.vkp", LANGUAGE_C, 3);
+    EXPECT_FALSE(project.Load(folder.File("absent.vkp")));
+    EXPECT_EQ(project.FileName(), "C:\\Proj\\Old.vkp");
+    EXPECT_EQ(project.ID, 3);
+}
+
+TEST(ProjectFile, DamagedFilesFailCleanlyKeepingWhatWasRead)
+{
+    const std::string header = Str("VELKAST1.2") + Num(0) + Num(1);
+    const std::string goodFile = Str("a.cpp") + Num(1) + Num(0) + Num(0) + Str("") + Num(-1);
+    struct Damaged {
+        const char* name;
+        std::string bytes;
+        short filesKept;
+    };
+    const Damaged cases[] = {
+        {"file count beyond the file", Str("VELKAST1.2") + Num(0) + Num(1) + Num(30000), 0},
+        {"file count above 16 bits", Str("VELKAST1.2") + Num(0) + Num(1) + Num(40000), 0},
+        {"negative file count", Str("VELKAST1.2") + Num(0) + Num(1) + Num(-3), 0},
+        {"text running past the end", header + Num(2) + goodFile + Num(5000) + std::string(40, 'z'), 1},
+        {"class count beyond the file",
+         header + Num(2) + goodFile + Str("b.cpp") + Num(1) + Num(20000) + Num(0) + Str("") + Num(-1), 1},
+        {"kind outside 16 bits", header + Num(1) + Str("a.cpp") + Num(70000) + Num(0) + Num(0) + Str("") + Num(-1),
+         0},
+    };
+    for (const Damaged& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        WriteBytes(folder.File("d.vkp"), c.bytes);
+        TreeViewCore project;
+        EXPECT_FALSE(project.Load(folder.File("d.vkp")));
+        EXPECT_EQ(project.files().Count(), c.filesKept);
+        EXPECT_EQ(project.FileName(), folder.File("d.vkp"));
+    }
+}
+
+TEST(ProjectFile, EveryCutOfTheGoldenFileLoadsOrFailsCleanly)
+{
+    ScratchFolder folder;
+    const std::string golden = ReadBytes(DataPath("rich.vkp"));
+    for (size_t length = 0; length < golden.size(); ++length) {
+        WriteBytes(folder.File("cut.vkp"), golden.substr(0, length));
+        TreeViewCore project;
+        project.Load(folder.File("cut.vkp"));
+        EXPECT_LE(project.files().Count(), 8);
+    }
+}
+
+TEST(ProjectFile, OverlongTextIsCutSoTheRestOfTheFileReadsBack)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.File("a.txt"), "");
+    WriteBytes(folder.File("b.txt"), "");
+    {
+        TreeViewCore project;
+        project.NewProject(folder.File("Long.vkp"), LANGUAGE_C, 0);
+        project.files().Add(folder.File("a.txt"), FILETYPE_NOPARSE)->UserData = std::string(32000, 'x');
+        project.files().Add(folder.File("b.txt"), FILETYPE_NOPARSE)->UserId = 42;
+        ASSERT_TRUE(project.Save());
+    }
+    TreeViewCore project;
+    ASSERT_TRUE(project.Load(folder.File("Long.vkp")));
+    ASSERT_EQ(project.files().Count(), 2);
+    EXPECT_EQ(project.files().item(1)->UserData, std::string(clsBinaryFile::MaxTextLength, 'x'));
+    EXPECT_EQ(project.files().item(2)->RelativeFilename(), "b.txt");
+    EXPECT_EQ(project.files().item(2)->UserId, 42);
+}
+
+TEST(ProjectFile, BackupKeepsThePreviousFile)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.File("P.vkp"), "previous");
+    TreeViewCore project;
+    project.NewProject(folder.File("P.vkp"), LANGUAGE_C, 0);
+    project.CreateBackup = true;
+    ASSERT_TRUE(project.Save());
+    EXPECT_EQ(ReadBytes(folder.File("P.vkp.bak")), "previous");
+    EXPECT_EQ(ReadBytes(folder.File("P.vkp")).size(), 26u);
+}
+
+TEST(ProjectFile, FailedWriteLeavesTheOldProjectWhole)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.File("P.vkp"), "previous");
+    // The temporary file cannot be created where a folder of its name stands.
+    std::filesystem::create_directory(folder.File("P.vkp.tmp"));
+    TreeViewCore project;
+    project.NewProject(folder.File("P.vkp"), LANGUAGE_C, 0);
+    EXPECT_FALSE(project.Save());
+    EXPECT_EQ(ReadBytes(folder.File("P.vkp")), "previous");
+
+    project.NewProject(folder.File("missing/P.vkp"), LANGUAGE_C, 0);
+    EXPECT_FALSE(project.Save());
+}
+
+TEST(ProjectFile, LoadTakesNamesAndFolderFromTheFile)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.File("MyApp.Test.vkp"), Str("VELKAST1.2") + Num(0) + Num(0) + Num(0));
+    TreeViewCore project;
+    ASSERT_TRUE(project.Load(folder.File("MyApp.Test.vkp")));
+    EXPECT_EQ(project.GetProjectName(), "Myapp");
+    EXPECT_EQ(project.ProjectFolder(), folder.Path());
+    EXPECT_EQ(std::filesystem::current_path().string() + "/", folder.Path());
+}
+
+TEST(ProjectFile, CloseProjectSavesAndEmpties)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.File("a.txt"), "");
+    TreeViewCore project;
+    project.NewProject(folder.File("C.vkp"), LANGUAGE_BASIC, 5);
+    project.files().Add(folder.File("a.txt"), FILETYPE_NOPARSE);
+    project.CloseProject();
+    EXPECT_EQ(project.ID, -1);
+    EXPECT_EQ(project.FileName(), "");
+    EXPECT_EQ(project.files().Count(), 0);
+
+    ASSERT_TRUE(project.Load(folder.File("C.vkp")));
+    EXPECT_EQ(project.Language(), LANGUAGE_BASIC);
+    EXPECT_EQ(project.files().Count(), 1);
+}
+
+} // namespace
+} // namespace codescan::test
