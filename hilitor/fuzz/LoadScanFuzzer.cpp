@@ -1,0 +1,82 @@
+// Fuzzes file loading and the full colouring scan: any bytes, in any of the
+// languages, must load into well-formed lines and scan without a fault.
+#include "EditorEngine.h"
+#include "LanguageSetup.h"
+#include "LineScanner.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace velkast::hilitor;
+
+class SilentObserver : public EngineObserver {
+public:
+    void CaretMoved(int, int) override {}
+    void ModifiedReported(bool) override {}
+    void RepaintAll() override {}
+    void RepaintLines(int, int) override {}
+    void Beep() override {}
+};
+
+class NoClipboard : public Clipboard {
+public:
+    std::optional<std::string> GetText() override { return std::nullopt; }
+    void SetText(std::string_view) override {}
+};
+
+const std::filesystem::path& InputFile()
+{
+    static const std::filesystem::path path = std::filesystem::temp_directory_path()
+        / ("hilitor-load-fuzz-" + std::to_string(getpid()) + ".txt");
+    return path;
+}
+
+void CheckLines(const LineStore& store)
+{
+    if (store.Count() < 1 || store.Count() > LineStore::kMaxLines)
+        std::abort();
+    for (int i = 1; i <= store.Count(); ++i) {
+        const LineRecord& line = *store.Get(i);
+        if (line.length != static_cast<int>(line.text.size()) || line.runCount > kMaxRuns)
+            std::abort();
+        // A lone CR inside a line is kept as it was read; line ends and
+        // TABs never remain.
+        if (line.text.find_first_of("\n\t") != std::string::npos)
+            std::abort();
+        for (int r = 0; r < line.runCount; ++r) {
+            if (line.runs[r].start < 0 || line.runs[r].start + line.runs[r].length > line.length)
+                std::abort();
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    constexpr int kLanguages[] = {0, 1, 2, 5};
+    const int language = kLanguages[data[0] % 4];
+    {
+        std::ofstream file(InputFile(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    }
+    FixedWidthMeasurer measurer(8, 16);
+    SilentObserver observer;
+    NoClipboard clipboard;
+    EditorEngine engine(measurer, observer, clipboard);
+    InitLanguage(engine.Store(), language, BuiltInKeywordListSource());
+    engine.Store().Scheme().retype = (data[0] & 4) != 0;
+    if (engine.Load(InputFile()) == LoadResult::CannotOpen)
+        std::abort();
+    engine.RefreshComplete();
+    CheckLines(engine.Store());
+    return 0;
+}
