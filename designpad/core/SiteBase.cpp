@@ -1,0 +1,68 @@
+// Behaviour shared by every kind of site.
+#include "SiteBase.h"
+
+#include "Controls.h"
+#include "Surface.h"
+
+#include <initializer_list>
+
+namespace designpad {
+
+bool SiteBase::AcceptsRect(const Rect& rect)
+{
+    for (std::int32_t v : {rect.left, rect.top, rect.right, rect.bottom})
+        if (v > kMaxSiteCoordinate || v < -kCoordinateLimit)
+            return false;
+    return rect.Width() > 0 && rect.Height() > 0;
+}
+
+bool SiteBase::PositionWindow(const Rect& rect)
+{
+    if (!created_)
+        return true;
+    if (!AcceptsRect(rect) || rect == rect_)
+        return false;
+    Point size {rect.Width(), rect.Height()};
+    if (size.x != rect_.Width() || size.y != rect_.Height())
+        size = SetSize(size);
+    rect_ = {rect.left, rect.top, rect.left + size.x, rect.top + size.y};
+    if (!surface_.IsLoadingOrPasting() && properties_)
+        properties_->RefreshPositionTexts();
+    surface_.SetDirty(true);
+    return true;
+}
+
+bool SiteBase::InsidePoint(Point point) const
+{
+    return GetUpdateRect().Contains(point);
+}
+
+void SiteBase::MoveTo(const Rect& rect)
+{
+    const Rect before = GetUpdateRect();
+    if (PositionWindow(rect))
+        surface_.Repaint(UnionOf(before, GetUpdateRect()), true);
+}
+
+void SiteBase::SetName(std::string_view name)
+{
+    if (!name.empty())
+        baseName_ = name;
+}
+
+bool SiteBase::MakePropertySet(std::string_view className, QPropertyBag* bag)
+{
+    properties_ = std::make_unique<Properties>(surface_, *this);
+    const SiteBase* other = SharesPropertySets() ? controls_.FindByClass(className) : nullptr;
+    if (other && other != this && other->PropertySet())
+        properties_->CopyFrom(*other->PropertySet());
+    else if (!properties_->Build(className, miscStatus_))
+        return false;
+    if (bag) {
+        properties_->SetClassText(className);
+        properties_->LoadFromBag(*bag);
+    }
+    return true;
+}
+
+} // namespace designpad
