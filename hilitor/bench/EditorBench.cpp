@@ -2,6 +2,7 @@
 // scan of a large real C++ file, saving it, and typing with undo.
 #include "EditorEngine.h"
 #include "LanguageSetup.h"
+#include "SilentObserver.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -16,21 +17,6 @@ namespace {
 using namespace velkast::hilitor;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-class SilentObserver : public EngineObserver {
-public:
-    void CaretMoved(int, int) override {}
-    void ModifiedReported(bool) override {}
-    void RepaintAll() override {}
-    void RepaintLines(int, int) override {}
-    void Beep() override {}
-};
-
-class NoClipboard : public Clipboard {
-public:
-    std::optional<std::string> GetText() override { return std::nullopt; }
-    void SetText(std::string_view) override {}
-};
 
 double SecondsSince(Clock::time_point start)
 {

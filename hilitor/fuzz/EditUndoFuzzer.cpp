@@ -4,6 +4,7 @@
 #include "EditorEngine.h"
 #include "EditorKeys.h"
 #include "LanguageSetup.h"
+#include "SilentObserver.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,15 +13,6 @@
 namespace {
 
 using namespace velkast::hilitor;
-
-class SilentObserver : public EngineObserver {
-public:
-    void CaretMoved(int, int) override {}
-    void ModifiedReported(bool) override {}
-    void RepaintAll() override {}
-    void RepaintLines(int, int) override {}
-    void Beep() override {}
-};
 
 class FuzzClipboard : public Clipboard {
 public:

@@ -3,6 +3,7 @@
 #include "EditorEngine.h"
 #include "LanguageSetup.h"
 #include "LineScanner.h"
+#include "SilentObserver.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,21 +15,6 @@
 namespace {
 
 using namespace velkast::hilitor;
-
-class SilentObserver : public EngineObserver {
-public:
-    void CaretMoved(int, int) override {}
-    void ModifiedReported(bool) override {}
-    void RepaintAll() override {}
-    void RepaintLines(int, int) override {}
-    void Beep() override {}
-};
-
-class NoClipboard : public Clipboard {
-public:
-    std::optional<std::string> GetText() override { return std::nullopt; }
-    void SetText(std::string_view) override {}
-};
 
 const std::filesystem::path& InputFile()
 {
