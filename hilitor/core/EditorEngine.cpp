@@ -10,13 +10,13 @@ namespace velkast::hilitor {
 EditorEngine::EditorEngine(TextMeasurer& measurer, EngineObserver& observer, Clipboard& clipboard)
     : measurer_(measurer), observer_(observer), clipboard_(clipboard)
 {
-    ownStore_.Append();
+    ownStore_->Append();
     lineHeight_ = std::max(1, measurer_.LineHeight());
 }
 
-void EditorEngine::UseStore(LineStore* other)
+void EditorEngine::UseStore(std::shared_ptr<LineStore> other)
 {
-    store_ = other ? other : &ownStore_;
+    store_ = other ? std::move(other) : ownStore_;
     caret_ = Clamped(caret_);
     selection_ = SelectionRange{caret_, caret_};
     anchor_ = caret_;

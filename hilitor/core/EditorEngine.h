@@ -11,6 +11,7 @@
 
 #include <compare>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,9 +72,11 @@ public:
     // Stores: the engine's own, and the one it currently edits.
     LineStore& Store() { return *store_; }
     const LineStore& Store() const { return *store_; }
-    LineStore& OwnStore() { return ownStore_; }
+    LineStore& OwnStore() { return *ownStore_; }
+    // Shared so that a store outlives its engine while another engine uses it.
+    std::shared_ptr<LineStore> SharedOwnStore() const { return ownStore_; }
     // Edits another control's store from now on; none returns to the own one.
-    void UseStore(LineStore* other);
+    void UseStore(std::shared_ptr<LineStore> other);
 
     // View geometry.
     void SetClientSize(int width, int height);
@@ -207,8 +210,8 @@ private:
     EngineObserver& observer_;
     Clipboard& clipboard_;
     SeparatorTable separators_;
-    LineStore ownStore_;
-    LineStore* store_ = &ownStore_;
+    std::shared_ptr<LineStore> ownStore_ = std::make_shared<LineStore>();
+    std::shared_ptr<LineStore> store_ = ownStore_;
     SelectionView view_;
 
     TextPosition caret_;

@@ -348,7 +348,7 @@ TEST_F(Editing, AnEngineCanEditAnotherEnginesStore)
 {
     SetLines({"shared", ""});
     EditorEngine other(measurer, observer, clipboard);
-    other.UseStore(&engine.OwnStore());
+    other.UseStore(engine.SharedOwnStore());
     other.SetSelection(1, 7, 1, 7, false);
     other.Character('!');
     EXPECT_EQ(engine.LineText(1), "shared!");
