@@ -1,7 +1,10 @@
 // The entry points of scanrep.dll and its table of classes: what it registers
 // and which class objects it hands out.
 #include "BinaryFile.h"
+#include "CDlg.h"
 #include "File.h"
+#include "TextIndex.h"
+#include "TypeLib.h"
 
 #include "DualObject.h"
 #include "InprocServer.h"
@@ -15,6 +18,14 @@ using velkast::com::ServerClass;
 const ServerClass scanrepClasses[] = {
     {CreateObject<scanrep::File>, {&CLSID_File, L"File.File", L"File Class"}},
     {CreateObject<scanrep::BinaryFile>, {&CLSID_BinaryFile, L"BinaryFile.BinaryFile", L"BinaryFile Class"}},
+    {CreateObject<scanrep::TypeLib>, {&CLSID_TypeLib, L"TypeLib.TypeLib", L"TypeLib Class"}},
+    {CreateObject<scanrep::TextIndex>, {&CLSID_TextIndex, L"TextIndex.TextIndex", L"TextIndex Class"}},
+    {CreateObject<scanrep::CDlg>,
+     {.clsid = &CLSID_CDlg,
+      .progIdStem = L"Scanrep.CDlg",
+      .description = L"CDlg Class",
+      .clsidUnderVersionIndependentProgId = true,
+      .typeLib = &LIBID_SCANREPLib}},
 };
 
 } // namespace

@@ -11,18 +11,24 @@ using velkast::testing::ReadClassesRootValue;
 
 namespace {
 
+const wchar_t scanrepLibId[] = L"{D4B6BB34-E2AA-11D1-A9A7-4C4731000000}";
+
 struct ClassEntries {
     const wchar_t* clsid;
     const wchar_t* progIdStem;
     const wchar_t* description;
+    // The open-file dialog's class also names its CLSID under the
+    // version-independent ProgID and its type library under its CLSID.
+    bool withClassIdAndTypeLib = false;
 };
 
 const ClassEntries scanrepClasses[] = {
     {L"{D4B6BB45-E2AA-11D1-A9A7-4C4731000000}", L"File.File", L"File Class"},
     {L"{53C49D15-E463-11D1-A9A7-4C4731000000}", L"BinaryFile.BinaryFile", L"BinaryFile Class"},
+    {L"{01BB1BE5-171D-11D2-A9D5-C6A10A000000}", L"TypeLib.TypeLib", L"TypeLib Class"},
+    {L"{969F9C34-8BBE-11D2-AA08-289C15000000}", L"TextIndex.TextIndex", L"TextIndex Class"},
+    {L"{0254D991-740D-11D3-BF7C-0008C724300C}", L"Scanrep.CDlg", L"CDlg Class", true},
 };
-
-const wchar_t scanrepLibId[] = L"{D4B6BB34-E2AA-11D1-A9A7-4C4731000000}";
 
 bool SamePath(const std::wstring& left, const std::wstring& right)
 {
@@ -46,14 +52,20 @@ TEST_F(ScanrepTest, RegistersEveryClassAndItsTypeLibrary)
         EXPECT_EQ(ReadClassesRootValue(versioned + L"\\CLSID"), entry.clsid);
         EXPECT_EQ(ReadClassesRootValue(stem), entry.description);
         EXPECT_EQ(ReadClassesRootValue(stem + L"\\CurVer"), versioned);
-        EXPECT_FALSE(ClassesRootKeyExists(stem + L"\\CLSID"));
+        if (entry.withClassIdAndTypeLib)
+            EXPECT_EQ(ReadClassesRootValue(stem + L"\\CLSID"), entry.clsid);
+        else
+            EXPECT_FALSE(ClassesRootKeyExists(stem + L"\\CLSID"));
         EXPECT_EQ(ReadClassesRootValue(classKey), entry.description);
         EXPECT_EQ(ReadClassesRootValue(classKey + L"\\ProgID"), versioned);
         EXPECT_EQ(ReadClassesRootValue(classKey + L"\\VersionIndependentProgID"), stem);
         EXPECT_TRUE(ClassesRootKeyExists(classKey + L"\\Programmable"));
         EXPECT_TRUE(SamePath(ReadClassesRootValue(classKey + L"\\InprocServer32"), scanrepPath));
         EXPECT_EQ(ReadClassesRootValue(classKey + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
-        EXPECT_FALSE(ClassesRootKeyExists(classKey + L"\\TypeLib"));
+        if (entry.withClassIdAndTypeLib)
+            EXPECT_EQ(ReadClassesRootValue(classKey + L"\\TypeLib"), scanrepLibId);
+        else
+            EXPECT_FALSE(ClassesRootKeyExists(classKey + L"\\TypeLib"));
     }
     const std::wstring typeLibKey = std::wstring(L"TypeLib\\") + scanrepLibId + L"\\1.0";
     EXPECT_EQ(ReadClassesRootValue(typeLibKey), L"Scanrep 1.0 Type Library");

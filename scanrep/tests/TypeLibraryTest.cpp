@@ -94,6 +94,12 @@ TEST_F(ScanrepTypeLib, DeclaresEachClassFollowedByItsDualInterface)
         {L"IFile", TKIND_DISPATCH, L"IFile Interface", &IID_IFile},
         {L"BinaryFile", TKIND_COCLASS, L"BinaryFile Class", &CLSID_BinaryFile},
         {L"IBinaryFile", TKIND_DISPATCH, L"IBinaryFile Interface", &IID_IBinaryFile},
+        {L"TypeLib", TKIND_COCLASS, L"TypeLib Class", &CLSID_TypeLib},
+        {L"ITLib", TKIND_DISPATCH, L"ITypeLib Interface", &IID_ITLib},
+        {L"TextIndex", TKIND_COCLASS, L"TextIndex Class", &CLSID_TextIndex},
+        {L"ITextIndex", TKIND_DISPATCH, L"ITextIndex Interface", &IID_ITextIndex},
+        {L"CDlg", TKIND_COCLASS, L"CDlg Class", &CLSID_CDlg},
+        {L"ICDlg", TKIND_DISPATCH, L"ICDlg Interface", &IID_ICDlg},
     };
     ASSERT_EQ(typeLib_->GetTypeInfoCount(), std::size(expected));
     for (UINT index = 0; index < std::size(expected); ++index) {
@@ -133,4 +139,15 @@ TEST_F(ScanrepTypeLib, NumbersTheMembersFromOneInDeclarationOrder)
     ExpectDispatchIds(typeLib_.Get(), IID_IBinaryFile,
                       {{L"OpenFile", 1}, {L"CloseFile", 2}, {L"SaveNumeric", 3}, {L"SaveString", 4},
                        {L"LoadNumeric", 5}, {L"LoadString", 6}, {L"LoadIntoBuffer", 7}, {L"IsEOF", 8}});
+    ExpectDispatchIds(typeLib_.Get(), IID_ITLib,
+                      {{L"Create", 1}, {L"BeginInterface", 2}, {L"BeginMethod", 3}, {L"AddParam", 4},
+                       {L"EndMethod", 5}, {L"EndInterface", 6}, {L"EndLib", 7}, {L"SetMethodType", 8},
+                       {L"IsGUIDEqual", 9}, {L"BeginDISPInterface", 10}, {L"EndCoClass", 12},
+                       {L"SetParamType", 13}});
+    ExpectDispatchIds(typeLib_.Get(), IID_ITextIndex,
+                      {{L"Open", 1}, {L"FileName", 2}, {L"FindExact", 3}, {L"FillLBWithProxy", 4},
+                       {L"FillCBWithProxy", 5}, {L"FindFirst", 6}, {L"MaxLoadTime", 7}, {L"Load", 8}});
+    ExpectDispatchIds(typeLib_.Get(), IID_ICDlg,
+                      {{L"GetOpenFile", 1}, {L"INIFileName", 2}, {L"Section", 3}, {L"Filter", 4},
+                       {L"Title", 5}, {L"RemoveFromMRU", 6}, {L"SetLastFile", 7}});
 }
