@@ -1,0 +1,102 @@
+// clsClassObject's members through automation; absent members are Nothing.
+#include "clsClassObjectObject.h"
+
+#include "AutomationValues.h"
+#include "ModelObjects.h"
+#include "NewModelObject.h"
+
+namespace codescan::win {
+
+HRESULT NewClassObject(std::shared_ptr<clsClassObject> cls, _clsClassObject** result)
+{
+    return NewModelObject<clsClassObjectObject>(std::move(cls), result);
+}
+
+const wchar_t* clsClassObjectObject::SourceName() const
+{
+    return ModelErrorSource;
+}
+
+STDMETHODIMP clsClassObjectObject::get_Name(BSTR* value) { return ReturnText(class_->Name, value); }
+STDMETHODIMP clsClassObjectObject::put_Name(BSTR value)
+{
+    class_->Name = TextOf(value);
+    return S_OK;
+}
+
+STDMETHODIMP clsClassObjectObject::get_UserData(BSTR* value) { return ReturnText(class_->UserData, value); }
+STDMETHODIMP clsClassObjectObject::put_UserData(BSTR value)
+{
+    class_->UserData = TextOf(value);
+    return S_OK;
+}
+
+STDMETHODIMP clsClassObjectObject::get_UserId(long* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = class_->UserId;
+    return S_OK;
+}
+STDMETHODIMP clsClassObjectObject::put_UserId(long value)
+{
+    class_->UserId = value;
+    return S_OK;
+}
+
+STDMETHODIMP clsClassObjectObject::get_EndLine(long* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = class_->EndLine;
+    return S_OK;
+}
+STDMETHODIMP clsClassObjectObject::put_EndLine(long value)
+{
+    class_->EndLine = value;
+    return S_OK;
+}
+
+STDMETHODIMP clsClassObjectObject::get_CountFunc(short* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = class_->CountFunc();
+    return S_OK;
+}
+
+STDMETHODIMP clsClassObjectObject::get_CountVars(short* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = class_->CountVars();
+    return S_OK;
+}
+
+STDMETHODIMP clsClassObjectObject::get_func(VARIANT index, _clsOneItem** item)
+{
+    CollectionIndex at;
+    const HRESULT hr = ReadIndex(index, at);
+    if (FAILED(hr))
+        return hr;
+    return NewOneItemObject(at.isPosition ? class_->func(at.position) : class_->func(at.key), item);
+}
+
+STDMETHODIMP clsClassObjectObject::get_var(VARIANT index, _clsOneItem** item)
+{
+    CollectionIndex at;
+    const HRESULT hr = ReadIndex(index, at);
+    if (FAILED(hr))
+        return hr;
+    return NewOneItemObject(at.isPosition ? class_->var(at.position) : class_->var(at.key), item);
+}
+
+STDMETHODIMP clsClassObjectObject::IsFunctionDefined(BSTR szFuncName, long* line)
+{
+    if (!line)
+        return E_POINTER;
+    *line = class_->IsFunctionDefined(TextOf(szFuncName));
+    return S_OK;
+}
+
+} // namespace codescan::win

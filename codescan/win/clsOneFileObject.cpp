@@ -1,0 +1,166 @@
+// clsOneFile's members through automation.
+#include "clsOneFileObject.h"
+
+#include "AutomationValues.h"
+#include "LateBoundCallees.h"
+#include "ModelObjects.h"
+#include "NewModelObject.h"
+
+namespace codescan::win {
+
+HRESULT NewOneFileObject(std::shared_ptr<clsOneFile> file, _clsOneFile** result)
+{
+    return NewModelObject<clsOneFileObject>(std::move(file), result);
+}
+
+const wchar_t* clsOneFileObject::SourceName() const
+{
+    return ModelErrorSource;
+}
+
+STDMETHODIMP clsOneFileObject::get_FileType(short* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = file_->FileType;
+    return S_OK;
+}
+STDMETHODIMP clsOneFileObject::put_FileType(short value)
+{
+    file_->FileType = value;
+    return S_OK;
+}
+
+STDMETHODIMP clsOneFileObject::get_Dirty(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AutomationBool(file_->Dirty);
+    return S_OK;
+}
+STDMETHODIMP clsOneFileObject::put_Dirty(VARIANT_BOOL value)
+{
+    file_->Dirty = value != VARIANT_FALSE;
+    return S_OK;
+}
+
+STDMETHODIMP clsOneFileObject::get_UserData(BSTR* value) { return ReturnText(file_->UserData, value); }
+STDMETHODIMP clsOneFileObject::put_UserData(BSTR value)
+{
+    file_->UserData = TextOf(value);
+    return S_OK;
+}
+
+STDMETHODIMP clsOneFileObject::get_UserId(long* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = file_->UserId;
+    return S_OK;
+}
+STDMETHODIMP clsOneFileObject::put_UserId(long value)
+{
+    file_->UserId = value;
+    return S_OK;
+}
+
+STDMETHODIMP clsOneFileObject::get_RelativeFilename(BSTR* name)
+{
+    return ReturnText(file_->RelativeFilename(), name);
+}
+
+STDMETHODIMP clsOneFileObject::get_FileName(BSTR* name)
+{
+    return Guarded([&] { return ReturnText(file_->FileName(), name); });
+}
+STDMETHODIMP clsOneFileObject::put_FileName(BSTR name)
+{
+    file_->SetFileName(TextOf(name));
+    return S_OK;
+}
+
+STDMETHODIMP clsOneFileObject::get_Count(short* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = file_->Count();
+    return S_OK;
+}
+
+STDMETHODIMP clsOneFileObject::get_item(VARIANT index, _clsClassObject** cls)
+{
+    return Guarded([&] {
+        CollectionIndex at;
+        const HRESULT hr = ReadIndex(index, at);
+        if (FAILED(hr))
+            return hr;
+        return NewClassObject(at.isPosition ? file_->item(at.position) : file_->item(at.key), cls);
+    });
+}
+
+STDMETHODIMP clsOneFileObject::UpdateFile()
+{
+    return Guarded([&] {
+        file_->UpdateFile();
+        return S_OK;
+    });
+}
+
+STDMETHODIMP clsOneFileObject::GetClass(BSTR className, _clsClassObject** cls)
+{
+    return NewClassObject(file_->GetClass(TextOf(className)), cls);
+}
+
+STDMETHODIMP clsOneFileObject::FindClass_ByUserData(BSTR userData, _clsClassObject** cls)
+{
+    return NewClassObject(file_->FindClass_ByUserData(TextOf(userData)), cls);
+}
+
+STDMETHODIMP clsOneFileObject::EnumClasses(IDispatch* enumObject)
+{
+    return Guarded([&] {
+        file_->EnumClasses(EnumClassOn(enumObject));
+        return S_OK;
+    });
+}
+
+STDMETHODIMP clsOneFileObject::IsFunctionDefined(BSTR szFuncName, long* line)
+{
+    if (!line)
+        return E_POINTER;
+    *line = file_->IsFunctionDefined(TextOf(szFuncName));
+    return S_OK;
+}
+
+STDMETHODIMP clsOneFileObject::InProc(long lineNum, _clsOneItem** function)
+{
+    return NewOneItemObject(file_->InProc(lineNum), function);
+}
+
+STDMETHODIMP clsOneFileObject::UpdateEmbeededFile(IDispatch* sourceObject)
+{
+    return Guarded([&] {
+        if (!sourceObject)
+            return E_POINTER;
+        DispatchEditorLines editor(sourceObject);
+        file_->UpdateEmbeededFile(editor);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP clsOneFileObject::get_PresentContent(VARIANT_BOOL* present)
+{
+    if (!present)
+        return E_POINTER;
+    *present = AutomationBool(file_->PresentContent());
+    return S_OK;
+}
+STDMETHODIMP clsOneFileObject::put_PresentContent(VARIANT_BOOL present)
+{
+    return Guarded([&] {
+        file_->SetPresentContent(present != VARIANT_FALSE);
+        return S_OK;
+    });
+}
+
+} // namespace codescan::win

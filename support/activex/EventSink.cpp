@@ -1,0 +1,59 @@
+#include "EventSink.h"
+
+#include "ControlSite.h"
+
+namespace velkast::activex {
+
+STDMETHODIMP EventSink::QueryInterface(REFIID riid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    if (riid != IID_IUnknown && riid != IID_IDispatch && riid != eventsId_) {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    *object = static_cast<IDispatch*>(this);
+    AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP_(ULONG) EventSink::AddRef()
+{
+    return InterlockedIncrement(&references_);
+}
+
+STDMETHODIMP_(ULONG) EventSink::Release()
+{
+    const ULONG remaining = InterlockedDecrement(&references_);
+    if (remaining == 0)
+        delete this;
+    return remaining;
+}
+
+STDMETHODIMP EventSink::GetTypeInfoCount(UINT* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+STDMETHODIMP EventSink::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
+{
+    if (typeInfo)
+        *typeInfo = nullptr;
+    return E_NOTIMPL;
+}
+
+STDMETHODIMP EventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT* result,
+                               EXCEPINFO*, UINT*)
+{
+    if (result)
+        VariantInit(result);
+    DISPPARAMS none = {nullptr, nullptr, 0, 0};
+    if (site_)
+        site_->ControlEvent(id, parameters ? *parameters : none);
+    return S_OK;
+}
+
+} // namespace velkast::activex

@@ -1,0 +1,71 @@
+#include "ProbeFixture.h"
+
+#include "Programs.h"
+
+void RecordingSite::ControlEvent(DISPID id, const DISPPARAMS& arguments)
+{
+    RecordedEvent event{id, EventName(id), {}};
+    for (UINT index = arguments.cArgs; index-- > 0;)
+        event.arguments.push_back(TextOf(arguments.rgvarg[index]));
+    events.push_back(std::move(event));
+}
+
+HRESULT RecordingSite::AmbientProperty(DISPID id, VARIANT& value)
+{
+    if (id != DISPID_AMBIENT_BACKCOLOR || !ambientBackColor)
+        return ControlSite::AmbientProperty(id, value);
+    V_VT(&value) = VT_I4;
+    V_I4(&value) = static_cast<LONG>(*ambientBackColor);
+    return S_OK;
+}
+
+std::wstring TextOf(const VARIANT& value)
+{
+    if (V_VT(&value) == VT_BOOL)
+        return V_BOOL(&value) ? L"True" : L"False";
+    VARIANT text;
+    VariantInit(&text);
+    if (FAILED(VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
+        return L"";
+    std::wstring result(V_BSTR(&text), SysStringLen(V_BSTR(&text)));
+    VariantClear(&text);
+    return result;
+}
+
+void ProbeTest::SetUpTestSuite()
+{
+    ASSERT_EQ(velkast::testing::RegisterServer(probePath), 0);
+}
+
+ProbeTest::ProbeTest()
+{
+    host_ = CreateWindowExW(0, L"STATIC", L"probe host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0,
+                            400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+ProbeTest::~ProbeTest()
+{
+    DestroyWindow(host_);
+    CoFreeUnusedLibrariesEx(0, 0);
+}
+
+velkast::com::ComPtr<RecordingSite> ProbeTest::ActiveProbe()
+{
+    auto site = velkast::activex::ControlSite::Make<RecordingSite>();
+    EXPECT_EQ(site->CreateControl(probeProgId), S_OK);
+    EXPECT_EQ(site->Activate(host_, probeRect), S_OK);
+    return site;
+}
+
+HRESULT ProbeTest::ProbeCanUnloadNow()
+{
+    HMODULE probe = GetModuleHandleW(L"velkast_probe_control.dll");
+    if (!probe)
+        return S_OK; // unloaded already
+    using CanUnloadNow = HRESULT(STDAPICALLTYPE*)();
+    const FARPROC address = GetProcAddress(probe, "DllCanUnloadNow");
+    if (!address)
+        return E_FAIL;
+    // Through void* on the way, as a FARPROC is no pointer to this signature.
+    return reinterpret_cast<CanUnloadNow>(reinterpret_cast<void*>(address))();
+}
