@@ -1,0 +1,70 @@
+// Splitting the IDE's command line and rebuilding file names with blanks.
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace velkast::shell {
+
+namespace {
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}
+
+std::vector<std::string> SplitCommandLine(const std::string& text, size_t maxArgs)
+{
+    std::vector<std::string> args(1);
+    bool open = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            open = false;
+            continue;
+        }
+        if (!open) {
+            if (args.size() - 1 == maxArgs)
+                break;
+            args.emplace_back();
+            open = true;
+        }
+        args.back() += c;
+    }
+    return args;
+}
+
+CommandLinePlan PlanCommandLine(const std::string& text, const FileExistsCheck& fileExists)
+{
+    CommandLinePlan plan;
+    const std::vector<std::string> args = SplitCommandLine(text);
+    if (args.size() == 1) {
+        plan.noArguments = true;
+        return plan;
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = LowerCase(args[i]);
+        if (name.empty())
+            continue;
+        bool exists = fileExists(name);
+        while (!exists && i + 1 < args.size()) {
+            name += ' ' + LowerCase(args[++i]);
+            exists = fileExists(name);
+        }
+        if (EndsWith(name, ".vkp"))
+            plan.opens.push_back({name, true});
+        else if (exists)
+            plan.opens.push_back({name, false});
+    }
+    return plan;
+}
+
+}

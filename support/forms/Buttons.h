@@ -1,0 +1,75 @@
+// The button controls: CommandButton, CheckBox, OptionButton, and Frame,
+// the captioned box that groups others.
+#pragma once
+
+#include "Control.h"
+
+#include <functional>
+
+namespace velkast::forms {
+
+enum CheckBoxConstants { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
+
+class CommandButton : public Control {
+public:
+    std::function<void()> Click;
+    // Enter presses the Default button, Escape the Cancel button.
+    bool Default = false;
+    bool Cancel = false;
+
+    std::wstring Caption() const { return WindowText(); }
+    void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
+    bool OnCommand(int code, int id) override;
+
+protected:
+    const wchar_t* WindowClass() const override { return L"BUTTON"; }
+    DWORD WindowStyle() const override { return WS_TABSTOP | (Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON); }
+};
+
+class CheckBox : public Control {
+public:
+    std::function<void()> Click;
+
+    std::wstring Caption() const { return WindowText(); }
+    void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
+    CheckBoxConstants Value() const;
+    // Setting another value runs Click, as a user's click would.
+    void SetValue(CheckBoxConstants value);
+    bool OnCommand(int code, int id) override;
+
+protected:
+    const wchar_t* WindowClass() const override { return L"BUTTON"; }
+    DWORD WindowStyle() const override { return WS_TABSTOP | BS_AUTOCHECKBOX; }
+    void AfterCreate() override;
+
+private:
+    CheckBoxConstants value_ = vbUnchecked;
+};
+
+class OptionButton : public Control {
+public:
+    std::function<void()> Click;
+
+    std::wstring Caption() const { return WindowText(); }
+    void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
+    bool Value() const;
+    // Choosing it clears the other option buttons of its container and runs Click.
+    void SetValue(bool value);
+    bool OnCommand(int code, int id) override;
+
+protected:
+    const wchar_t* WindowClass() const override { return L"BUTTON"; }
+    DWORD WindowStyle() const override { return WS_TABSTOP | BS_AUTORADIOBUTTON; }
+};
+
+class Frame : public Control {
+public:
+    std::wstring Caption() const { return WindowText(); }
+    void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
+
+protected:
+    const wchar_t* WindowClass() const override { return L"BUTTON"; }
+    DWORD WindowStyle() const override { return BS_GROUPBOX; }
+};
+
+}

@@ -1,0 +1,96 @@
+// The base of every control a form holds as a member: its window, its name,
+// and its place on the form (or on a container control).
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace velkast::forms {
+
+class Form;
+class Control;
+
+// One line of a form's layout table: the control member, its name, its
+// caption or text, and its place in the form's scale (twips unless the form
+// says pixels). A container puts the control on
+// another control (a PictureBox) instead of on the form.
+struct ControlLayout {
+    Control* control;
+    const wchar_t* name;
+    const wchar_t* caption;
+    double left, top, width, height;
+    Control* container = nullptr;
+};
+
+class Control {
+public:
+    Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    HWND hWnd() const { return hwnd_; }
+    const std::wstring& Name() const { return name_; }
+    Form* Parent() const { return parent_; }
+    int ControlId() const { return id_; }
+
+    std::wstring Tag;
+    // Keys and mouse input on the control, seen before the control itself
+    // gets them; setting KeyCode or KeyAscii to 0 swallows the key. Mouse
+    // places are in the form's scale.
+    std::function<void(int& KeyCode, int& Shift)> KeyDown;
+    std::function<void(int& KeyCode, int& Shift)> KeyUp;
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
+    std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
+    std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    void SetFocus();
+    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    void ZOrder(int position = 0);
+
+    // Place in the form's scale within the container's client area.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void Move(double left, double top, double width, double height);
+
+    // Handles a message the form received for this control; answers whether
+    // it was handled and the result.
+    virtual bool OnCommand(int code, int id);
+    virtual bool OnNotify(NMHDR* header, LRESULT& result);
+
+protected:
+    friend class Form;
+
+    // Creates the window; the default makes a child window of WindowClass.
+    virtual void Create(Form& parent, const ControlLayout& layout);
+    // Runs once the window exists, to apply properties set beforehand.
+    virtual void AfterCreate() {}
+    virtual const wchar_t* WindowClass() const = 0;
+    virtual DWORD WindowStyle() const { return 0; }
+    virtual DWORD ExtendedStyle() const { return 0; }
+    // Forgets the window when the form's window goes.
+    virtual void Detach();
+
+    std::wstring WindowText() const;
+    void SetWindowTextValue(const std::wstring& text);
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    RECT PlaceInContainer() const;
+
+    HWND hwnd_ = nullptr;
+    Form* parent_ = nullptr;
+    std::wstring name_;
+    int id_ = 0;
+    bool initiallyVisible_ = true;
+    bool initiallyEnabled_ = true;
+};
+
+}

@@ -1,0 +1,45 @@
+// ImageList: images of one size under text keys, handed to toolbars, trees,
+// list views and tab strips. Images are numbered from 1 as their users see
+// them.
+#pragma once
+
+#include "Collection.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+namespace velkast::forms {
+
+class ImageList {
+public:
+    ImageList(int imageWidth = 16, int imageHeight = 16);
+    ImageList(const ImageList&) = delete;
+    ImageList& operator=(const ImageList&) = delete;
+    ~ImageList();
+
+    // Adds an icon or a bitmap (maskColor marks its transparent pixels);
+    // answers the new image's index. A key already used raises error 457.
+    long Add(const std::wstring& key, HICON icon);
+    long Add(const std::wstring& key, HBITMAP bitmap, COLORREF maskColor);
+    // The index of the image with key, or 0 when there is none.
+    long IndexOf(const std::wstring& key) const;
+    std::wstring Key(long index) const;
+    long Count() const { return keys_.Count(); }
+    void Clear();
+
+    HIMAGELIST Handle() const { return handle_; }
+    int ImageWidth() const { return width_; }
+    int ImageHeight() const { return height_; }
+
+private:
+    long Added(const std::wstring& key, int position);
+
+    HIMAGELIST handle_ = nullptr;
+    int width_;
+    int height_;
+    Collection<int, std::wstring> keys_;  // the system list's positions
+};
+
+}

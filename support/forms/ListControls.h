@@ -1,0 +1,64 @@
+// The list controls: ListBox and ComboBox, with items, item data and the
+// Click and DblClick events of a changed or chosen item.
+#pragma once
+
+#include "Control.h"
+
+#include <functional>
+
+namespace velkast::forms {
+
+enum ComboBoxStyleConstants { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
+
+class ListBox : public Control {
+public:
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    bool Sorted = false;  // set before the form loads
+
+    // index -1 appends; answers the item's index.
+    long AddItem(const std::wstring& item, long index = -1);
+    void RemoveItem(long index);
+    void Clear();
+    long ListCount() const;
+    std::wstring List(long index) const;
+    long ListIndex() const;
+    // Selecting another item runs Click.
+    void SetListIndex(long index);
+    LONG_PTR ItemData(long index) const;
+    void SetItemData(long index, LONG_PTR data);
+    std::wstring Text() const;
+    bool OnCommand(int code, int id) override;
+
+protected:
+    const wchar_t* WindowClass() const override { return L"LISTBOX"; }
+    DWORD WindowStyle() const override;
+    DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
+};
+
+class ComboBox : public Control {
+public:
+    std::function<void()> Click;
+    std::function<void()> Change;
+    ComboBoxStyleConstants Style = vbComboDropdown;  // set before the form loads
+    bool Sorted = false;
+
+    long AddItem(const std::wstring& item, long index = -1);
+    void RemoveItem(long index);
+    void Clear();
+    long ListCount() const;
+    std::wstring List(long index) const;
+    long ListIndex() const;
+    void SetListIndex(long index);
+    LONG_PTR ItemData(long index) const;
+    void SetItemData(long index, LONG_PTR data);
+    std::wstring Text() const { return WindowText(); }
+    void SetText(const std::wstring& text) { SetWindowTextValue(text); }
+    bool OnCommand(int code, int id) override;
+
+protected:
+    const wchar_t* WindowClass() const override { return L"COMBOBOX"; }
+    DWORD WindowStyle() const override;
+};
+
+}

@@ -1,0 +1,166 @@
+// ListView over the system's list view window.
+#include "ListView.h"
+
+#include "CommonControls.h"
+#include "ImageList.h"
+#include "Screen.h"
+
+#include <commctrl.h>
+
+namespace velkast::forms {
+
+namespace {
+
+DWORD ViewStyle(ListViewConstants view)
+{
+    switch (view) {
+    case lvwIcon:
+        return LVS_ICON;
+    case lvwSmallIcon:
+        return LVS_SMALLICON;
+    case lvwList:
+        return LVS_LIST;
+    default:
+        return LVS_REPORT;
+    }
+}
+
+}
+
+long ListItem::Index() const
+{
+    return view_.IndexOf(*this);
+}
+
+std::wstring ListItem::SubItems(int column) const
+{
+    wchar_t text[1024] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 1024;
+    SendMessageW(view_.hWnd(), LVM_GETITEMTEXTW, static_cast<WPARAM>(Index() - 1), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+void ListItem::SetSubItem(int column, const std::wstring& text)
+{
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(view_.hWnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(Index() - 1), reinterpret_cast<LPARAM>(&item));
+}
+
+bool ListItem::Selected() const
+{
+    return SendMessageW(view_.hWnd(), LVM_GETITEMSTATE, static_cast<WPARAM>(Index() - 1), LVIS_SELECTED) != 0;
+}
+
+void ListItem::SetSelected(bool selected)
+{
+    ListView_SetItemState(view_.hWnd(), static_cast<int>(Index() - 1), selected ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+                          LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+const wchar_t* ListView::WindowClass() const
+{
+    EnsureCommonControls();
+    return WC_LISTVIEWW;
+}
+
+DWORD ListView::WindowStyle() const
+{
+    return WS_TABSTOP | LVS_SHOWSELALWAYS | LVS_SINGLESEL | ViewStyle(view_);
+}
+
+void ListView::AfterCreate()
+{
+    if (Icons && Icons->Handle())
+        ListView_SetImageList(hWnd(), Icons->Handle(), LVSIL_NORMAL);
+    if (SmallIcons && SmallIcons->Handle())
+        ListView_SetImageList(hWnd(), SmallIcons->Handle(), LVSIL_SMALL);
+    ListView_SetExtendedListViewStyle(hWnd(), LVS_EX_FULLROWSELECT);
+}
+
+void ListView::SetView(ListViewConstants view)
+{
+    view_ = view;
+    if (hWnd())
+        SetWindowLongW(hWnd(), GWL_STYLE, static_cast<LONG>((GetWindowLongW(hWnd(), GWL_STYLE) & ~LVS_TYPEMASK) | ViewStyle(view)));
+}
+
+void ListView::AddColumn(const std::wstring& text, double width)
+{
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    column.pszText = const_cast<wchar_t*>(text.c_str());
+    column.cx = Screen::PixelsX(width);
+    column.iSubItem = columns_;
+    Send(LVM_INSERTCOLUMNW, static_cast<WPARAM>(columns_), reinterpret_cast<LPARAM>(&column));
+    ++columns_;
+}
+
+ListItem& ListView::AddItem(const std::wstring& key, const std::wstring& text, long icon, long smallIcon)
+{
+    items_.Add(std::make_unique<ListItem>(*this, key), key);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.iItem = static_cast<int>(items_.Count() - 1);
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    const long image = view_ == lvwIcon ? icon : smallIcon;
+    item.iImage = image > 0 ? static_cast<int>(image - 1) : -1;
+    Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    return *items_.Item(items_.Count());
+}
+
+long ListView::IndexOf(const ListItem& item) const
+{
+    for (long i = 1; i <= items_.Count(); ++i) {
+        if (items_.Item(i).get() == &item)
+            return i;
+    }
+    return 0;
+}
+
+void ListView::RemoveItem(long index)
+{
+    items_.Remove(index);
+    Send(LVM_DELETEITEM, static_cast<WPARAM>(index - 1));
+}
+
+void ListView::Clear()
+{
+    items_.Clear();
+    Send(LVM_DELETEALLITEMS);
+}
+
+ListItem* ListView::SelectedItem()
+{
+    const auto index = static_cast<long>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    return index >= 0 && index < items_.Count() ? items_.Item(index + 1).get() : nullptr;
+}
+
+bool ListView::OnNotify(NMHDR* header, LRESULT& result)
+{
+    result = 0;
+    const auto* change = reinterpret_cast<NMLISTVIEW*>(header);
+    switch (header->code) {
+    case LVN_ITEMCHANGED:
+        if ((change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) &&
+            !(change->uOldState & LVIS_SELECTED) && change->iItem >= 0 && change->iItem < items_.Count() && ItemClick)
+            ItemClick(*items_.Item(change->iItem + 1));
+        return true;
+    case LVN_COLUMNCLICK:
+        if (ColumnClick)
+            ColumnClick(change->iSubItem + 1);
+        return true;
+    case NM_DBLCLK:
+        if (DblClick)
+            DblClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}

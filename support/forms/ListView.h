@@ -1,0 +1,77 @@
+// ListView: column headers and items under keys with sub-item texts and
+// icons, and ItemClick, DblClick and ColumnClick events.
+#pragma once
+
+#include "Collection.h"
+#include "Control.h"
+
+#include <functional>
+#include <memory>
+
+namespace velkast::forms {
+
+class ImageList;
+class ListView;
+
+enum ListViewConstants { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport = 3 };
+
+class ListItem {
+public:
+    ListItem(ListView& view, std::wstring key) : view_(view), key_(std::move(key)) {}
+
+    const std::wstring& Key() const { return key_; }
+    long Index() const;  // 1-based
+    std::wstring Tag;
+
+    std::wstring Text() const { return SubItems(0); }
+    void SetText(const std::wstring& text) { SetSubItem(0, text); }
+    // Column i's text (0 is the item's own text).
+    std::wstring SubItems(int column) const;
+    void SetSubItem(int column, const std::wstring& text);
+    bool Selected() const;
+    void SetSelected(bool selected);
+
+private:
+    ListView& view_;
+    std::wstring key_;
+};
+
+class ListView : public Control {
+public:
+    std::function<void(ListItem&)> ItemClick;
+    std::function<void()> DblClick;
+    std::function<void(int column)> ColumnClick;  // 1-based
+    ImageList* Icons = nullptr;       // set before the form loads
+    ImageList* SmallIcons = nullptr;
+
+    ListViewConstants View() const { return view_; }
+    void SetView(ListViewConstants view);
+
+    // Column headers; width in twips.
+    void AddColumn(const std::wstring& text, double width = 1440);
+    int ColumnCount() const { return columns_; }
+
+    ListItem& AddItem(const std::wstring& key, const std::wstring& text, long icon = 0, long smallIcon = 0);
+    ListItem& ListItems(long index) { return *items_.Item(index); }
+    ListItem& ListItems(const std::wstring& key) { return *items_.Item(key); }
+    long ItemCount() const { return items_.Count(); }
+    long IndexOf(const ListItem& item) const;
+    void RemoveItem(long index);
+    void Clear();
+    ListItem* SelectedItem();
+
+    bool OnNotify(NMHDR* header, LRESULT& result) override;
+
+protected:
+    const wchar_t* WindowClass() const override;
+    DWORD WindowStyle() const override;
+    DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
+    void AfterCreate() override;
+
+private:
+    Collection<std::unique_ptr<ListItem>, std::wstring> items_;
+    ListViewConstants view_ = lvwReport;
+    int columns_ = 0;
+};
+
+}

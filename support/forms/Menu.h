@@ -1,0 +1,134 @@
+// Menus as named items: caption, Tag, enabled, visible and checked, a Click
+// event, and arrays of items loaded at run time, kept in a form's menu bar.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velkast::forms {
+
+class Form;
+class MenuBar;
+class Menu;
+class MenuArray;
+
+// One line of a form's menu table: the item (or element 0 of an array), its
+// name, its caption ("-" for a separator) and the name of the item it drops
+// down from (none for the menu bar).
+struct MenuLayout {
+    MenuLayout(Menu* item, const wchar_t* itemName, const wchar_t* itemCaption, const wchar_t* parent = nullptr)
+        : menu(item), name(itemName), caption(itemCaption), parentName(parent) {}
+    MenuLayout(MenuArray* items, const wchar_t* itemName, const wchar_t* itemCaption, const wchar_t* parent = nullptr)
+        : array(items), name(itemName), caption(itemCaption), parentName(parent) {}
+
+    Menu* menu = nullptr;
+    MenuArray* array = nullptr;
+    const wchar_t* name;
+    const wchar_t* caption;
+    const wchar_t* parentName;
+};
+
+class Menu {
+public:
+    Menu() = default;
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+    ~Menu();
+
+    const std::wstring& Name() const { return name_; }
+    int Index() const { return index_; }  // -1 outside an array
+    UINT CommandId() const { return id_; }
+    Menu* ParentMenu() const { return parent_; }
+    HMENU SubMenu() const { return popup_; }  // the drop-down it opens, if any
+
+    std::wstring Tag;
+    // Runs when the item is chosen, and for an item that drops down, when
+    // its drop-down opens.
+    std::function<void()> Click;
+
+    const std::wstring& Caption() const { return caption_; }
+    void SetCaption(const std::wstring& caption);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+
+private:
+    friend class MenuBar;
+    friend class MenuArray;
+    void Changed();
+
+    MenuBar* bar_ = nullptr;
+    Menu* parent_ = nullptr;
+    std::vector<Menu*> children_;
+    HMENU popup_ = nullptr;
+    std::wstring name_;
+    std::wstring caption_;
+    int index_ = -1;
+    UINT id_ = 0;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool checked_ = false;
+};
+
+// A run-time array of menu items under one name: element 0 comes from the
+// menu table, further elements are loaded after the last one.
+class MenuArray {
+public:
+    // Raises error 340 when the element does not exist.
+    Menu& operator()(int index);
+    bool Exists(int index) const { return items_.count(index) > 0; }
+    // A new element with element 0's caption and state, placed after the
+    // highest element; error 360 when it exists already.
+    Menu& Load(int index);
+    // Error 362 for element 0, which the table made.
+    void Unload(int index);
+    int LBound() const;
+    int UBound() const;
+    int Count() const { return static_cast<int>(items_.size()); }
+
+private:
+    friend class MenuBar;
+    std::map<int, std::unique_ptr<Menu>> items_;
+};
+
+// The menu bar of one form: builds the Win32 menus from the items and
+// rebuilds a drop-down whenever one of its items changes.
+class MenuBar {
+public:
+    MenuBar() = default;
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+    ~MenuBar();
+
+    // Creates the items of the table; answers the menu bar handle, or null
+    // when the table has no item.
+    HMENU Build(Form& form, const std::vector<MenuLayout>& table);
+    void Destroy();
+
+    Menu* FindById(UINT id) const;
+    Menu* FindByPopup(HMENU popup) const;
+
+    void Insert(Menu& item, Menu* parent, Menu* after);
+    void Forget(Menu& item);
+    void Rebuild(Menu* container);
+
+private:
+    Menu* FindByName(const std::wstring& name) const;
+    void Fill(HMENU handle, const std::vector<Menu*>& items);
+
+    Form* form_ = nullptr;
+    HMENU bar_ = nullptr;
+    std::vector<Menu*> top_;
+    std::vector<Menu*> all_;
+    std::vector<HMENU> popups_;
+};
+
+}

@@ -1,0 +1,84 @@
+// The PictureBox window: painting, resizing, and passing its children's
+// messages on to the form.
+#include "PictureBox.h"
+
+#include "Form.h"
+
+namespace velkast::forms {
+
+namespace {
+
+constexpr wchar_t kPictureClass[] = L"VelkastPictureBox";
+
+}
+
+const wchar_t* PictureBox::WindowClass() const
+{
+    WNDCLASSEXW windowClass{};
+    if (!GetClassInfoExW(GetModuleHandleW(nullptr), kPictureClass, &windowClass)) {
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = PictureProcedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = kPictureClass;
+        RegisterClassExW(&windowClass);
+    }
+    return kPictureClass;
+}
+
+void PictureBox::AfterCreate()
+{
+    SetWindowLongPtrW(hWnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+double PictureBox::ScaleWidth() const
+{
+    RECT client{};
+    GetClientRect(hWnd(), &client);
+    return Parent()->PixelsToScaleX(client.right);
+}
+
+double PictureBox::ScaleHeight() const
+{
+    RECT client{};
+    GetClientRect(hWnd(), &client);
+    return Parent()->PixelsToScaleY(client.bottom);
+}
+
+void PictureBox::Refresh()
+{
+    if (hWnd())
+        InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+LRESULT CALLBACK PictureBox::PictureProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self && self->hWnd() == hwnd) {
+        switch (message) {
+        case WM_COMMAND:
+        case WM_NOTIFY:
+            if (Form* form = self->Parent(); form && form->hWnd())
+                return SendMessageW(form->hWnd(), message, wParam, lParam);
+            break;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(hwnd, &paint);
+            if (self->Paint)
+                self->Paint(dc);
+            EndPaint(hwnd, &paint);
+            return 0;
+        }
+        case WM_SIZE:
+            if (self->Resize)
+                self->Resize();
+            return 0;
+        default:
+            break;
+        }
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}

@@ -1,0 +1,30 @@
+// PictureBox: a plain drawing surface that can also hold other controls
+// (their messages reach the form as if they were placed on it).
+#pragma once
+
+#include "Control.h"
+
+#include <functional>
+
+namespace velkast::forms {
+
+class PictureBox : public Control {
+public:
+    std::function<void(HDC dc)> Paint;
+    std::function<void()> Resize;
+
+    // Inner size in the form's scale.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    void Refresh();
+
+protected:
+    const wchar_t* WindowClass() const override;
+    DWORD WindowStyle() const override { return WS_CLIPCHILDREN; }
+
+private:
+    static LRESULT CALLBACK PictureProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void AfterCreate() override;
+};
+
+}

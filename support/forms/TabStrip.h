@@ -1,0 +1,57 @@
+// TabStrip: tabs under keys with captions, and Click when another tab is chosen.
+#pragma once
+
+#include "Collection.h"
+#include "Control.h"
+
+#include <functional>
+#include <memory>
+
+namespace velkast::forms {
+
+class ImageList;
+class TabStrip;
+
+class Tab {
+public:
+    Tab(TabStrip& strip, std::wstring key) : strip_(strip), key_(std::move(key)) {}
+
+    const std::wstring& Key() const { return key_; }
+    long Index() const;  // 1-based
+    std::wstring Tag;
+    std::wstring Caption() const;
+    void SetCaption(const std::wstring& caption);
+
+private:
+    TabStrip& strip_;
+    std::wstring key_;
+};
+
+class TabStrip : public Control {
+public:
+    std::function<void()> Click;
+    ImageList* Images = nullptr;  // set before the form loads
+
+    Tab& AddTab(const std::wstring& key, const std::wstring& caption, long image = 0);
+    Tab& Tabs(long index) { return *tabs_.Item(index); }
+    Tab& Tabs(const std::wstring& key) { return *tabs_.Item(key); }
+    long TabCount() const { return tabs_.Count(); }
+    long IndexOf(const Tab& tab) const;
+    void RemoveTab(long index);
+    void Clear();
+    Tab* SelectedItem();
+    // Choosing another tab runs Click.
+    void SetSelectedItem(long index);
+
+    bool OnNotify(NMHDR* header, LRESULT& result) override;
+
+protected:
+    const wchar_t* WindowClass() const override;
+    DWORD WindowStyle() const override { return WS_TABSTOP | WS_CLIPSIBLINGS; }
+    void AfterCreate() override;
+
+private:
+    Collection<std::unique_ptr<Tab>, std::wstring> tabs_;
+};
+
+}

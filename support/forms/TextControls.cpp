@@ -1,0 +1,54 @@
+// TextBox and Label.
+#include "TextControls.h"
+
+namespace velkast::forms {
+
+DWORD TextBox::WindowStyle() const
+{
+    DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
+    if (MultiLine)
+        style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+    if (Locked)
+        style |= ES_READONLY;
+    return style;
+}
+
+long TextBox::SelStart() const
+{
+    DWORD start = 0;
+    Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    return static_cast<long>(start);
+}
+
+long TextBox::SelLength() const
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<long>(end - start);
+}
+
+void TextBox::SetSelection(long start, long length)
+{
+    Send(EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+}
+
+bool TextBox::OnCommand(int code, int)
+{
+    if (code != EN_CHANGE)
+        return false;
+    if (Change)
+        Change();
+    return true;
+}
+
+bool Label::OnCommand(int code, int)
+{
+    if (code != STN_CLICKED)
+        return false;
+    if (Click)
+        Click();
+    return true;
+}
+
+}

@@ -1,0 +1,43 @@
+// The text controls: TextBox (editable, Change on every edit) and Label.
+#pragma once
+
+#include "Control.h"
+
+#include <functional>
+
+namespace velkast::forms {
+
+class TextBox : public Control {
+public:
+    std::function<void()> Change;
+    // Set before the form loads.
+    bool MultiLine = false;
+    bool Locked = false;
+
+    std::wstring Text() const { return WindowText(); }
+    void SetText(const std::wstring& text) { SetWindowTextValue(text); }
+    long SelStart() const;
+    long SelLength() const;
+    void SetSelection(long start, long length);
+    bool OnCommand(int code, int id) override;
+
+protected:
+    const wchar_t* WindowClass() const override { return L"EDIT"; }
+    DWORD WindowStyle() const override;
+    DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
+};
+
+class Label : public Control {
+public:
+    std::function<void()> Click;
+
+    std::wstring Caption() const { return WindowText(); }
+    void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
+    bool OnCommand(int code, int id) override;
+
+protected:
+    const wchar_t* WindowClass() const override { return L"STATIC"; }
+    DWORD WindowStyle() const override { return SS_LEFT | SS_NOTIFY; }
+};
+
+}

@@ -1,0 +1,200 @@
+// TreeView over the system's tree view window.
+#include "TreeView.h"
+
+#include "CommonControls.h"
+#include "ImageList.h"
+#include "RuntimeError.h"
+
+#include <vector>
+
+namespace velkast::forms {
+
+std::wstring Node::Text() const
+{
+    wchar_t text[1024] = {};
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = item_;
+    item.pszText = text;
+    item.cchTextMax = 1024;
+    SendMessageW(tree_.hWnd(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+void Node::SetText(const std::wstring& text)
+{
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = item_;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(tree_.hWnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+void Node::SetImage(long image)
+{
+    image_ = image;
+    TVITEMW item{};
+    item.mask = TVIF_IMAGE;
+    item.hItem = item_;
+    item.iImage = image > 0 ? static_cast<int>(image - 1) : -1;
+    SendMessageW(tree_.hWnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+bool Node::Expanded() const
+{
+    const LRESULT state = SendMessageW(tree_.hWnd(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item_), TVIS_EXPANDED);
+    return (state & TVIS_EXPANDED) != 0;
+}
+
+void Node::SetExpanded(bool expanded)
+{
+    SendMessageW(tree_.hWnd(), TVM_EXPAND, expanded ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item_));
+}
+
+Node* Node::Parent() const
+{
+    return tree_.NodeOf(TreeView_GetParent(tree_.hWnd(), item_));
+}
+
+long Node::Children() const
+{
+    long count = 0;
+    for (HTREEITEM child = TreeView_GetChild(tree_.hWnd(), item_); child;
+         child = TreeView_GetNextSibling(tree_.hWnd(), child))
+        ++count;
+    return count;
+}
+
+void Node::Select()
+{
+    TreeView_SelectItem(tree_.hWnd(), item_);
+}
+
+const wchar_t* TreeView::WindowClass() const
+{
+    EnsureCommonControls();
+    return WC_TREEVIEWW;
+}
+
+DWORD TreeView::WindowStyle() const
+{
+    return WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+}
+
+void TreeView::AfterCreate()
+{
+    if (Images && Images->Handle())
+        TreeView_SetImageList(hWnd(), Images->Handle(), TVSIL_NORMAL);
+}
+
+Node& TreeView::AddNode(const std::wstring& relative, TreeRelationshipConstants relationship,
+                        const std::wstring& key, const std::wstring& text, long image, long selectedImage)
+{
+    if (!key.empty() && nodes_.Exists(key))
+        throw errors::RuntimeError(35602, "Key is not unique in collection");
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    if (!relative.empty()) {
+        if (!nodes_.Exists(relative))
+            throw errors::RuntimeError(35601, "Element not found");
+        const HTREEITEM other = nodes_.Item(relative)->item_;
+        const HTREEITEM otherParent = TreeView_GetParent(hWnd(), other);
+        switch (relationship) {
+        case tvwChild:
+            insert.hParent = other;
+            break;
+        case tvwFirst:
+        case tvwLast:
+            insert.hParent = otherParent ? otherParent : TVI_ROOT;
+            insert.hInsertAfter = relationship == tvwFirst ? TVI_FIRST : TVI_LAST;
+            break;
+        case tvwNext:
+            insert.hParent = otherParent ? otherParent : TVI_ROOT;
+            insert.hInsertAfter = other;
+            break;
+        case tvwPrevious: {
+            insert.hParent = otherParent ? otherParent : TVI_ROOT;
+            const HTREEITEM before = TreeView_GetPrevSibling(hWnd(), other);
+            insert.hInsertAfter = before ? before : TVI_FIRST;
+            break;
+        }
+        }
+    }
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    insert.item.pszText = const_cast<wchar_t*>(text.c_str());
+    insert.item.iImage = image > 0 ? static_cast<int>(image - 1) : -1;
+    insert.item.iSelectedImage = selectedImage > 0 ? static_cast<int>(selectedImage - 1) : insert.item.iImage;
+    const auto item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    nodes_.Add(std::make_unique<Node>(*this, key, item), key);
+    Node& node = *nodes_.Item(nodes_.Count());
+    node.image_ = image;
+    return node;
+}
+
+Node* TreeView::NodeOf(HTREEITEM item) const
+{
+    for (long i = 1; item && i <= nodes_.Count(); ++i) {
+        if (nodes_.Item(i)->item_ == item)
+            return nodes_.Item(i).get();
+    }
+    return nullptr;
+}
+
+void TreeView::Forget(HTREEITEM item)
+{
+    for (HTREEITEM child = TreeView_GetChild(hWnd(), item); child; child = TreeView_GetNextSibling(hWnd(), child))
+        Forget(child);
+    for (long i = 1; i <= nodes_.Count(); ++i) {
+        if (nodes_.Item(i)->item_ == item) {
+            nodes_.Remove(i);
+            return;
+        }
+    }
+}
+
+void TreeView::RemoveNode(const std::wstring& key)
+{
+    const HTREEITEM item = nodes_.Item(key)->item_;
+    Forget(item);
+    TreeView_DeleteItem(hWnd(), item);
+}
+
+void TreeView::Clear()
+{
+    nodes_.Clear();
+    TreeView_DeleteAllItems(hWnd());
+}
+
+Node* TreeView::SelectedItem() const
+{
+    return NodeOf(TreeView_GetSelection(hWnd()));
+}
+
+bool TreeView::OnNotify(NMHDR* header, LRESULT& result)
+{
+    result = 0;
+    switch (header->code) {
+    case TVN_SELCHANGEDW:
+        if (Node* node = NodeOf(reinterpret_cast<NMTREEVIEWW*>(header)->itemNew.hItem); node && NodeClick)
+            NodeClick(*node);
+        return true;
+    case TVN_ITEMEXPANDEDW: {
+        const auto* change = reinterpret_cast<NMTREEVIEWW*>(header);
+        Node* node = NodeOf(change->itemNew.hItem);
+        if (node && change->action == TVE_EXPAND && Expand)
+            Expand(*node);
+        else if (node && change->action == TVE_COLLAPSE && Collapse)
+            Collapse(*node);
+        return true;
+    }
+    case NM_DBLCLK:
+        if (DblClick)
+            DblClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}

@@ -1,0 +1,81 @@
+// TreeView: nodes under keys placed relative to other nodes, with texts and
+// images, and NodeClick, Expand and Collapse events.
+#pragma once
+
+#include "Collection.h"
+#include "Control.h"
+
+#include <commctrl.h>
+
+#include <functional>
+#include <memory>
+
+namespace velkast::forms {
+
+class ImageList;
+class TreeView;
+
+enum TreeRelationshipConstants { tvwFirst = 0, tvwLast = 1, tvwNext = 2, tvwPrevious = 3, tvwChild = 4 };
+
+class Node {
+public:
+    Node(TreeView& tree, std::wstring key, HTREEITEM item) : tree_(tree), key_(std::move(key)), item_(item) {}
+
+    const std::wstring& Key() const { return key_; }
+    HTREEITEM Handle() const { return item_; }
+    std::wstring Tag;
+
+    std::wstring Text() const;
+    void SetText(const std::wstring& text);
+    long Image() const { return image_; }
+    void SetImage(long image);
+    bool Expanded() const;
+    void SetExpanded(bool expanded);
+    Node* Parent() const;
+    long Children() const;
+    void Select();
+
+private:
+    friend class TreeView;
+    TreeView& tree_;
+    std::wstring key_;
+    HTREEITEM item_;
+    long image_ = 0;
+};
+
+class TreeView : public Control {
+public:
+    std::function<void(Node&)> NodeClick;
+    std::function<void(Node&)> Expand;
+    std::function<void(Node&)> Collapse;
+    std::function<void()> DblClick;
+    ImageList* Images = nullptr;  // set before the form loads
+
+    // A node placed by relationship to the node keyed relative (none: at the
+    // top level). Raises 457 for a used key, 35601 for a missing relative.
+    Node& AddNode(const std::wstring& relative, TreeRelationshipConstants relationship, const std::wstring& key,
+                  const std::wstring& text, long image = 0, long selectedImage = 0);
+    Node& Nodes(long index) { return *nodes_.Item(index); }
+    Node& Nodes(const std::wstring& key) { return *nodes_.Item(key); }
+    long NodeCount() const { return nodes_.Count(); }
+    // Removes the node and everything below it.
+    void RemoveNode(const std::wstring& key);
+    void Clear();
+    Node* SelectedItem() const;
+    Node* NodeOf(HTREEITEM item) const;
+
+    bool OnNotify(NMHDR* header, LRESULT& result) override;
+
+protected:
+    const wchar_t* WindowClass() const override;
+    DWORD WindowStyle() const override;
+    DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
+    void AfterCreate() override;
+
+private:
+    void Forget(HTREEITEM item);
+
+    Collection<std::unique_ptr<Node>, std::wstring> nodes_;
+};
+
+}
