@@ -10,9 +10,6 @@
 
 namespace designpad {
 
-// Clipboard format number of the block (fixed, not registered by name).
-constexpr std::uint32_t kClipboardFormat = 768;
-
 // Each length has 16 bits in the packed word: a text or an image of 64 KiB or
 // more cannot be copied.
 constexpr std::uint32_t kClipboardPartLimit = 0x10000;

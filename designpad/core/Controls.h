@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Bytes.h"
+#include "LifeToken.h"
 #include "Rect.h"
 #include "SiteBase.h"
 
@@ -79,6 +80,7 @@ public:
     std::optional<Bytes> CopySelection() const;
     bool PasteBlock(ByteView block, bool duplicate);
     void RemoveAll() { sites_.clear(); }
+    const LifeToken& Lifetime() const { return lifetime_; }
 
 private:
     std::unique_ptr<SiteBase> MakeSite(std::string_view className);
@@ -87,6 +89,7 @@ private:
     Surface& surface_;
     ActiveXSiteFactory activeXFactory_;
     std::vector<std::unique_ptr<SiteBase>> sites_;
+    LifeToken lifetime_;
 };
 
 // The default name candidates of a base name, in order, until accept takes

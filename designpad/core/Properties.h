@@ -5,6 +5,7 @@
 // object's block of the form text. The COM layer's IProperties wraps it.
 #pragma once
 
+#include "LifeToken.h"
 #include "PropertyEntry.h"
 #include "PropertyObject.h"
 #include "Rect.h"
@@ -98,6 +99,7 @@ public:
 
     const EntryTable& PropertyTable() const { return properties_; }
     PropertyObject& Object() const { return object_; }
+    const LifeToken& Lifetime() const { return lifetime_; }
 
 private:
     std::string TextOf(std::string_view name) const;
@@ -116,6 +118,7 @@ private:
     EntryTable properties_;
     EntryTable events_;
     bool reread_ = false;
+    LifeToken lifetime_;
 };
 
 } // namespace designpad

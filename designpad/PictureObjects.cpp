@@ -1,0 +1,86 @@
+#include "PictureObjects.h"
+
+#include <olectl.h>
+
+#include <cstring>
+
+using velkast::com::ComPtr;
+
+namespace designpad::win {
+
+namespace {
+
+void RenderAt(HDC dc, IPicture* picture, int x, int y, int width, int height)
+{
+    OLE_XSIZE_HIMETRIC himetricWidth = 0;
+    OLE_YSIZE_HIMETRIC himetricHeight = 0;
+    picture->get_Width(&himetricWidth);
+    picture->get_Height(&himetricHeight);
+    picture->Render(dc, x, y, width, height, 0, himetricHeight, himetricWidth, -himetricHeight, nullptr);
+}
+
+SIZE NaturalSize(IPicture* picture)
+{
+    OLE_XSIZE_HIMETRIC width = 0;
+    OLE_YSIZE_HIMETRIC height = 0;
+    picture->get_Width(&width);
+    picture->get_Height(&height);
+    HDC screen = GetDC(nullptr);
+    const int perInchX = GetDeviceCaps(screen, LOGPIXELSX);
+    const int perInchY = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return {MulDiv(width, perInchX, 2540), MulDiv(height, perInchY, 2540)};
+}
+
+} // namespace
+
+ComPtr<IPicture> LoadPictureObject(const Picture& picture)
+{
+    if (picture.stream.empty())
+        return {};
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, picture.stream.size());
+    if (!memory)
+        return {};
+    std::memcpy(GlobalLock(memory), picture.stream.data(), picture.stream.size());
+    GlobalUnlock(memory);
+    ComPtr<IStream> stream;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.Receive()))) {
+        GlobalFree(memory);
+        return {};
+    }
+    ComPtr<IPicture> object;
+    if (FAILED(OleLoadPicture(stream.Get(), static_cast<LONG>(picture.stream.size()), FALSE, IID_IPicture,
+            object.ReceiveVoid())))
+        return {};
+    return object;
+}
+
+std::optional<SIZE> NaturalPictureSize(const Picture& picture)
+{
+    ComPtr<IPicture> object = LoadPictureObject(picture);
+    if (!object)
+        return std::nullopt;
+    return NaturalSize(object.Get());
+}
+
+void DrawPictureAt(HDC dc, const Picture& picture, POINT topLeft)
+{
+    ComPtr<IPicture> object = LoadPictureObject(picture);
+    if (!object)
+        return;
+    const SIZE size = NaturalSize(object.Get());
+    RenderAt(dc, object.Get(), topLeft.x, topLeft.y, size.cx, size.cy);
+}
+
+void DrawPictureStretched(HDC dc, const Picture& picture, const RECT& area)
+{
+    RenderPicture(dc, LoadPictureObject(picture).Get(), area);
+}
+
+void RenderPicture(HDC dc, IPicture* picture, const RECT& area)
+{
+    if (picture)
+        RenderAt(dc, picture, area.left, area.top, area.right - area.left, area.bottom - area.top);
+}
+
+} // namespace designpad::win
