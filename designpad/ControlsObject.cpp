@@ -19,7 +19,7 @@ constexpr const wchar_t* kGone = L"The controls collection no longer exists";
 } // namespace
 
 ControlsObject::ControlsObject(Controls& controls, IDispatch* parent)
-    : DispinterfaceObject(DIID_IControls)
+    : DualObject(DIID_IControls)
     , controls_(&controls)
     , alive_(controls.Lifetime().Watch())
     , parent_(parent)

@@ -4,7 +4,8 @@
 // collection it stands for is destroyed.
 #pragma once
 
-#include "DispinterfaceObject.h"
+#include "DualObject.h"
+#include "ResultCodes.h"
 #include "designpad_private.h"
 
 #include "Controls.h"
@@ -13,7 +14,7 @@
 
 namespace designpad::win {
 
-class ControlsObject : public DispinterfaceObject<IControlsDispatch> {
+class ControlsObject : public velkast::com::DualObject<IControlsDispatch> {
 public:
     // parent is the design surface control that the property sets handed
     // out answer as their Parent (may be null).

@@ -34,7 +34,7 @@ VARIANT_BOOL AsVariantBool(bool flag)
 } // namespace
 
 PropertiesObject::PropertiesObject(Properties& set, IDispatch* parent)
-    : DispinterfaceObject(DIID_IProperties)
+    : DualObject(DIID_IProperties)
     , set_(&set)
     , alive_(set.Lifetime().Watch())
     , parent_(parent)

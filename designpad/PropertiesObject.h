@@ -4,7 +4,8 @@
 // set it stands for is destroyed.
 #pragma once
 
-#include "DispinterfaceObject.h"
+#include "DualObject.h"
+#include "ResultCodes.h"
 #include "designpad_private.h"
 
 #include "Properties.h"
@@ -13,7 +14,7 @@
 
 namespace designpad::win {
 
-class PropertiesObject : public DispinterfaceObject<IPropertiesDispatch> {
+class PropertiesObject : public velkast::com::DualObject<IPropertiesDispatch> {
 public:
     // The dispatch interface of a set for a client; nothing for no set.
     // parent is the design surface control answered by Parent (may be null).

@@ -7,6 +7,11 @@
 
 namespace designpad::win {
 
+// The error automation answers when a read-only property is written.
+constexpr HRESULT kSetNotSupported = static_cast<HRESULT>(0x800A017F);
+// What a wrapper answers once the model object behind it is gone.
+constexpr HRESULT kObjectGone = RPC_E_DISCONNECTED;
+
 inline HRESULT HresultOf(Result result)
 {
     switch (result) {

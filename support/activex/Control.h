@@ -7,7 +7,6 @@
 #pragma once
 
 #include "ControlBase.h"
-#include "ControlTypeInfo.h"
 #include "TypeInfo.h"
 
 #include <new>
@@ -72,7 +71,7 @@ private:
         if (!publicTypeInfo_ &&
             FAILED(com::GetDispatchTypeInfo(*classInfo_.dispatchId, publicTypeInfo_.Receive())))
             return false;
-        if (!dualTypeInfo_ && FAILED(GetDualVtableTypeInfo(*classInfo_.dualId, dualTypeInfo_.Receive())))
+        if (!dualTypeInfo_ && FAILED(com::GetPrivateVtableTypeInfo(*classInfo_.dualId, dualTypeInfo_.Receive())))
             return false;
         return true;
     }

@@ -1,8 +1,14 @@
-// DualObject: the COM plumbing of an object with one dual interface:
-// reference counting, QueryInterface, IDispatch answered from the type
-// information of the server's type library, and ISupportErrorInfo.
-// A class derives from DualObject<Class, IItsInterface> and implements only
-// the interface's own members.
+// DualObject: the COM plumbing of an automation object implemented through
+// one dual interface: reference counting, QueryInterface, IDispatch answered
+// from the type information of the server's type library, and
+// ISupportErrorInfo. A class derives from DualObject<IItsInterface> and
+// implements only the interface's own members.
+//
+// An object whose public face is a pure dispinterface (no vtable) passes the
+// dispinterface's id to the constructor and derives from a dual twin with the
+// same members and dispatch ids, declared in the server's private type library
+// (resource TYPELIB 2): clients see and name the public dispinterface, and
+// calls reach the C++ methods through DispInvoke over the twin.
 #pragma once
 
 #include "ComPtr.h"
@@ -25,7 +31,8 @@ public:
     {
         if (!object)
             return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(Interface))
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(Interface) ||
+            riid == publicId_)
             *object = static_cast<Interface*>(this);
         else if (riid == IID_ISupportErrorInfo)
             *object = static_cast<ISupportErrorInfo*>(this);
@@ -63,7 +70,7 @@ public:
         *typeInfo = nullptr;
         if (index != 0)
             return DISP_E_BADINDEX;
-        return GetDispatchTypeInfo(__uuidof(Interface), typeInfo);
+        return GetDispatchTypeInfo(publicId_, typeInfo);
     }
 
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
@@ -72,6 +79,7 @@ public:
         const HRESULT hr = VtableTypeInfo(&typeInfo);
         if (FAILED(hr))
             return hr;
+        // The twin has the public members' names and ids.
         return DispGetIDsOfNames(typeInfo, names, count, ids);
     }
 
@@ -89,17 +97,19 @@ public:
     // ISupportErrorInfo
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID riid) override
     {
-        return riid == __uuidof(Interface) ? S_OK : S_FALSE;
+        return riid == __uuidof(Interface) || riid == publicId_ ? S_OK : S_FALSE;
     }
 
 protected:
-    DualObject() { LockModule(); }
+    DualObject() : publicId_(__uuidof(Interface)) { LockModule(); }
+    // An object whose public face is the dispinterface `publicDispinterface`.
+    explicit DualObject(REFIID publicDispinterface) : publicId_(publicDispinterface) { LockModule(); }
     virtual ~DualObject() { UnlockModule(); }
 
     // Describes a failure of a member to the caller and answers `result`.
     HRESULT Fail(const wchar_t* description, HRESULT result = E_FAIL)
     {
-        return ReportError(__uuidof(Interface), SourceName(), description, result);
+        return ReportError(publicId_, SourceName(), description, result);
     }
 
     // The name that error information gives as its source (a ProgID).
@@ -110,7 +120,9 @@ private:
     HRESULT VtableTypeInfo(ITypeInfo** typeInfo)
     {
         if (!vtableTypeInfo_) {
-            const HRESULT hr = GetVtableTypeInfo(__uuidof(Interface), vtableTypeInfo_.Receive());
+            const bool twin = publicId_ != __uuidof(Interface);
+            const HRESULT hr = twin ? GetPrivateVtableTypeInfo(__uuidof(Interface), vtableTypeInfo_.Receive())
+                                    : GetVtableTypeInfo(__uuidof(Interface), vtableTypeInfo_.Receive());
             if (FAILED(hr))
                 return hr;
         }
@@ -118,6 +130,7 @@ private:
         return S_OK;
     }
 
+    const IID publicId_;
     LONG references_ = 0;
     ComPtr<ITypeInfo> vtableTypeInfo_;
 };

@@ -20,15 +20,14 @@ HRESULT GetDispatchTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo)
     return typeLib->GetTypeInfoOfGuid(interfaceId, typeInfo);
 }
 
-HRESULT GetVtableTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo)
-{
-    ComPtr<ITypeInfo> dispatchInfo;
-    HRESULT hr = GetDispatchTypeInfo(interfaceId, dispatchInfo.Receive());
-    if (FAILED(hr))
-        return hr;
+namespace {
 
+// The vtable half of an interface: for a dual interface's dispatch half, the
+// interface half it refers to; any other interface is its own.
+HRESULT VtableHalf(const ComPtr<ITypeInfo>& dispatchInfo, ITypeInfo** typeInfo)
+{
     TYPEATTR* attributes = nullptr;
-    hr = dispatchInfo->GetTypeAttr(&attributes);
+    HRESULT hr = dispatchInfo->GetTypeAttr(&attributes);
     if (FAILED(hr))
         return hr;
     const bool dualDispatch = attributes->typekind == TKIND_DISPATCH &&
@@ -36,7 +35,7 @@ HRESULT GetVtableTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo)
     dispatchInfo->ReleaseTypeAttr(attributes);
 
     if (!dualDispatch) {
-        *typeInfo = dispatchInfo.Detach();
+        *typeInfo = ComPtr<ITypeInfo>(dispatchInfo).Detach();
         return S_OK;
     }
     // Index -1 of a dual interface's dispatch half refers to its interface half.
@@ -45,6 +44,34 @@ HRESULT GetVtableTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo)
     if (FAILED(hr))
         return hr;
     return dispatchInfo->GetRefTypeInfo(interfaceHalf, typeInfo);
+}
+
+} // namespace
+
+HRESULT GetVtableTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo)
+{
+    *typeInfo = nullptr;
+    ComPtr<ITypeInfo> dispatchInfo;
+    const HRESULT hr = GetDispatchTypeInfo(interfaceId, dispatchInfo.Receive());
+    if (FAILED(hr))
+        return hr;
+    return VtableHalf(dispatchInfo, typeInfo);
+}
+
+HRESULT GetPrivateVtableTypeInfo(REFIID dualId, ITypeInfo** typeInfo)
+{
+    *typeInfo = nullptr;
+    // "<module>\2" names the module's second TYPELIB resource.
+    const std::wstring path = ModulePath() + L"\\2";
+    ComPtr<ITypeLib> typeLib;
+    HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, typeLib.Receive());
+    if (FAILED(hr))
+        return hr;
+    ComPtr<ITypeInfo> dispatchInfo;
+    hr = typeLib->GetTypeInfoOfGuid(dualId, dispatchInfo.Receive());
+    if (FAILED(hr))
+        return hr;
+    return VtableHalf(dispatchInfo, typeInfo);
 }
 
 } // namespace velkast::com

@@ -19,4 +19,9 @@ HRESULT GetDispatchTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo);
 // interface half.
 HRESULT GetVtableTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo);
 
+// The same for a dual interface of the server's private type library,
+// resource TYPELIB 2: never registered, it holds the dual twins through which
+// the server implements the pure dispinterfaces of its public library.
+HRESULT GetPrivateVtableTypeInfo(REFIID dualId, ITypeInfo** typeInfo);
+
 } // namespace velkast::com
