@@ -7,7 +7,7 @@
 #pragma once
 
 #include "ControlBase.h"
-#include "TypeInfo.h"
+#include "TypeInfoDispatch.h"
 
 #include <new>
 
@@ -25,60 +25,35 @@ public:
     STDMETHODIMP_(ULONG) Release() override { return ControlBase::Release(); }
 
     // IDispatch
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override
-    {
-        if (!count)
-            return E_POINTER;
-        *count = 1;
-        return S_OK;
-    }
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return dispatch_.GetTypeInfoCount(count); }
 
     STDMETHODIMP GetTypeInfo(UINT index, LCID, ITypeInfo** typeInfo) override
     {
-        if (!typeInfo)
-            return E_POINTER;
-        *typeInfo = nullptr;
-        if (index != 0)
-            return DISP_E_BADINDEX;
-        return LoadTypeInfos() ? publicTypeInfo_->QueryInterface(IID_ITypeInfo, reinterpret_cast<void**>(typeInfo))
-                               : TYPE_E_CANTLOADLIBRARY;
+        return dispatch_.GetTypeInfo(index, typeInfo);
     }
 
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
     {
-        if (!LoadTypeInfos())
-            return TYPE_E_CANTLOADLIBRARY;
-        return DispGetIDsOfNames(publicTypeInfo_.Get(), names, count, ids);
+        return dispatch_.GetIDsOfNames(names, count, ids);
     }
 
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                         EXCEPINFO* exception, UINT* argumentError) override
     {
-        if (!LoadTypeInfos())
-            return TYPE_E_CANTLOADLIBRARY;
-        return DispInvoke(static_cast<DualInterface*>(this), dualTypeInfo_.Get(), id, flags, parameters,
-                          result, exception, argumentError);
+        return dispatch_.Invoke(static_cast<DualInterface*>(this), id, flags, parameters, result, exception,
+                                argumentError);
     }
 
 protected:
-    explicit Control(const ControlClassInfo& info) : ControlBase(info), classInfo_(info) {}
+    explicit Control(const ControlClassInfo& info)
+        : ControlBase(info), dispatch_(*info.dispatchId, *info.dualId)
+    {
+    }
 
     IDispatch* DispatchInterface() override { return static_cast<DualInterface*>(this); }
 
 private:
-    bool LoadTypeInfos()
-    {
-        if (!publicTypeInfo_ &&
-            FAILED(com::GetDispatchTypeInfo(*classInfo_.dispatchId, publicTypeInfo_.Receive())))
-            return false;
-        if (!dualTypeInfo_ && FAILED(com::GetPrivateVtableTypeInfo(*classInfo_.dualId, dualTypeInfo_.Receive())))
-            return false;
-        return true;
-    }
-
-    const ControlClassInfo& classInfo_;
-    com::ComPtr<ITypeInfo> publicTypeInfo_;
-    com::ComPtr<ITypeInfo> dualTypeInfo_;
+    com::TypeInfoDispatch dispatch_;
 };
 
 } // namespace velkast::activex

@@ -44,20 +44,20 @@ HRESULT DispatchDriver::IdOfName(const wchar_t* name, DISPID& id) const
 HRESULT DispatchDriver::Call(const wchar_t* name, std::initializer_list<Variant> arguments,
                              Variant* result)
 {
-    return Invoke(name, DISPATCH_METHOD, arguments, result);
+    return Invoke(name, DISPATCH_METHOD, std::span(arguments.begin(), arguments.size()), result);
 }
 
 HRESULT DispatchDriver::Get(const wchar_t* name, Variant& result, std::initializer_list<Variant> arguments)
 {
-    return Invoke(name, DISPATCH_PROPERTYGET, arguments, &result);
+    return Invoke(name, DISPATCH_PROPERTYGET, std::span(arguments.begin(), arguments.size()), &result);
 }
 
 HRESULT DispatchDriver::Put(const wchar_t* name, const Variant& value)
 {
-    return Invoke(name, DISPATCH_PROPERTYPUT, {value}, nullptr);
+    return Invoke(name, DISPATCH_PROPERTYPUT, std::span(&value, 1), nullptr);
 }
 
-HRESULT DispatchDriver::Invoke(const wchar_t* name, WORD flags, std::initializer_list<Variant> arguments,
+HRESULT DispatchDriver::Invoke(const wchar_t* name, WORD flags, std::span<const Variant> arguments,
                                Variant* result)
 {
     errorDescription_.clear();
@@ -69,7 +69,7 @@ HRESULT DispatchDriver::Invoke(const wchar_t* name, WORD flags, std::initializer
     // DISPPARAMS lists the arguments last first. Invoke does not free [in]
     // arguments, so shallow copies of the caller's variants serve.
     std::vector<VARIANT> reversed;
-    for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument)
+    for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
         reversed.push_back(argument->Get());
     DISPID namedPut = DISPID_PROPERTYPUT;
     DISPPARAMS parameters = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};

@@ -7,6 +7,7 @@
 #include "Variant.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace velkast::com {
@@ -30,6 +31,10 @@ public:
     HRESULT Get(const wchar_t* name, Variant& result, std::initializer_list<Variant> arguments = {});
     HRESULT Put(const wchar_t* name, const Variant& value);
 
+    // Any call by name (DISPATCH_METHOD, _PROPERTYGET or _PROPERTYPUT), with
+    // its arguments in declaration order.
+    HRESULT Invoke(const wchar_t* name, WORD flags, std::span<const Variant> arguments, Variant* result);
+
     HRESULT IdOfName(const wchar_t* name, DISPID& id) const;
 
     IDispatch* Object() const { return object_.Get(); }
@@ -37,9 +42,6 @@ public:
     const std::wstring& ErrorDescription() const { return errorDescription_; }
 
 private:
-    HRESULT Invoke(const wchar_t* name, WORD flags, std::initializer_list<Variant> arguments,
-                   Variant* result);
-
     ComPtr<IDispatch> object_;
     std::wstring errorDescription_;
 };

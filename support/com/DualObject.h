@@ -14,7 +14,7 @@
 #include "ComPtr.h"
 #include "ErrorInfo.h"
 #include "Module.h"
-#include "TypeInfo.h"
+#include "TypeInfoDispatch.h"
 
 #include <new>
 
@@ -32,7 +32,7 @@ public:
         if (!object)
             return E_POINTER;
         if (riid == IID_IUnknown || riid == IID_IDispatch || riid == __uuidof(Interface) ||
-            riid == publicId_)
+            riid == dispatch_.PublicId())
             *object = static_cast<Interface*>(this);
         else if (riid == IID_ISupportErrorInfo)
             *object = static_cast<ISupportErrorInfo*>(this);
@@ -55,84 +55,52 @@ public:
     }
 
     // IDispatch
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override
-    {
-        if (!count)
-            return E_POINTER;
-        *count = 1;
-        return S_OK;
-    }
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return dispatch_.GetTypeInfoCount(count); }
 
     STDMETHODIMP GetTypeInfo(UINT index, LCID, ITypeInfo** typeInfo) override
     {
-        if (!typeInfo)
-            return E_POINTER;
-        *typeInfo = nullptr;
-        if (index != 0)
-            return DISP_E_BADINDEX;
-        return GetDispatchTypeInfo(publicId_, typeInfo);
+        return dispatch_.GetTypeInfo(index, typeInfo);
     }
 
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
     {
-        ITypeInfo* typeInfo = nullptr;
-        const HRESULT hr = VtableTypeInfo(&typeInfo);
-        if (FAILED(hr))
-            return hr;
-        // The twin has the public members' names and ids.
-        return DispGetIDsOfNames(typeInfo, names, count, ids);
+        return dispatch_.GetIDsOfNames(names, count, ids);
     }
 
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
-                        VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                        EXCEPINFO* exception, UINT* argumentError) override
     {
-        ITypeInfo* typeInfo = nullptr;
-        const HRESULT hr = VtableTypeInfo(&typeInfo);
-        if (FAILED(hr))
-            return hr;
-        return DispInvoke(static_cast<Interface*>(this), typeInfo, id, flags, parameters,
-                          result, exception, argumentError);
+        return dispatch_.Invoke(static_cast<Interface*>(this), id, flags, parameters, result, exception,
+                                argumentError);
     }
 
     // ISupportErrorInfo
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID riid) override
     {
-        return riid == __uuidof(Interface) || riid == publicId_ ? S_OK : S_FALSE;
+        return riid == __uuidof(Interface) || riid == dispatch_.PublicId() ? S_OK : S_FALSE;
     }
 
 protected:
-    DualObject() : publicId_(__uuidof(Interface)) { LockModule(); }
+    DualObject() : dispatch_(__uuidof(Interface), __uuidof(Interface)) { LockModule(); }
     // An object whose public face is the dispinterface `publicDispinterface`.
-    explicit DualObject(REFIID publicDispinterface) : publicId_(publicDispinterface) { LockModule(); }
+    explicit DualObject(REFIID publicDispinterface) : dispatch_(publicDispinterface, __uuidof(Interface))
+    {
+        LockModule();
+    }
     virtual ~DualObject() { UnlockModule(); }
 
     // Describes a failure of a member to the caller and answers `result`.
     HRESULT Fail(const wchar_t* description, HRESULT result = E_FAIL)
     {
-        return ReportError(publicId_, SourceName(), description, result);
+        return ReportError(dispatch_.PublicId(), SourceName(), description, result);
     }
 
     // The name that error information gives as its source (a ProgID).
     virtual const wchar_t* SourceName() const = 0;
 
 private:
-    // Loaded on first use and kept while the object lives.
-    HRESULT VtableTypeInfo(ITypeInfo** typeInfo)
-    {
-        if (!vtableTypeInfo_) {
-            const bool twin = publicId_ != __uuidof(Interface);
-            const HRESULT hr = twin ? GetPrivateVtableTypeInfo(__uuidof(Interface), vtableTypeInfo_.Receive())
-                                    : GetVtableTypeInfo(__uuidof(Interface), vtableTypeInfo_.Receive());
-            if (FAILED(hr))
-                return hr;
-        }
-        *typeInfo = vtableTypeInfo_.Get();
-        return S_OK;
-    }
-
-    const IID publicId_;
     LONG references_ = 0;
-    ComPtr<ITypeInfo> vtableTypeInfo_;
+    TypeInfoDispatch dispatch_;
 };
 
 // Creates a new object of class `Object` and answers its interface `riid`;

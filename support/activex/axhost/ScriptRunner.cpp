@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "Bstr.h"
+#include "DispatchDriver.h"
 #include "MemoryPropertyBag.h"
 
 #include <cstdio>
@@ -15,40 +16,6 @@ std::wstring HexResult(HRESULT hr)
     wchar_t text[16] = {};
     std::swprintf(text, 16, L"0x%08lX", static_cast<unsigned long>(hr));
     return text;
-}
-
-// A late-bound call with any number of arguments, in declaration order; a
-// failing member answers its own error and description.
-HRESULT InvokeByName(IDispatch& object, const std::wstring& name, WORD flags,
-                     const std::vector<com::Variant>& arguments, com::Variant& result, std::wstring& description)
-{
-    DISPID id = 0;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name.c_str())};
-    HRESULT hr = object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-    if (FAILED(hr))
-        return hr;
-    std::vector<VARIANT> reversed;
-    for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument)
-        reversed.push_back(argument->Get());
-    DISPID namedPut = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    if (flags == DISPATCH_PROPERTYPUT) {
-        parameters.rgdispidNamedArgs = &namedPut;
-        parameters.cNamedArgs = 1;
-    }
-    EXCEPINFO exception = {};
-    hr = object.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &parameters, result.Receive(), &exception,
-                       nullptr);
-    if (hr == DISP_E_EXCEPTION) {
-        if (exception.pfnDeferredFillIn)
-            exception.pfnDeferredFillIn(&exception);
-        description = com::WideFromBstr(exception.bstrDescription);
-        hr = exception.scode ? exception.scode : E_FAIL;
-    }
-    SysFreeString(exception.bstrSource);
-    SysFreeString(exception.bstrDescription);
-    SysFreeString(exception.bstrHelpFile);
-    return hr;
 }
 
 long NumberArgument(const ScriptLine& line, size_t index, long fallback)
@@ -137,10 +104,10 @@ HRESULT ScriptRunner::Invoke(const ScriptLine& line, WORD flags)
     const std::wstring& name = line.words[0];
     const std::vector<com::Variant> arguments(line.arguments.begin() + 1, line.arguments.end());
     com::Variant result;
-    std::wstring description;
-    const HRESULT hr = InvokeByName(*site_->Dispatch(), name, flags, arguments, result, description);
+    com::DispatchDriver object(site_->Dispatch());
+    const HRESULT hr = object.Invoke(name.c_str(), flags, arguments, &result);
     if (FAILED(hr))
-        return Report(line.command + L" " + name, hr, description);
+        return Report(line.command + L" " + name, hr, object.ErrorDescription());
     if (flags == DISPATCH_PROPERTYPUT)
         log_.Line(L"put " + name + L" ok");
     else
