@@ -1,10 +1,10 @@
 // The error convention under Wine: the exact log line, and Retry, Ignore and
 // Abort obeyed by the step runner, with the real box answered by message.
 #include "ErrorHandler.h"
+#include "OwnDialogs.h"
 #include "Procedure.h"
-#include "RuntimeError.h"
-
 #include "Programs.h"
+#include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,22 +15,10 @@
 #include <thread>
 #include <vector>
 
+using velkast::testing::FindOwnBox;
 using namespace velkast::errors;
 
 namespace {
-
-// A message box of this process with the title (other test programs may show
-// boxes on the same desktop at the same time).
-HWND FindOwnBox(const wchar_t* title)
-{
-    for (HWND box = FindWindowW(L"#32770", title); box; box = FindWindowExW(nullptr, box, L"#32770", title)) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(box, &process);
-        if (process == GetCurrentProcessId())
-            return box;
-    }
-    return nullptr;
-}
 
 // Answers each "Unexpected Error" box in turn with the next of the answers,
 // keeping the text each box showed.

@@ -1,30 +1,16 @@
 // The application object, message boxes titled with its title, and the
 // hourglass.
 #include "Application.h"
+#include "OwnDialogs.h"
 #include "Screen.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
+using velkast::testing::FindOwnBox;
 using namespace velkast::forms;
 
-namespace {
-
-// A message box of this process with the title (other test programs may show
-// boxes on the same desktop at the same time).
-HWND FindOwnBox(const wchar_t* title)
-{
-    for (HWND box = FindWindowW(L"#32770", title); box; box = FindWindowExW(nullptr, box, L"#32770", title)) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(box, &process);
-        if (process == GetCurrentProcessId())
-            return box;
-    }
-    return nullptr;
-}
-
-}
 
 TEST(Application, KnowsItsProgram)
 {

@@ -1,0 +1,16 @@
+#include "OwnDialogs.h"
+
+namespace velkast::testing {
+
+HWND FindOwnBox(const wchar_t* title)
+{
+    for (HWND box = FindWindowW(L"#32770", title); box; box = FindWindowExW(nullptr, box, L"#32770", title)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(box, &process);
+        if (process == GetCurrentProcessId())
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace velkast::testing

@@ -1,0 +1,13 @@
+// Finding the dialogs and message boxes that the test program itself shows,
+// so that a test can answer them by message.
+#pragma once
+
+#include <windows.h>
+
+namespace velkast::testing {
+
+// A dialog or message box of this process with the title (other test programs
+// may show boxes on the same desktop at the same time); null when none is up.
+HWND FindOwnBox(const wchar_t* title);
+
+} // namespace velkast::testing
