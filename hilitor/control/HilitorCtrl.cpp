@@ -1,0 +1,418 @@
+// CHilitorCtrl: identity, persisted properties, the engine's life with the
+// window, and the properties the control keeps and passes on.
+#include "HilitorCtrl.h"
+
+#include "Bstr.h"
+#include "RunningEditor.h"
+#include "hilitor.h"
+
+#include <type_traits>
+#include <variant>
+
+namespace velkast::hilitor {
+
+namespace {
+
+BSTR AllocatedText(const std::string& text)
+{
+    const std::wstring wide = com::WideFromAnsi(text);
+    return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+}
+
+VARIANT_BOOL AsVariantBool(bool value)
+{
+    return value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+// Exchanges one persisted property through the exchange's type for it.
+struct FieldExchange {
+    activex::PropertyExchange& exchange;
+    ControlProperties& values;
+    const ControlProperties defaults;
+    const wchar_t* name;
+
+    void operator()(Colour ControlProperties::*field)
+    {
+        OLE_COLOR value = values.*field;
+        exchange.Color(name, value, defaults.*field);
+        values.*field = value;
+    }
+    void operator()(std::int32_t ControlProperties::*field)
+    {
+        long value = values.*field;
+        exchange.Long(name, value, defaults.*field);
+        values.*field = value;
+    }
+    void operator()(bool ControlProperties::*field) { exchange.Bool(name, values.*field, defaults.*field); }
+    void operator()(std::string ControlProperties::*field)
+    {
+        std::wstring value = com::WideFromAnsi(values.*field);
+        exchange.Text(name, value, com::WideFromAnsi(defaults.*field));
+        values.*field = com::AnsiFromWide(value);
+    }
+};
+
+}  // namespace
+
+const activex::ControlClassInfo CHilitorCtrl::classInfo = {
+    &CLSID_Hilitor,
+    &DIID__DHilitor,
+    &DIID__DHilitorEvents,
+    &IID_IHilitorDual,
+    L"HILITOR.HilitorCtrl.1",
+    OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
+        OLEMISC_SETCLIENTSITEFIRST,
+    activex::PropertyVersion(1, 0),
+    activex::PersistFont | activex::PersistForeColor | activex::PersistBackColor,
+    L"Hilitor ActiveX",
+};
+
+CHilitorCtrl::CHilitorCtrl() : Control(classInfo)
+{
+}
+
+CHilitorCtrl::~CHilitorCtrl() = default;
+
+void CHilitorCtrl::ExchangeProperties(activex::PropertyExchange& exchange)
+{
+    for (const PersistedProperty& property : PersistedProperties()) {
+        const std::wstring name = com::WideFromAnsi(property.persistedName);
+        std::visit(FieldExchange{exchange, properties_, ControlProperties{}, name.c_str()}, property.field);
+    }
+    modifiedCache_ = false;
+    if (EditorEngine* engine = Engine())
+        engine->OwnStore().matchCase = properties_.syntaxMatchCase;
+}
+
+void CHilitorCtrl::WindowCreated()
+{
+    EngineObserver& observer = *this;
+    editor_ = std::make_unique<RunningEditor>(ControlWindow(), FontHandle(), observer);
+    EditorEngine& engine = editor_->engine;
+    engine.View().foreColour = Translated(ForeColor());
+    engine.View().backColour = Translated(BackColor());
+    CopyIntoEngine(properties_, engine, [this](Colour colour) { return Translated(colour); });
+    RECT client;
+    GetClientRect(ControlWindow(), &client);
+    engine.SetClientSize(client.right, client.bottom);
+    UpdateScrollBars();
+}
+
+void CHilitorCtrl::WindowDestroying()
+{
+    if (editor_ && editor_->dragTimerRunning)
+        KillTimer(ControlWindow(), 1);
+    editor_.reset();
+}
+
+EditorEngine* CHilitorCtrl::Engine() const
+{
+    return editor_ ? &editor_->engine : nullptr;
+}
+
+HFONT CHilitorCtrl::FontHandle() const
+{
+    HFONT font = nullptr;
+    if (FontObject())
+        FontObject()->get_hFont(&font);
+    return font;
+}
+
+Colour CHilitorCtrl::Translated(Colour colour) const
+{
+    return TranslateColor(colour);
+}
+
+SyntaxScheme* CHilitorCtrl::ShownScheme() const
+{
+    return editor_ ? &editor_->engine.Store().Scheme() : nullptr;
+}
+
+void CHilitorCtrl::PropertyChanged(DISPID id)
+{
+    SetModified(id);
+}
+
+void CHilitorCtrl::ColourIntoView(Colour SelectionView::*target, Colour value, DISPID id)
+{
+    if (EditorEngine* engine = Engine())
+        engine->View().*target = value;
+    PropertyChanged(id);
+}
+
+void CHilitorCtrl::SchemeChanged(DISPID id)
+{
+    if (SyntaxScheme* scheme = ShownScheme())
+        CopyIntoScheme(properties_, *scheme);
+    PropertyChanged(id);
+}
+
+HRESULT CHilitorCtrl::PutText(std::string ControlProperties::*field, BSTR value, DISPID id)
+{
+    properties_.*field = com::AnsiFromBstr(value);
+    SchemeChanged(id);
+    return S_OK;
+}
+
+void CHilitorCtrl::StockPropertyChanged(DISPID id)
+{
+    if (EditorEngine* engine = Engine()) {
+        if (id == DISPID_FORECOLOR)
+            engine->View().foreColour = Translated(ForeColor());
+        if (id == DISPID_BACKCOLOR)
+            engine->View().backColour = Translated(BackColor());
+        if (id == DISPID_FONT) {
+            editor_->measurer.SetFont(FontHandle());
+            engine->FocusGained();
+            RepaintAll();
+        }
+    }
+    if (!UserMode())
+        InvalidateControl();
+}
+
+// Colours, switches, tokens and numbers kept in the property table.
+
+STDMETHODIMP CHilitorCtrl::get_SelectionForeColor(OLE_COLOR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.selectionForeColor;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_SelectionForeColor(OLE_COLOR value)
+{
+    properties_.selectionForeColor = value;
+    ColourIntoView(&SelectionView::selectionForeColour, value, 1);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_SelectionBackColor(OLE_COLOR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.selectionBackColor;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_SelectionBackColor(OLE_COLOR value)
+{
+    properties_.selectionBackColor = value;
+    ColourIntoView(&SelectionView::selectionBackColour, value, 2);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_BookmarkColor(OLE_COLOR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.bookmarkColor;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_BookmarkColor(OLE_COLOR value)
+{
+    properties_.bookmarkColor = value;
+    ColourIntoView(&SelectionView::bookmarkColour, value, 7);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_ReservedWordColor(OLE_COLOR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.reservedWordColor;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_ReservedWordColor(OLE_COLOR value)
+{
+    properties_.reservedWordColor = value;
+    SchemeChanged(3);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_CommentColor(OLE_COLOR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.commentColor;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_CommentColor(OLE_COLOR value)
+{
+    properties_.commentColor = value;
+    SchemeChanged(4);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_StringColor(OLE_COLOR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.stringColor;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_StringColor(OLE_COLOR value)
+{
+    properties_.stringColor = value;
+    SchemeChanged(12);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_SyntaxColoring(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AsVariantBool(properties_.syntaxColoring);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_SyntaxColoring(VARIANT_BOOL value)
+{
+    properties_.syntaxColoring = value != VARIANT_FALSE;
+    SchemeChanged(5);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_ChangeWords(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AsVariantBool(properties_.changeWords);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_ChangeWords(VARIANT_BOOL value)
+{
+    properties_.changeWords = value != VARIANT_FALSE;
+    SchemeChanged(6);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_SingleLineComment(BSTR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AllocatedText(properties_.singleLineComment);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_SingleLineComment(BSTR value)
+{
+    return PutText(&ControlProperties::singleLineComment, value, 9);
+}
+
+STDMETHODIMP CHilitorCtrl::get_MultiCommentStart(BSTR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AllocatedText(properties_.multiCommentStart);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_MultiCommentStart(BSTR value)
+{
+    return PutText(&ControlProperties::multiCommentStart, value, 10);
+}
+
+STDMETHODIMP CHilitorCtrl::get_MultiCommentEnd(BSTR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AllocatedText(properties_.multiCommentEnd);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_MultiCommentEnd(BSTR value)
+{
+    return PutText(&ControlProperties::multiCommentEnd, value, 11);
+}
+
+STDMETHODIMP CHilitorCtrl::get_LeftMargin(long* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.leftMargin;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_LeftMargin(long value)
+{
+    properties_.leftMargin = value;
+    if (EditorEngine* engine = Engine())
+        engine->SetLeftMargin(value);
+    PropertyChanged(8);
+    InvalidateControl();
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_LeftMarginColor(OLE_COLOR* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = properties_.leftMarginColor;
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_LeftMarginColor(OLE_COLOR value)
+{
+    properties_.leftMarginColor = value;
+    ColourIntoView(&SelectionView::leftMarginColour, Translated(value), 15);
+    InvalidateControl();
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_CreateBackup(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AsVariantBool(properties_.createBackup);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_CreateBackup(VARIANT_BOOL value)
+{
+    properties_.createBackup = value != VARIANT_FALSE;
+    PropertyChanged(13);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_FreezeUpdate(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AsVariantBool(properties_.freezeUpdate);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_FreezeUpdate(VARIANT_BOOL value)
+{
+    properties_.freezeUpdate = value != VARIANT_FALSE;
+    if (EditorEngine* engine = Engine())
+        engine->SetFrozen(properties_.freezeUpdate);
+    PropertyChanged(14);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::get_SyntaxMatchCase(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AsVariantBool(properties_.syntaxMatchCase);
+    return S_OK;
+}
+
+STDMETHODIMP CHilitorCtrl::put_SyntaxMatchCase(VARIANT_BOOL value)
+{
+    properties_.syntaxMatchCase = value != VARIANT_FALSE;
+    if (EditorEngine* engine = Engine())
+        engine->OwnStore().matchCase = properties_.syntaxMatchCase;
+    PropertyChanged(19);
+    return S_OK;
+}
+
+}  // namespace velkast::hilitor
