@@ -1,5 +1,7 @@
 #include "PictureObjects.h"
 
+#include "FormFiles.h"
+
 #include <olectl.h>
 
 #include <cstring>
@@ -53,6 +55,17 @@ ComPtr<IPicture> LoadPictureObject(const Picture& picture)
             object.ReceiveVoid())))
         return {};
     return object;
+}
+
+std::optional<Picture> LoadPictureFile(const std::string& path)
+{
+    std::optional<Bytes> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    Picture picture{std::move(*bytes)};
+    if (!LoadPictureObject(picture))
+        return std::nullopt;
+    return picture;
 }
 
 std::optional<SIZE> NaturalPictureSize(const Picture& picture)

@@ -9,11 +9,16 @@
 #include <ocidl.h>
 
 #include <optional>
+#include <string>
 
 namespace designpad::win {
 
 // The picture object of stored bytes; nothing when they hold no picture.
 velkast::com::ComPtr<IPicture> LoadPictureObject(const Picture& picture);
+
+// A picture file's bytes as the form keeps them; nothing when the file
+// cannot be read or holds no picture.
+std::optional<Picture> LoadPictureFile(const std::string& path);
 
 // The picture's natural size in screen pixels; nothing for no picture.
 std::optional<SIZE> NaturalPictureSize(const Picture& picture);

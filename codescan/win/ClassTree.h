@@ -57,6 +57,8 @@ public:
     // are kept without changing the views.
     long ViewStyle() const { return viewStyle_; }
     void SetViewStyle(long style);
+    // Keeps a style read from the persisted state without switching the views.
+    void StoreViewStyle(long style) { viewStyle_ = style; }
 
     SelectedItemType WhatIsSelected() const;
     std::string GetSelectedText() const;

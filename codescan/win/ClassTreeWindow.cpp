@@ -36,6 +36,11 @@ bool ClassTreeWindow::RegisterWindowClass()
     return RegisterClassExW(&windowClass) != 0;
 }
 
+void ClassTreeWindow::UnregisterWindowClass()
+{
+    UnregisterClassW(WindowClassName, Instance());
+}
+
 namespace {
 
 HWND CreateView(HWND parent, HIMAGELIST images, bool visible)
@@ -90,6 +95,23 @@ ClassTreeWindow::~ClassTreeWindow()
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
+}
+
+void ClassTreeWindow::PlaceIn(HWND parent)
+{
+    if (!parent) {
+        ShowWindow(window_, SW_HIDE);
+        SetParent(window_, nullptr);
+        SetWindowLongPtrW(window_, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+        return;
+    }
+    if (GetParent(window_) != parent) {
+        SetWindowLongPtrW(window_, GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN);
+        SetParent(window_, parent);
+    }
+    RECT client = {};
+    GetClientRect(parent, &client);
+    SetWindowPos(window_, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
 }
 
 void ClassTreeWindow::FitViews()

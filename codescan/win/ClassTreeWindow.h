@@ -19,6 +19,10 @@ public:
     // Answers null when a window cannot be made.
     static std::unique_ptr<ClassTreeWindow> Create(HWND parent, std::shared_ptr<TreeViewCore> core);
 
+    // A server about to be unloaded takes its window class away with it, so
+    // that a later load does not find a procedure of the old image.
+    static void UnregisterWindowClass();
+
     // Only Create makes one.
     class ConstructionKey {
         friend class ClassTreeWindow;
@@ -28,6 +32,10 @@ public:
     ~ClassTreeWindow();
     ClassTreeWindow(const ClassTreeWindow&) = delete;
     ClassTreeWindow& operator=(const ClassTreeWindow&) = delete;
+
+    // Makes the window a child filling `parent`'s client area, or, with a
+    // null parent, a hidden top-level window again.
+    void PlaceIn(HWND parent);
 
     HWND Window() const { return window_; }
     HWND ClassViewWindow() const { return classView_; }

@@ -55,6 +55,9 @@ public:
     bool Duplicate();
 
     const std::string& CurrentFileName() const { return currentFileName_; }
+    // The surface's own settings were exchanged with its container: the
+    // form no longer stands for a file.
+    void ForgetFileName() { currentFileName_.clear(); }
     bool createBackup = true;
 
 private:

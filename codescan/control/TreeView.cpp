@@ -1,0 +1,341 @@
+// The class-tree control's members: the project commands over TreeViewCore,
+// the selection queries over the class tree, and the persisted properties.
+#include "TreeView.h"
+
+#include "AutomationErrors.h"
+#include "AutomationValues.h"
+#include "Bstr.h"
+#include "ModelObjects.h"
+
+#include <stdexcept>
+
+namespace codescan::win {
+
+namespace {
+
+using velkast::activex::ControlClassInfo;
+
+enum TreeViewDispid : DISPID {
+    ViewStyleId = 0x68030007,
+    EnabledId = 0x68030008,
+    CreateBackupId = 0x68030014,
+};
+
+// The files property cannot be assigned: error 393 at run time, 394 in design mode.
+constexpr HRESULT FilesNotSetAtRunTime = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 393);
+constexpr HRESULT FilesNotSetInDesign = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 394);
+
+} // namespace
+
+const ControlClassInfo TreeView::classInfo = {
+    &CLSID_TreeView,
+    &IID__TreeView,
+    &DIID___TreeView,
+    &IID__TreeView,
+    L"CodeScan.TreeView.1",
+    OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
+        OLEMISC_SETCLIENTSITEFIRST,
+    velkast::activex::PropertyVersion(1, 0),
+    velkast::activex::PersistFont,
+    L"CodeScan",
+};
+
+TreeView::TreeView() : Control(classInfo)
+{
+    window_ = ClassTreeWindow::Create(nullptr, core_);
+    if (!window_)
+        throw std::runtime_error("the class tree window cannot be made");
+    Tree().ToolTipChanged = [this](const std::string& text) {
+        FireEvent(9, {velkast::com::Variant(velkast::com::WideFromAnsi(text).c_str())});
+    };
+    ForwardViewEvents(true);
+}
+
+TreeView::~TreeView()
+{
+    ForwardViewEvents(false);
+}
+
+void TreeView::ExchangeProperties(velkast::activex::PropertyExchange& exchange)
+{
+    long style = Tree().ViewStyle();
+    exchange.Long(L"ViewStyle", style, prvClasses);
+    Tree().StoreViewStyle(style);
+    exchange.Bool(L"Enabled", enabled_, true);
+    ApplyEnabled();
+    exchange.Bool(L"AsyncLoad", asyncLoad_, false);
+    exchange.Bool(L"CreateBackup", core_->CreateBackup, false);
+    exchange.Bool(L"AutoToolTip", Tree().AutoToolTip, false);
+    ApplyFont();
+}
+
+void TreeView::WindowCreated()
+{
+    window_->PlaceIn(ControlWindow());
+}
+
+void TreeView::WindowDestroying()
+{
+    window_->PlaceIn(nullptr);
+}
+
+LRESULT TreeView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SIZE) {
+        window_->PlaceIn(ControlWindow());
+        return 0;
+    }
+    return Control::HandleMessage(message, wParam, lParam);
+}
+
+void TreeView::DrawContent(HDC dc, const RECT& bounds)
+{
+    // With a window the two views cover the control; without one it shows
+    // its placeholder.
+    if (!ControlWindow())
+        DrawPlaceholder(dc, bounds);
+}
+
+void TreeView::StockPropertyChanged(DISPID id)
+{
+    if (id == DISPID_FONT)
+        ApplyFont();
+}
+
+void TreeView::ApplyEnabled()
+{
+    EnableWindow(window_->ClassViewWindow(), enabled_);
+    EnableWindow(window_->FileViewWindow(), enabled_);
+}
+
+void TreeView::ApplyFont()
+{
+    HFONT font = nullptr;
+    if (IFont* object = FontObject())
+        object->get_hFont(&font);
+    if (!font)
+        return;
+    SendMessageW(window_->ClassViewWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(window_->FileViewWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+STDMETHODIMP TreeView::get_Language(long* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = core_->Language();
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::put_Language(long value)
+{
+    core_->SetLanguage(value);
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_ID(long* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = core_->ID;
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::put_ID(long value)
+{
+    core_->ID = value;
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_FileName(BSTR* value)
+{
+    return ReturnText(core_->FileName(), value);
+}
+
+STDMETHODIMP TreeView::put_FileName(BSTR value)
+{
+    core_->SetFileName(TextOf(value));
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_AutoToolTip(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AutomationBool(Tree().AutoToolTip);
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::put_AutoToolTip(VARIANT_BOOL value)
+{
+    Tree().AutoToolTip = value != VARIANT_FALSE;
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_hwnd(long* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = static_cast<long>(reinterpret_cast<LONG_PTR>(ControlWindow()));
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::NewProject(BSTR szFileName, long nLanguage, long nId)
+{
+    return CallGuarded(IID__TreeView, classInfo.progId, [&] {
+        Tree().TimedLoad().SetEnabled(false);
+        core_->NewProject(TextOf(szFileName), nLanguage, nId);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP TreeView::CloseProject()
+{
+    // A failed save and every other failure of closing are ignored.
+    try {
+        Tree().TimedLoad().SetEnabled(false);
+        core_->CloseProject();
+    } catch (...) {
+    }
+    Tree().ClearViews();
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_ViewStyle(::ViewStyles* style)
+{
+    if (!style)
+        return E_POINTER;
+    *style = static_cast<::ViewStyles>(Tree().ViewStyle());
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::put_ViewStyle(::ViewStyles style)
+{
+    Tree().SetViewStyle(style);
+    SetModified(ViewStyleId);
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_Enabled(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AutomationBool(IsWindowEnabled(window_->ClassViewWindow()) != FALSE);
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::put_Enabled(VARIANT_BOOL value)
+{
+    enabled_ = value != VARIANT_FALSE;
+    ApplyEnabled();
+    SetModified(EnabledId);
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_files(_clsAllFiles** files)
+{
+    return NewAllFilesObject(std::shared_ptr<clsAllFiles>(core_, &core_->files()), files);
+}
+
+STDMETHODIMP TreeView::put_files(_clsAllFiles*)
+{
+    if (UserMode())
+        return Fail(L"Set not supported at run time", FilesNotSetAtRunTime);
+    return Fail(L"Set not supported", FilesNotSetInDesign);
+}
+
+STDMETHODIMP TreeView::Save(VARIANT_BOOL* saved)
+{
+    if (!saved)
+        return E_POINTER;
+    return CallGuarded(IID__TreeView, classInfo.progId, [&] {
+        *saved = AutomationBool(core_->Save());
+        return S_OK;
+    });
+}
+
+STDMETHODIMP TreeView::SaveComplete(VARIANT_BOOL* saved)
+{
+    if (!saved)
+        return E_POINTER;
+    return CallGuarded(IID__TreeView, classInfo.progId, [&] {
+        *saved = AutomationBool(core_->SaveComplete());
+        return S_OK;
+    });
+}
+
+STDMETHODIMP TreeView::Load(BSTR szFileName, VARIANT_BOOL* loaded)
+{
+    if (!loaded)
+        return E_POINTER;
+    return CallGuarded(IID__TreeView, classInfo.progId, [&] {
+        const auto switchTimedLoadingOn = [this] {
+            if (asyncLoad_)
+                Tree().TimedLoad().SetEnabled(true);
+        };
+        *loaded = AutomationBool(core_->Load(TextOf(szFileName), switchTimedLoadingOn));
+        return S_OK;
+    });
+}
+
+STDMETHODIMP TreeView::GetSelectedFile(_clsOneFile** file)
+{
+    return NewOneFileObject(Tree().GetSelectedFile(), file);
+}
+
+STDMETHODIMP TreeView::WhatIsSelected(short* what)
+{
+    if (!what)
+        return E_POINTER;
+    *what = static_cast<short>(Tree().WhatIsSelected());
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::GetSelectedClass(_clsClassObject** cls)
+{
+    return NewClassObject(Tree().GetSelectedClass(), cls);
+}
+
+STDMETHODIMP TreeView::GetSelectedText(BSTR* text)
+{
+    return ReturnText(Tree().GetSelectedText(), text);
+}
+
+STDMETHODIMP TreeView::GetProjectName(BSTR* name)
+{
+    return ReturnText(core_->GetProjectName(), name);
+}
+
+STDMETHODIMP TreeView::get_AsyncLoad(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AutomationBool(asyncLoad_);
+    // Reading the flag while it is set restarts timed loading with an empty queue.
+    if (asyncLoad_)
+        Tree().TimedLoad().SetEnabled(true);
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::put_AsyncLoad(VARIANT_BOOL value)
+{
+    asyncLoad_ = value != VARIANT_FALSE;
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::get_CreateBackup(VARIANT_BOOL* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = AutomationBool(core_->CreateBackup);
+    return S_OK;
+}
+
+STDMETHODIMP TreeView::put_CreateBackup(VARIANT_BOOL value)
+{
+    core_->CreateBackup = value != VARIANT_FALSE;
+    SetModified(CreateBackupId);
+    return S_OK;
+}
+
+} // namespace codescan::win

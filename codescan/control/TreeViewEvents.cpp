@@ -1,0 +1,155 @@
+// The class-tree control's events: key, mouse and click messages of either
+// tree view are raised as the control's own events, their arguments passed
+// by reference as the event interface declares them.
+#include "TreeView.h"
+
+#include <windowsx.h>
+
+namespace codescan::win {
+
+namespace {
+
+enum TreeViewEvent : DISPID {
+    KeyDownEvent = 1,
+    KeyPressEvent = 2,
+    KeyUpEvent = 3,
+    MouseDownEvent = 4,
+    MouseMoveEvent = 5,
+    MouseUpEvent = 6,
+    ClickEvent = 7,
+    DblClickEvent = 8,
+};
+
+constexpr UINT_PTR EventSubclassId = 0x4353;
+
+short ShiftState()
+{
+    short shift = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        shift |= 1;
+    if (GetKeyState(VK_CONTROL) < 0)
+        shift |= 2;
+    if (GetKeyState(VK_MENU) < 0)
+        shift |= 4;
+    return shift;
+}
+
+short MouseButtons(WPARAM keys)
+{
+    short buttons = 0;
+    if (keys & MK_LBUTTON)
+        buttons |= 1;
+    if (keys & MK_RBUTTON)
+        buttons |= 2;
+    if (keys & MK_MBUTTON)
+        buttons |= 4;
+    return buttons;
+}
+
+short ButtonOf(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        return 1;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
+} // namespace
+
+void TreeView::ForwardViewEvents(bool forward)
+{
+    for (HWND view : {window_->ClassViewWindow(), window_->FileViewWindow()}) {
+        if (forward)
+            SetWindowSubclass(view, &TreeView::ViewProcedure, EventSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        else
+            RemoveWindowSubclass(view, &TreeView::ViewProcedure, EventSubclassId);
+    }
+}
+
+LRESULT CALLBACK TreeView::ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR data)
+{
+    // The view handles the message first, so that a tooltip change is raised
+    // before the mouse move that caused it.
+    const LRESULT result = DefSubclassProc(view, message, wParam, lParam);
+    reinterpret_cast<TreeView*>(data)->RaiseViewEvent(message, wParam, lParam);
+    return result;
+}
+
+void TreeView::RaiseViewEvent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        RaiseKeyEvent(KeyDownEvent, wParam);
+        break;
+    case WM_KEYUP:
+        RaiseKeyEvent(KeyUpEvent, wParam);
+        break;
+    case WM_CHAR: {
+        short keyAscii = static_cast<short>(wParam);
+        VARIANT argument;
+        argument.vt = VT_I2 | VT_BYREF;
+        argument.piVal = &keyAscii;
+        FireEventRaw(KeyPressEvent, &argument, 1);
+        break;
+    }
+    case WM_MOUSEMOVE:
+        RaiseMouseEvent(MouseMoveEvent, MouseButtons(wParam), lParam);
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        RaiseMouseEvent(MouseDownEvent, ButtonOf(message), lParam);
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        RaiseMouseEvent(MouseUpEvent, ButtonOf(message), lParam);
+        if (message == WM_LBUTTONUP)
+            FireEvent(ClickEvent);
+        break;
+    case WM_LBUTTONDBLCLK:
+        FireEvent(DblClickEvent);
+        break;
+    default:
+        break;
+    }
+}
+
+void TreeView::RaiseKeyEvent(DISPID id, WPARAM virtualKey)
+{
+    short keyCode = static_cast<short>(virtualKey);
+    short shift = ShiftState();
+    // Laid out last first, each by reference.
+    VARIANT arguments[2];
+    arguments[1].vt = VT_I2 | VT_BYREF;
+    arguments[1].piVal = &keyCode;
+    arguments[0].vt = VT_I2 | VT_BYREF;
+    arguments[0].piVal = &shift;
+    FireEventRaw(id, arguments, 2);
+}
+
+void TreeView::RaiseMouseEvent(DISPID id, short button, LPARAM position)
+{
+    short shift = ShiftState();
+    float x = static_cast<float>(GET_X_LPARAM(position));
+    float y = static_cast<float>(GET_Y_LPARAM(position));
+    VARIANT arguments[4];
+    arguments[3].vt = VT_I2 | VT_BYREF;
+    arguments[3].piVal = &button;
+    arguments[2].vt = VT_I2 | VT_BYREF;
+    arguments[2].piVal = &shift;
+    arguments[1].vt = VT_R4 | VT_BYREF;
+    arguments[1].pfltVal = &x;
+    arguments[0].vt = VT_R4 | VT_BYREF;
+    arguments[0].pfltVal = &y;
+    FireEventRaw(id, arguments, 4);
+}
+
+} // namespace codescan::win
