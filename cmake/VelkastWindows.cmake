@@ -18,7 +18,8 @@ find_path(VELKAST_STDOLE_DIR stdole2.tlb
 
 # velkast_idl(<target> <file.idl>)
 # Compiles an IDL file with widl into a header, the IID/CLSID definitions and
-# a type library, and adds them to <target>. The type library is left at
+# a type library, and adds them to <target>. IDL files may include the stock
+# dispatch ids of controls (support/activex/StockDispatchIds.h). The type library is left at
 # ${CMAKE_CURRENT_BINARY_DIR}/<name>.tlb for a resource script to embed.
 function(velkast_idl target idl)
     get_filename_component(name ${idl} NAME_WE)
@@ -27,6 +28,7 @@ function(velkast_idl target idl)
     add_custom_command(
         OUTPUT ${out}/${name}.h ${out}/${name}_i.c ${out}/${name}.tlb
         COMMAND ${VELKAST_WIDL} -m64 -I${VELKAST_WINE_IDL_DIR}
+                -I${PROJECT_SOURCE_DIR}/support/activex
                 -L${VELKAST_STDOLE_DIR}
                 -h -H ${out}/${name}.h
                 -u -U ${out}/${name}_i.c

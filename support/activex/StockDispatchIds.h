@@ -1,6 +1,6 @@
-// The dispatch ids of the stock properties, methods and events that the
-// editor's interfaces carry, for the IDL files (which cannot include the
-// platform's C headers that define them).
+// The dispatch ids of the stock properties, methods and events that controls'
+// interfaces carry, for their IDL files (which cannot include the platform's C
+// headers that define them).
 #pragma once
 
 #define DISPID_FONT (-512)
