@@ -1,0 +1,30 @@
+// The life cycle of the IDE: the start-up sequence, the opening of what the
+// command line names, and the orderly shut-down.
+#pragma once
+
+#include <string>
+
+namespace velkast::shell {
+
+// Creates the IDE's windows in order, shows the main window and handles the
+// command line (the arguments after the program name).
+void Main(const std::wstring& commandLine);
+
+// Opens each file the command line names: ".vkp" names as the project, other
+// existing files in code windows; no name at all runs frmMain's Start.
+void ParseCommandLine(const std::wstring& commandLine);
+
+// Opens a file as the document manager does: a project file as the project,
+// any other file in a code window.
+void OpenExternalFile(const std::wstring& fileName);
+
+// The open project's file, "" while none is open.
+std::wstring ProjectFileName();
+
+// Unloads and releases the IDE's windows in order.
+void UnloadVelkast();
+
+// The arguments of a full process command line, after the program name.
+std::wstring ArgumentsOf(const std::wstring& processCommandLine);
+
+}

@@ -1,0 +1,123 @@
+// The MDI main window of the IDE: the menu tree, toolbar, status bar and the
+// four dock sites, its place kept in the settings between runs.
+#pragma once
+
+#include "CPictMenus.h"
+#include "MSubclass.h"
+
+#include "ImageList.h"
+#include "MDIForm.h"
+#include "PictureBox.h"
+#include "StatusBar.h"
+#include "Toolbar.h"
+
+#include <shellapi.h>
+
+#include <array>
+#include <memory>
+
+namespace velkast::shell {
+
+using namespace velkast::forms;
+
+class frmMain : public MDIForm {
+public:
+    frmMain();
+    ~frmMain() override;
+
+    CPictMenus& GraphMenus() { return *graphMenus_; }
+    // The active MDI child: the window that entry 0 of the Window menu names.
+    Form* GetActiveForm();
+    // Rebuilds the Window menu and the Edit menu's states for the child that
+    // became active (null: the one the Window menu names).
+    void SetActiveForm(Form* frm);
+
+    Toolbar tbToolBar;
+    StatusBar sbStatusBar;
+    ImageList imgMenu;
+    std::array<PictureBox, 4> dockPlace;  // 0 left, 1 right, 2 bottom, 3 top
+
+    Menu mnuFile, mnuFileNew, mnuFileOpen, mnuFileBar1, mnuFileOpenProject, mnuFileSaveProject,
+        mnuFileCloseProject, mnuFileBar0, mnuFileSave, mnuFileSaveAs, mnuFileSaveAll, mnuFileBar2,
+        mnuFileProperties, mnuFileBar3, mnuFilePageSetup, mnuFilePrintPreview, mnuFilePrint, mnuFileBar4,
+        mnuFileFind, mnuFileBar5, mnuFileBar6, mnuFileExit;
+    MenuArray mnuFileMRU;
+    Menu mnuEdit, mnuEditUndo, mnuEditBar1, mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDuplicate, mnuEditSep,
+        mnuEditSelectAll, mnuEditDelete, mnuEditSep1, mnuEditFind, mnuEditFindNext, mnuEditReplace, mnuEditGoto,
+        mnuEditZoom, mnuZoom1, mnuZoom2, mnuZoom4, mnuEditSep2, mnuEditComment, mnuEditUncomment, mnuBookmarks,
+        mnuBookToggle, mnuBookNext, mnuBookPrev, mnuBookClear;
+    Menu mnuFormat, mnuAlign, mnuAlignLeft, mnuAlignTop, mnuAlignRight, mnuAlignBottom, mnuSize, mnuSizeTall,
+        mnuSizeShort, mnuSizeWide, mnuSizeNarrow, mnuFormatFront, mnuFormatBack, mnuFormatSep,
+        mnuFormatFullScreen, mnuFormatCenter, mnuFormatForm;
+    Menu mnuProject, mnuUserProjectSep, mnuProjClass, mnuProjForm, mnuProjSep1, mnuProjectActiveX, mnuProjSep,
+        mnuProjectAddFile, mnuProjAddFileImplementation, mnuProjAddFileDef, mnuProjAddFileForm, mnuProjAddSep,
+        mnuProjAddFileOther, mnuProjRemove, mnuProjFilePresent;
+    MenuArray mnuUserProject;
+    Menu mnuView, mnuViewToolbar, mnuViewStatusBar, mnuViewProjectExplorer, mnuViewOutput, mnuViewBar2,
+        mnuViewRefresh, mnuViewOptions;
+    Menu mnuToolsMenu, mnuToolAddinManager, mnuToolObjectViewer, mnuToolsSep;
+    MenuArray mnuTools;
+    Menu mnuWindow, mnuWindowClose, mnuWindowCloseAll, mnuWindowNext, mnuWindowBar1, mnuWindowCascade,
+        mnuWindowTileHorizontal, mnuWindowTileVertical, mnuWindowArrangeIcons, mnuWindowSep;
+    MenuArray mnuWindowEl;
+    Menu mnuHelp, mnuHelpContents, mnuHelpVelkast, mnuHelpSearch, mnuHelpBar1, mnuHelpTips, mnuHelpWeb,
+        mnuHelpWhatsNew, mnuHelpAbout;
+
+    // Run when the command line names no file: registers the project-file
+    // type and restores the default pointer.
+    void Start();
+
+    // Lays out the client area with the visible dock sites around it.
+    void ArrangeDockSites();
+
+    // Every menu item of the main window's tree, for the decoration.
+    std::vector<Menu*> MenuItems();
+
+protected:
+    std::vector<ControlLayout> Layout() override;
+    std::vector<MenuLayout> Menus() override;
+    void MDIForm_Load() override;
+    void MDIForm_Activate() override;
+    void MDIForm_Resize() override;
+    void MDIForm_Unload(int& Cancel) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The main window's message hook: dropped files and the activation
+    // messages of its document windows.
+    class Hook : public ISubclass {
+    public:
+        explicit Hook(frmMain& main) : main_(main) {}
+        EMsgResponse MsgResponse() override;
+        LRESULT WindowProc(HWND hwnd, UINT iMsg, WPARAM wParam, LPARAM lParam) override;
+
+    private:
+        void OpenDroppedFiles();
+        frmMain& main_;
+        HDROP pendingDrop_ = nullptr;
+    };
+
+    void ManageSubclass(bool Detach);
+    void BindMenuCommands();
+    void LoadMenuArrays();
+    void ExecMenu(const std::wstring& MenuName);
+    void mnuFile_Click();
+    void mnuEdit_Click();
+    void mnuFormat_Click();
+    void mnuWindow_Click();
+    void mnuWindowClose_Click();
+    void mnuWindowCloseAll_Click();
+    void tbToolBar_ButtonClick(ToolbarButton& Button);
+    void SetDesignStates();
+    void LoadMenuImages();
+    void AddToolbarButtons();
+    void RestorePosition();
+    void SavePosition();
+
+    std::unique_ptr<CPictMenus> graphMenus_;
+    Hook hook_{*this};
+    bool firstActivation_ = false;
+    bool busy_ = false;
+};
+
+}

@@ -1,0 +1,246 @@
+// The main window's commands: routing by menu name to the active document
+// window, the menu states by the active window's kind, the Window menu, and
+// the message hook for activation and dropped files.
+#include "frmMain.h"
+
+#include "DocumentCommands.h"
+#include "MainMenuHelpers.h"
+#include "StartUp.h"
+#include "mdlWindowMenu.h"
+
+#include <shellapi.h>
+
+namespace velkast::shell {
+
+namespace {
+
+DocumentCommands* CommandsOf(Form* child)
+{
+    if (!child || (child->Tag != L"doc" && child->Tag != L"form"))
+        return nullptr;
+    return dynamic_cast<DocumentCommands*>(child);
+}
+
+std::wstring TextAfterFirstBlank(const std::wstring& caption)
+{
+    const size_t blank = caption.find(L' ');
+    return blank == std::wstring::npos ? std::wstring() : caption.substr(blank + 1);
+}
+
+Form* LoadedFormWithCaption(const std::wstring& caption)
+{
+    for (Form* form : Forms()) {
+        if (form->Caption() == caption)
+            return form;
+    }
+    return nullptr;
+}
+
+}
+
+void frmMain::BindMenuCommands()
+{
+    for (Menu* routed : {&mnuEditUndo, &mnuEditCut, &mnuEditCopy, &mnuEditPaste, &mnuEditDuplicate, &mnuEditSelectAll,
+                         &mnuEditDelete, &mnuEditFind, &mnuEditFindNext, &mnuEditReplace, &mnuEditGoto, &mnuZoom1,
+                         &mnuZoom2, &mnuZoom4, &mnuEditComment, &mnuEditUncomment, &mnuBookToggle, &mnuBookNext,
+                         &mnuBookPrev, &mnuBookClear, &mnuAlignLeft, &mnuAlignTop, &mnuAlignRight, &mnuAlignBottom,
+                         &mnuSizeTall, &mnuSizeShort, &mnuSizeWide, &mnuSizeNarrow, &mnuFormatFront, &mnuFormatBack,
+                         &mnuFormatCenter})
+        routed->Click = [this, routed] { ExecMenu(routed->Name()); };
+    // The designer knows this one under a shorter name.
+    mnuFormatFullScreen.Click = [this] { ExecMenu(L"mnuFormatFull"); };
+    mnuFile.Click = [this] { mnuFile_Click(); };
+    mnuEdit.Click = [this] { mnuEdit_Click(); };
+    mnuFormat.Click = [this] { mnuFormat_Click(); };
+    mnuWindow.Click = [this] { mnuWindow_Click(); };
+    mnuWindowNext.Click = [] { WhenClickOnWindowMenu(1); };
+    mnuWindowClose.Click = [this] { mnuWindowClose_Click(); };
+    mnuWindowCloseAll.Click = [this] { mnuWindowCloseAll_Click(); };
+    mnuFileExit.Click = [this] { Unload(); };
+    mnuWindowCascade.Click = [this] { SendMessageW(MDIClient(), WM_MDICASCADE, 0, 0); };
+    mnuWindowTileHorizontal.Click = [this] { SendMessageW(MDIClient(), WM_MDITILE, MDITILE_HORIZONTAL, 0); };
+    mnuWindowTileVertical.Click = [this] { SendMessageW(MDIClient(), WM_MDITILE, MDITILE_VERTICAL, 0); };
+    mnuWindowArrangeIcons.Click = [this] { SendMessageW(MDIClient(), WM_MDIICONARRANGE, 0, 0); };
+    tbToolBar.ButtonClick = [this](ToolbarButton& button) { tbToolBar_ButtonClick(button); };
+}
+
+// The design has ten elements of each list; element 0 comes from the table.
+void frmMain::LoadMenuArrays()
+{
+    for (int index = 1; index <= 9; ++index) {
+        mnuFileMRU.Load(index);
+        mnuWindowEl.Load(index).SetChecked(false);
+        mnuWindowEl(index).Click = [index] { WhenClickOnWindowMenu(index); };
+    }
+    mnuWindowEl(0).Click = [] { WhenClickOnWindowMenu(0); };
+}
+
+void frmMain::ExecMenu(const std::wstring& MenuName)
+{
+    if (DocumentCommands* child = CommandsOf(GetActiveForm()))
+        child->ExecuteMenuCommand(MenuName);
+}
+
+Form* frmMain::GetActiveForm()
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Menu& entry = mnuWindowEl(0);
+        if (!entry.Visible() || entry.Caption().empty())
+            return nullptr;
+        const std::wstring caption = TextAfterFirstBlank(entry.Caption());
+        if (caption.empty())
+            return nullptr;
+        if (Form* form = LoadedFormWithCaption(caption))
+            return form;
+        if (attempt == 0)
+            CreateWindowMenu(false);
+    }
+    return nullptr;
+}
+
+void frmMain::SetActiveForm(Form* frm)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    CreateWindowMenu(true);
+    mnuEdit_Click();
+    Form* target = frm ? frm : GetActiveForm();
+    if (target && target->Tag != L"doc" && target->Tag != L"form")
+        SetFocus(target->hWnd());
+    busy_ = false;
+}
+
+void frmMain::mnuFile_Click()
+{
+    Form* child = GetActiveForm();
+    for (Menu* never : {&mnuFilePageSetup, &mnuFilePrintPreview, &mnuFilePrint})
+        EnableMainMenu(*never, false);
+    EnableMainMenu(mnuFileSave, child != nullptr);
+    EnableMainMenu(mnuFileSaveAs, child && (child->Tag == L"doc" || child->Tag == L"form"));
+    const bool projectOpen = !ProjectFileName().empty();
+    for (Menu* project : {&mnuFileCloseProject, &mnuFileSaveProject, &mnuFileSaveAll})
+        EnableMainMenu(*project, projectOpen);
+}
+
+void frmMain::mnuEdit_Click()
+{
+    Form* child = GetActiveForm();
+    const std::wstring kind = child ? child->Tag : std::wstring();
+    const bool doc = kind == L"doc", form = kind == L"form";
+    if (!doc && !form) {
+        for (Menu* item : {&mnuEditCut, &mnuEditCopy, &mnuEditPaste, &mnuEditFind, &mnuEditFindNext, &mnuEditReplace,
+                           &mnuEditSelectAll, &mnuEditDelete, &mnuEditDuplicate, &mnuEditComment, &mnuEditUncomment})
+            EnableMainMenu(*item, false);
+    }
+    EnableMainMenu(mnuEditGoto, doc);
+    EnableMainMenu(mnuEditZoom, form);
+    EnableMainMenu(mnuBookmarks, doc);
+    if (form) {
+        EnableMainMenu(mnuEditComment, false);
+        EnableMainMenu(mnuEditUncomment, false);
+    }
+    if (DocumentCommands* commands = CommandsOf(child))
+        commands->UpdateEditMenu(*this);
+}
+
+void frmMain::mnuFormat_Click()
+{
+    Form* child = GetActiveForm();
+    if (child && child->Tag == L"form") {
+        if (DocumentCommands* commands = CommandsOf(child))
+            commands->UpdateFormatMenu(*this);
+        return;
+    }
+    for (Menu* item : {&mnuAlign, &mnuSize, &mnuFormatFront, &mnuFormatBack, &mnuFormatForm, &mnuFormatFullScreen,
+                       &mnuFormatCenter})
+        EnableMainMenu(*item, false);
+}
+
+void frmMain::mnuWindow_Click()
+{
+    CreateWindowMenu(false);
+    const bool any = mnuWindowEl(0).Visible();
+    for (Menu* item : {&mnuWindowClose, &mnuWindowCloseAll, &mnuWindowNext})
+        EnableMainMenu(*item, any);
+}
+
+void frmMain::mnuWindowClose_Click()
+{
+    if (Form* form = FindFormFromWindowMenu(0)) {
+        try {
+            form->Unload();
+        } catch (...) {
+            // A window that fails to unload stays open; nothing to report.
+        }
+    }
+}
+
+void frmMain::mnuWindowCloseAll_Click()
+{
+    for (const wchar_t* kind : {L"doc", L"form"}) {
+        for (Form* form : Forms()) {
+            if (form->IsMDIChild() && form->Tag == kind)
+                form->Unload();
+        }
+    }
+}
+
+void frmMain::tbToolBar_ButtonClick(ToolbarButton& Button)
+{
+    const std::wstring& key = Button.Key();
+    if (key == L"Cut" || key == L"Copy" || key == L"Paste")
+        ExecMenu(L"mnuEdit" + key);
+}
+
+void frmMain::ManageSubclass(bool Detach)
+{
+    for (UINT message : {static_cast<UINT>(WM_DROPFILES), kChildActivationMessage}) {
+        if (Detach)
+            DetachMessage(hook_, hWnd(), message);
+        else
+            AttachMessage(hook_, hWnd(), message);
+    }
+}
+
+EMsgResponse frmMain::Hook::MsgResponse()
+{
+    if (pendingDrop_)
+        OpenDroppedFiles();
+    return mrPreviousAfter;
+}
+
+LRESULT frmMain::Hook::WindowProc(HWND, UINT iMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (iMsg == WM_DROPFILES) {
+        pendingDrop_ = reinterpret_cast<HDROP>(wParam);
+        return 0;
+    }
+    pendingDrop_ = nullptr;
+    if (!lParam) {
+        main_.SetActiveForm(nullptr);
+        return 0;
+    }
+    for (Form* form : Forms()) {
+        if (form->hWnd() == reinterpret_cast<HWND>(wParam)) {
+            main_.SetActiveForm(form);
+            break;
+        }
+    }
+    return 0;
+}
+
+void frmMain::Hook::OpenDroppedFiles()
+{
+    const HDROP drop = pendingDrop_;
+    pendingDrop_ = nullptr;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT index = 0; index < count; ++index) {
+        wchar_t name[1024] = {};
+        if (DragQueryFileW(drop, index, name, 1024) > 0)
+            OpenExternalFile(name);
+    }
+    DragFinish(drop);
+}
+
+}

@@ -1,0 +1,179 @@
+// The Window menu, menu states and command routing with real MDI children:
+// entries read back with the menu API, commands sent as WM_COMMAND.
+#include "DocumentCommands.h"
+#include "frmDocument.h"
+#include "frmMain.h"
+
+#include "Application.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+using namespace velkast::shell;
+using namespace velkast::forms;
+
+namespace {
+
+class RecordingDocument : public frmDocument {
+public:
+    explicit RecordingDocument(const std::wstring& name) : frmDocument(name) {}
+    std::vector<std::wstring> commands;
+    void ExecuteMenuCommand(const std::wstring& MenuName) override { commands.push_back(MenuName); }
+};
+
+class RecordingDesigner : public Form, public DocumentCommands {
+public:
+    explicit RecordingDesigner(const std::wstring& name) : Form(L"frmDocForm", FormDesign{name, 0, 0, 5000, 4000, vbSizable, true})
+    {
+        Tag = L"form";
+    }
+    std::vector<std::wstring> commands;
+    void ExecuteMenuCommand(const std::wstring& MenuName) override { commands.push_back(MenuName); }
+    void UpdateEditMenu(frmMain&) override {}
+
+protected:
+    void Form_Activate() override
+    {
+        PostMessageW(MDIForm::Instance()->hWnd(), kChildActivationMessage, reinterpret_cast<WPARAM>(hWnd()), 1);
+    }
+};
+
+class WindowMenu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App().Title = L"VelkastShellTests";
+        main.Show();
+    }
+    void TearDown() override { main.Unload(); }
+
+    std::wstring EntryText(int index)
+    {
+        wchar_t text[256] = {};
+        GetMenuStringW(GetMenu(main.hWnd()), main.mnuWindowEl(index).CommandId(), text, 256, MF_BYCOMMAND);
+        return text;
+    }
+    // Read in the item's own drop-down, by position, as submenus have no command id.
+    bool Grayed(const Menu& item)
+    {
+        const HMENU container = item.ParentMenu()->SubMenu();
+        for (int position = 0; position < GetMenuItemCount(container); ++position) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
+            GetMenuItemInfoW(container, position, TRUE, &info);
+            if (item.SubMenu() ? info.hSubMenu == item.SubMenu() : info.wID == item.CommandId())
+                return info.fState & MFS_GRAYED;
+        }
+        ADD_FAILURE() << "item not in its menu";
+        return false;
+    }
+    void Command(const Menu& item)
+    {
+        SendMessageW(main.hWnd(), WM_COMMAND, item.CommandId(), 0);
+        DoEvents();
+    }
+    void Open(Form& child)
+    {
+        child.Show();
+        DoEvents();
+    }
+
+    frmMain main;
+};
+
+}
+
+TEST_F(WindowMenu, ListsThreeCodeWindowsTopmostFirstAndRoutesToTheActiveOne)
+{
+    RecordingDocument a(L"a.cpp"), b(L"b.h"), c(L"c.cpp");
+    for (RecordingDocument* document : {&a, &b, &c})
+        Open(*document);
+    EXPECT_EQ(EntryText(0), L"&1 c.cpp");
+    EXPECT_EQ(EntryText(1), L"&2 b.h");
+    EXPECT_EQ(EntryText(2), L"&3 a.cpp");
+    EXPECT_FALSE(main.mnuWindowEl(3).Visible());
+    EXPECT_TRUE(main.mnuWindowSep.Visible());
+    EXPECT_EQ(main.mnuWindowEl(0).Tag, L"doc");
+    EXPECT_EQ(main.GetActiveForm(), &c);
+
+    Command(main.mnuEditCopy);
+    Command(main.mnuBookToggle);
+    EXPECT_EQ(c.commands, (std::vector<std::wstring>{L"mnuEditCopy", L"mnuBookToggle"}));
+    EXPECT_TRUE(a.commands.empty());
+
+    Command(main.mnuWindowEl(2));  // brings a.cpp to the top
+    EXPECT_EQ(EntryText(0), L"&1 a.cpp");
+    EXPECT_EQ(main.GetActiveForm(), &a);
+    Command(main.mnuFormatFullScreen);
+    EXPECT_EQ(a.commands, (std::vector<std::wstring>{L"mnuFormatFull"}));
+
+    Command(main.mnuWindowClose);
+    EXPECT_FALSE(a.Loaded());
+    EXPECT_FALSE(main.mnuWindowEl(2).Visible());
+}
+
+TEST_F(WindowMenu, EditAndFormatStatesFollowTheActiveChild)
+{
+    Command(main.mnuWindow);
+    EXPECT_TRUE(Grayed(main.mnuWindowClose)) << "no window to close";
+    Command(main.mnuEdit);
+    EXPECT_TRUE(Grayed(main.mnuEditCopy));
+    EXPECT_TRUE(Grayed(main.mnuEditGoto));
+    EXPECT_TRUE(Grayed(main.mnuBookmarks));
+
+    RecordingDocument code(L"main.cpp");
+    Open(code);
+    Command(main.mnuEdit);
+    EXPECT_FALSE(Grayed(main.mnuEditGoto));
+    EXPECT_FALSE(Grayed(main.mnuBookmarks));
+    EXPECT_TRUE(Grayed(main.mnuEditZoom));
+    EXPECT_FALSE(Grayed(main.mnuEditComment));
+    EXPECT_TRUE(Grayed(main.mnuEditCut)) << "nothing selected";
+    Command(main.mnuFormat);
+    EXPECT_TRUE(Grayed(main.mnuAlign));
+    EXPECT_TRUE(Grayed(main.mnuFormatCenter));
+    Command(main.mnuFile);
+    EXPECT_FALSE(Grayed(main.mnuFileSave));
+    EXPECT_FALSE(Grayed(main.mnuFileSaveAs));
+    EXPECT_TRUE(Grayed(main.mnuFileCloseProject)) << "no project open";
+    EXPECT_TRUE(Grayed(main.mnuFilePrint));
+
+    RecordingDesigner designer(L"Form1");
+    Open(designer);
+    EXPECT_EQ(main.GetActiveForm(), &designer);
+    // The activation alone refreshes the Edit menu.
+    EXPECT_TRUE(Grayed(main.mnuEditGoto));
+    EXPECT_FALSE(Grayed(main.mnuEditZoom));
+    EXPECT_TRUE(Grayed(main.mnuEditComment));
+    EXPECT_TRUE(Grayed(main.mnuBookmarks));
+    Command(main.mnuEditPaste);
+    EXPECT_EQ(designer.commands, (std::vector<std::wstring>{L"mnuEditPaste"}));
+    EXPECT_TRUE(code.commands.empty());
+}
+
+TEST_F(WindowMenu, DroppedFilesOpenInCodeWindows)
+{
+    // The names as the shell lists them: each ended by a null, the list by another.
+    const wchar_t names[] = L"C:\\dropped one.cpp\0C:\\dropped two.h\0";
+    const size_t bytes = sizeof(DROPFILES) + sizeof(names);
+    HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(std::begin(names), std::end(names), reinterpret_cast<wchar_t*>(drop + 1));
+    GlobalUnlock(memory);
+    SendMessageW(main.hWnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    DoEvents();
+    std::vector<std::wstring> captions;
+    for (Form* child : main.Children())
+        captions.push_back(child->Caption());
+    std::sort(captions.begin(), captions.end());
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"C:\\dropped one.cpp", L"C:\\dropped two.h"}));
+}
