@@ -291,6 +291,8 @@ void CDesignPadCtrl::ExchangeProperties(velkast::activex::PropertyExchange& exch
     exchange.Bool(L"AutoPane", autoPane_, false);
     exchange.Bool(L"MouseInactive", mouseInactive_, false);
     exchange.Bool(L"CreateBackup", createBackup_, false);
+    exchange.Picture(L"Picture", picture_);
+    exchange.Picture(L"MouseIcon", mouseIcon_);
     gridX_ = Clamp(gridX_, 1, 100);
     gridY_ = Clamp(gridY_, 1, 100);
     zoom_ = Clamp(zoom_, 1, 4);

@@ -59,6 +59,14 @@ void BagReader::Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defa
     Fail(CloneFont(defaultValue, value));
 }
 
+void BagReader::Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value)
+{
+    value.Reset();
+    com::Variant read;
+    if (ReadAs(name, VT_UNKNOWN, *read.Receive()) && V_UNKNOWN(&read.Get()))
+        V_UNKNOWN(&read.Get())->QueryInterface(IID_IPictureDisp, value.ReceiveVoid());
+}
+
 BagWriter::BagWriter(IPropertyBag& bag, DWORD version) : PropertyExchange(false, version), bag_(bag)
 {
     long number = static_cast<long>(version);
@@ -97,6 +105,14 @@ void BagWriter::Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont*)
     if (!value || FAILED(CloneFont(value.Get(), copy)) || FAILED(copy.As(font)))
         return;
     com::Variant written(static_cast<IDispatch*>(font.Get()));
+    Write(name, const_cast<VARIANT&>(written.Get()));
+}
+
+void BagWriter::Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value)
+{
+    if (!value)
+        return;
+    com::Variant written(static_cast<IDispatch*>(value.Get()));
     Write(name, const_cast<VARIANT&>(written.Get()));
 }
 

@@ -15,6 +15,7 @@ public:
     void Bool(const wchar_t* name, bool& value, bool defaultValue) override;
     void Text(const wchar_t* name, std::wstring& value, std::wstring_view defaultValue) override;
     void Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue) override;
+    void Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value) override;
 
 private:
     // The bag's value converted to `type`; false when missing or not convertible.
@@ -32,6 +33,7 @@ public:
     void Bool(const wchar_t* name, bool& value, bool defaultValue) override;
     void Text(const wchar_t* name, std::wstring& value, std::wstring_view defaultValue) override;
     void Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue) override;
+    void Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value) override;
 
 private:
     void Write(const wchar_t* name, VARIANT& value);

@@ -45,4 +45,9 @@ void DefaultsExchange::Font(const wchar_t*, com::ComPtr<IFont>& value, IFont* de
     Fail(CloneFont(defaultValue, value));
 }
 
+void DefaultsExchange::Picture(const wchar_t*, com::ComPtr<IPictureDisp>& value)
+{
+    value.Reset();
+}
+
 } // namespace velkast::activex

@@ -30,6 +30,8 @@ public:
     virtual void Text(const wchar_t* name, std::wstring& value, std::wstring_view defaultValue) = 0;
     // A font object; loading gives the control a font of its own.
     virtual void Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue) = 0;
+    // A picture object, shared rather than copied; its default is none.
+    virtual void Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value) = 0;
 
     void Color(const wchar_t* name, OLE_COLOR& value, OLE_COLOR defaultValue);
     void Short(const wchar_t* name, short& value, short defaultValue);
@@ -60,6 +62,7 @@ public:
     void Bool(const wchar_t* name, bool& value, bool defaultValue) override;
     void Text(const wchar_t* name, std::wstring& value, std::wstring_view defaultValue) override;
     void Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue) override;
+    void Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value) override;
 };
 
 // A font of the control's own, copied from `font` (none stays none).

@@ -8,9 +8,11 @@ namespace {
 // reader reserve gigabytes.
 constexpr DWORD maximumTextLength = 16 * 1024 * 1024;
 
-// Whether a font follows: an empty font is persisted as a 0 marker.
+// Whether a font or a picture follows: none is persisted as a 0 marker.
 constexpr DWORD noFont = 0;
 constexpr DWORD fontFollows = 1;
+constexpr DWORD noPicture = 0;
+constexpr DWORD pictureFollows = 1;
 
 } // namespace
 
@@ -93,6 +95,27 @@ void StreamReader::Font(const wchar_t*, com::ComPtr<IFont>& value, IFont* defaul
     value = font;
 }
 
+void StreamReader::Picture(const wchar_t*, com::ComPtr<IPictureDisp>& value)
+{
+    value.Reset();
+    DWORD marker = noPicture;
+    if (!ReadNumber(marker) || marker == noPicture)
+        return;
+    // An empty picture object reads its own persisted form.
+    com::ComPtr<IPictureDisp> picture;
+    HRESULT hr = OleCreatePictureIndirect(nullptr, IID_IPictureDisp, TRUE, picture.ReceiveVoid());
+    com::ComPtr<IPersistStream> persist;
+    if (SUCCEEDED(hr))
+        hr = picture.As(persist);
+    if (SUCCEEDED(hr))
+        hr = persist->Load(&stream_);
+    if (FAILED(hr)) {
+        Fail(hr);
+        return;
+    }
+    value = picture;
+}
+
 StreamWriter::StreamWriter(IStream& stream, DWORD version)
     : PropertyExchange(false, version), stream_(stream)
 {
@@ -133,6 +156,18 @@ void StreamWriter::Font(const wchar_t*, com::ComPtr<IFont>& value, IFont*)
         return;
     }
     WriteNumber(fontFollows);
+    if (!Failed())
+        Fail(persist->Save(&stream_, FALSE));
+}
+
+void StreamWriter::Picture(const wchar_t*, com::ComPtr<IPictureDisp>& value)
+{
+    com::ComPtr<IPersistStream> persist;
+    if (!value || FAILED(value.As(persist))) {
+        WriteNumber(noPicture);
+        return;
+    }
+    WriteNumber(pictureFollows);
     if (!Failed())
         Fail(persist->Save(&stream_, FALSE));
 }

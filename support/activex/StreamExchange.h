@@ -1,6 +1,7 @@
 // The property exchange over a stream (IPersistStreamInit): the version,
 // then each property in the control's order, as fixed-width little-endian
-// numbers, counted UTF-16 texts and fonts in their own persisted form.
+// numbers, counted UTF-16 texts, and fonts and pictures in their own
+// persisted form.
 #pragma once
 
 #include "PropertyExchange.h"
@@ -15,6 +16,7 @@ public:
     void Bool(const wchar_t* name, bool& value, bool defaultValue) override;
     void Text(const wchar_t* name, std::wstring& value, std::wstring_view defaultValue) override;
     void Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue) override;
+    void Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value) override;
 
 private:
     bool ReadBytes(void* bytes, ULONG count);
@@ -31,6 +33,7 @@ public:
     void Bool(const wchar_t* name, bool& value, bool defaultValue) override;
     void Text(const wchar_t* name, std::wstring& value, std::wstring_view defaultValue) override;
     void Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue) override;
+    void Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value) override;
 
 private:
     void WriteBytes(const void* bytes, ULONG count);
