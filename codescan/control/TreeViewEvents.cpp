@@ -3,9 +3,15 @@
 // by reference as the event interface declares them.
 #include "TreeView.h"
 
+#include "InputState.h"
+
 #include <windowsx.h>
 
 namespace codescan::win {
+
+using velkast::activex::ButtonOf;
+using velkast::activex::MouseButtons;
+using velkast::activex::ShiftState;
 
 namespace {
 
@@ -21,44 +27,6 @@ enum TreeViewEvent : DISPID {
 };
 
 constexpr UINT_PTR EventSubclassId = 0x4353;
-
-short ShiftState()
-{
-    short shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
-        shift |= 1;
-    if (GetKeyState(VK_CONTROL) < 0)
-        shift |= 2;
-    if (GetKeyState(VK_MENU) < 0)
-        shift |= 4;
-    return shift;
-}
-
-short MouseButtons(WPARAM keys)
-{
-    short buttons = 0;
-    if (keys & MK_LBUTTON)
-        buttons |= 1;
-    if (keys & MK_RBUTTON)
-        buttons |= 2;
-    if (keys & MK_MBUTTON)
-        buttons |= 4;
-    return buttons;
-}
-
-short ButtonOf(UINT message)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-        return 1;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return 2;
-    default:
-        return 4;
-    }
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // user-interface activation and focus, the window's messages and the stock
 // events that keyboard and mouse input raise.
 #include "ControlBase.h"
+#include "InputState.h"
 
 #include "ControlWindowClass.h"
 #include "Module.h"
@@ -229,48 +230,6 @@ void ControlBase::NotifySiteFocus(bool focus)
     if (clientSite_ && SUCCEEDED(clientSite_.As(controlSite)))
         controlSite->OnFocus(focus);
 }
-
-namespace {
-
-short ShiftState()
-{
-    short state = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
-        state |= 1;
-    if (GetKeyState(VK_CONTROL) < 0)
-        state |= 2;
-    if (GetKeyState(VK_MENU) < 0)
-        state |= 4;
-    return state;
-}
-
-short MouseButtons(WPARAM wParam)
-{
-    short buttons = 0;
-    if (wParam & MK_LBUTTON)
-        buttons |= 1;
-    if (wParam & MK_RBUTTON)
-        buttons |= 2;
-    if (wParam & MK_MBUTTON)
-        buttons |= 4;
-    return buttons;
-}
-
-short ButtonOf(UINT message)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-        return 1;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        return 2;
-    default:
-        return 4;
-    }
-}
-
-} // namespace
 
 void ControlBase::FireStockEvents(UINT message, WPARAM wParam, LPARAM lParam)
 {
