@@ -2,9 +2,11 @@
 // commands, and the events that the form model fires through the control.
 #include "CDesignPadCtrl.h"
 
+#include "AboutDialog.h"
 #include "Bstr.h"
 #include "ControlsObject.h"
 #include "FormClipboard.h"
+#include "Module.h"
 #include "PictureObjects.h"
 #include "PropertiesObject.h"
 #include "SurfaceLook.h"
@@ -207,6 +209,7 @@ STDMETHODIMP CDesignPadCtrl::get_Picture(IPictureDisp** value) { return AnswerOb
 STDMETHODIMP CDesignPadCtrl::putref_Picture(IPictureDisp* value)
 {
     picture_ = ComPtr<IPictureDisp>(value);
+    RefreshFormAttribute(kAttrPicture);
     InvalidateControl();
     SetModified(10);
     return S_OK;
@@ -237,6 +240,7 @@ STDMETHODIMP CDesignPadCtrl::get_ScrollBars(short* value) { return Answer(value,
 STDMETHODIMP CDesignPadCtrl::put_ScrollBars(short value)
 {
     scrollBars_ = value;
+    RefreshFormAttribute(kAttrScrollBars);
     SetModified(13);
     return S_OK;
 }
@@ -418,7 +422,7 @@ STDMETHODIMP CDesignPadCtrl::Duplicate()
 
 void CDesignPadCtrl::ShowAboutBox()
 {
-    MessageBoxW(ControlWindow(), L"DesignPad: the form design surface.", L"About DesignPad", MB_OK);
+    ShowAboutDialog(velkast::com::ModuleInstance(), ControlWindow());
 }
 
 // ---- the form model's calls ---------------------------------------------------
@@ -469,16 +473,6 @@ void CDesignPadCtrl::FireFormSaved(std::string_view fileName)
 std::optional<Picture> CDesignPadCtrl::LoadPicture(std::string_view path) const
 {
     return LoadPictureFile(std::string(path));
-}
-
-std::int32_t CDesignPadCtrl::ForeColor() const
-{
-    return static_cast<std::int32_t>(TranslateColor(ControlBase::ForeColor()));
-}
-
-std::int32_t CDesignPadCtrl::BackColor() const
-{
-    return static_cast<std::int32_t>(TranslateColor(ControlBase::BackColor()));
 }
 
 } // namespace designpad::win

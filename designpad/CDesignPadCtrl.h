@@ -9,6 +9,7 @@
 #include "Control.h"
 #include "InputShield.h"
 #include "SelectionTracker.h"
+#include "SiteContainer.h"
 #include "designpad_private.h"
 
 #include "FormDocument.h"
@@ -19,7 +20,9 @@
 
 namespace designpad::win {
 
-class CDesignPadCtrl final : public velkast::activex::Control<IDesignPadDispatch>, private Surface {
+class CDesignPadCtrl final : public velkast::activex::Control<IDesignPadDispatch>,
+                             private Surface,
+                             private SiteContainer {
 public:
     CDesignPadCtrl();
     ~CDesignPadCtrl() override;
@@ -101,6 +104,7 @@ private:
     void WindowDestroying() override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowAboutBox() override;
+    void StockPropertyChanged(DISPID id) override;
 
     // Surface: what the form model asks of the surface
     void SetDirty(bool dirty) override;
@@ -110,24 +114,48 @@ private:
     void FireNewPropertySetCreated(std::int32_t miscStatus, Properties& set) override;
     void RequestPositionChange(const Rect& rect) override;
     void Repaint(const Rect& area, bool erase) override;
-    void ScrollBarsChanged(std::int32_t scrollBars) override;
     void FireFormSaved(std::string_view fileName) override;
     std::optional<Rect> FormWindowRect() const override;
     std::optional<Picture> LoadPicture(std::string_view path) const override;
+
+    // Surface: the form's attributes that are the control's own values
+    // (CDesignPadCtrlAttributes.cpp)
     std::int32_t ForeColor() const override;
+    void SetForeColor(std::int32_t colour) override;
     std::int32_t BackColor() const override;
+    void SetBackColor(std::int32_t colour) override;
+    FontDescription Font() const override;
+    void SetFont(const FontDescription& font) override;
+    std::optional<Picture> BackgroundPicture() const override;
+    void SetBackgroundPicture(std::optional<Picture> picture) override;
+    std::int32_t ScrollBars() const override { return scrollBars_; }
+    void SetScrollBars(std::int32_t scrollBars) override;
+    std::optional<FontDescription> DescribeStockFont() const;
+    // The form's property set re-reads the value of one of its attributes.
+    void RefreshFormAttribute(std::int32_t id);
+
+    // SiteContainer: what the ActiveX sites ask of the surface
+    // (CDesignPadCtrlSites.cpp)
+    HWND SurfaceWindow() const override { return ControlWindow(); }
+    HRESULT AmbientValue(DISPID id, VARIANT& value) override;
+    void RecordControlWindow(HWND window, UINT id) override { reflection_.Record(id, window); }
+    HRESULT QueryContainerInterface(REFIID riid, void** object) override;
+    // Makes the sites of ActiveX controls for the form's collection.
+    ActiveXSiteFactory ActiveXSites();
 
     // The window's input (CDesignPadCtrlInput.cpp)
     void LeftButtonDown(WPARAM flags, Point point);
     void RightButtonDown(WPARAM flags, Point point);
     bool SetSurfaceCursor(HWND window, UINT hitTest);
+    // The cursor is over a node marker of a selected polygon.
+    bool CursorOverPolygonNode() const;
     // A selected site's tracker shows a sizing cursor over its handles.
     bool SelectedTrackerClaimsCursor(UINT hitTest) const;
     void Scroll(int bar, WPARAM request);
     void UpdateScrollBars();
     void ReplaceSites();
 
-    SurfaceView View() const { return {zoom_, {orgX_, orgY_}}; }
+    SurfaceView View() const override { return {zoom_, {orgX_, orgY_}}; }
     TrackingSettings Tracking() const { return {gridX_, gridY_, View()}; }
     IDispatch* Self() { return DispatchInterface(); }
     // The dispatch of a property set for a client; the form's set for none.
@@ -149,6 +177,17 @@ private:
     bool createBackup_ = false;
     bool loading_ = false;
     velkast::com::ComPtr<IPictureDisp> picture_;
+    // The picture object made from a form file's Picture, with the bytes it
+    // was made from: while it is the Picture, the form writes those bytes.
+    velkast::com::ComPtr<IPictureDisp> pictureFromForm_;
+    Picture pictureFormBytes_;
+    // The same for the Font: a font the system lacks describes itself under
+    // the name of the one standing in for it, so while the stock font is the
+    // object made from a form's font and still describes itself as it did
+    // then, the form writes the description it read.
+    velkast::com::ComPtr<IFont> fontFromForm_;
+    FontDescription fontFormDescription_;
+    std::optional<FontDescription> fontDescribedAs_;
     velkast::com::ComPtr<IPictureDisp> mouseIcon_;
     std::unique_ptr<FormDocument> form_;
     std::unique_ptr<InputShield> shield_;

@@ -3,13 +3,16 @@
 // (clicking sites, tracking them, rubber bands and insert mode).
 #include "CDesignPadCtrl.h"
 
+#include "DesignPadResources.h"
 #include "NodeEditing.h"
+#include "QSiteEx.h"
 #include "QTracker.h"
 #include "SelectionTracker.h"
 #include "SurfaceLook.h"
 #include "SurfacePainter.h"
 
 #include "Bstr.h"
+#include "Module.h"
 
 #include <windowsx.h>
 
@@ -52,7 +55,7 @@ RECT WindowsRect(const Rect& rect)
 void CDesignPadCtrl::WindowCreated()
 {
     // The form's own set announces itself (NewPropertySetCreated, -1) as it is built.
-    form_ = std::make_unique<FormDocument>(static_cast<Surface&>(*this));
+    form_ = std::make_unique<FormDocument>(static_cast<Surface&>(*this), ActiveXSites());
     UpdateScrollBars();
     shield_ = std::make_unique<InputShield>(ControlWindow());
     SetLoadingOrPasting(false);
@@ -109,16 +112,30 @@ std::optional<Rect> CDesignPadCtrl::FormWindowRect() const
 
 void CDesignPadCtrl::ReplaceSites()
 {
+    // Controls active in place move their windows with the view.
+    for (int i = 0; form_ && i < form_->Sites().Count(); ++i)
+        if (auto* activeX = dynamic_cast<QSiteEx*>(&form_->Sites().Site(i)))
+            activeX->When_ZoomChange();
     if (ControlWindow())
         InvalidateRect(ControlWindow(), nullptr, TRUE);
 }
 
 // ---- scroll bars ---------------------------------------------------------------
 
-void CDesignPadCtrl::ScrollBarsChanged(std::int32_t scrollBars)
+void CDesignPadCtrl::SetScrollBars(std::int32_t scrollBars)
 {
+    // Bars about to go away are scrolled to the top while they still exist;
+    // new bars once they are there.
+    if (scrollBars == 0) {
+        Scroll(SB_HORZ, SB_TOP);
+        Scroll(SB_VERT, SB_TOP);
+    }
     scrollBars_ = static_cast<short>(scrollBars);
     UpdateScrollBars();
+    if (scrollBars != 0) {
+        Scroll(SB_HORZ, SB_TOP);
+        Scroll(SB_VERT, SB_TOP);
+    }
 }
 
 void CDesignPadCtrl::UpdateScrollBars()
@@ -281,6 +298,14 @@ bool CDesignPadCtrl::SelectedTrackerClaimsCursor(UINT hitTest) const
     return false;
 }
 
+bool CDesignPadCtrl::CursorOverPolygonNode() const
+{
+    POINT cursor;
+    if (!GetCursorPos(&cursor) || !ScreenToClient(ControlWindow(), &cursor))
+        return false;
+    return PolygonNodeAt(form_->Sites(), View(), Point{cursor.x, cursor.y}).has_value();
+}
+
 bool CDesignPadCtrl::SetSurfaceCursor(HWND window, UINT hitTest)
 {
     HWND surface = ControlWindow();
@@ -300,6 +325,10 @@ bool CDesignPadCtrl::SetSurfaceCursor(HWND window, UINT hitTest)
     }
     if (window != surface && GetParent(window) != surface)
         return false;
+    if (form_ && CursorOverPolygonNode()) {
+        SetCursor(LoadCursorW(velkast::com::ModuleInstance(), MAKEINTRESOURCEW(IDC_NODE_CURSOR)));
+        return true;
+    }
     if (form_ && SelectedTrackerClaimsCursor(hitTest))
         return true;
     if (hitTest != HTCLIENT)

@@ -17,6 +17,8 @@ public:
     // The child a message is for; null when it is none's. A parent
     // notification updates the map of child identifiers and names none.
     HWND Target(UINT message, WPARAM wParam, LPARAM lParam);
+    // A child whose identifier was given after it was created.
+    void Record(UINT id, HWND child) { children_[id] = child; }
 
 private:
     std::map<UINT, HWND> children_;

@@ -57,6 +57,25 @@ ComPtr<IPicture> LoadPictureObject(const Picture& picture)
     return object;
 }
 
+std::optional<Picture> SavePictureObject(IUnknown* picture)
+{
+    ComPtr<IPersistStream> persist;
+    ComPtr<IStream> stream;
+    if (!picture || FAILED(picture->QueryInterface(IID_IPersistStream, persist.ReceiveVoid()))
+        || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Receive())) || FAILED(persist->Save(stream.Get(), FALSE)))
+        return std::nullopt;
+    HGLOBAL memory = nullptr;
+    STATSTG status {};
+    if (FAILED(GetHGlobalFromStream(stream.Get(), &memory)) || FAILED(stream->Stat(&status, STATFLAG_NONAME)))
+        return std::nullopt;
+    const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(memory));
+    if (!bytes)
+        return std::nullopt;
+    Picture saved {Bytes(bytes, bytes + status.cbSize.QuadPart)};
+    GlobalUnlock(memory);
+    return saved;
+}
+
 std::optional<Picture> LoadPictureFile(const std::string& path)
 {
     std::optional<Bytes> bytes = ReadWholeFile(path);

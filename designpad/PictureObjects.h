@@ -16,6 +16,10 @@ namespace designpad::win {
 // The picture object of stored bytes; nothing when they hold no picture.
 velkast::com::ComPtr<IPicture> LoadPictureObject(const Picture& picture);
 
+// The bytes a picture object's save-to-stream writes; nothing for no object
+// or when it cannot save itself.
+std::optional<Picture> SavePictureObject(IUnknown* picture);
+
 // A picture file's bytes as the form keeps them; nothing when the file
 // cannot be read or holds no picture.
 std::optional<Picture> LoadPictureFile(const std::string& path);

@@ -3,7 +3,9 @@
 #include "Bstr.h"
 #include "EnumDriver.h"
 #include "designpad.h"
+#include "ControlTypeLookups.h"
 #include "FontObjects.h"
+#include "QSiteEx.h"
 #include "ResultCodes.h"
 
 #include "ShapeSite.h"
@@ -337,15 +339,18 @@ STDMETHODIMP PropertiesObject::GetValueFromControl(BSTR propertyName, VARIANT* o
     return S_OK;
 }
 
-STDMETHODIMP PropertiesObject::GetHelp(BSTR, BSTR* result)
+STDMETHODIMP PropertiesObject::GetHelp(BSTR propertyName, BSTR* result)
 {
     if (!result)
         return E_POINTER;
-    if (!Set())
+    Properties* set = Set();
+    if (!set)
         return Fail(kGone, kObjectGone);
     // Only a control's type library carries help; the windowless objects
     // and the form have none.
-    *result = NewText("<unknown>");
+    const auto* site = dynamic_cast<const QSiteEx*>(&set->Object());
+    *result = NewText(site ? ControlHelpText(site->GetControlUnknownEx(), site->Clsid(), AnsiFromBstr(propertyName))
+                           : std::string("<unknown>"));
     return S_OK;
 }
 
@@ -370,7 +375,14 @@ STDMETHODIMP PropertiesObject::GetOriginalObject(IDispatch** result)
     if (!result)
         return E_POINTER;
     *result = nullptr;
-    return Set() ? S_OK : Fail(kGone, kObjectGone);
+    Properties* set = Set();
+    if (!set)
+        return Fail(kGone, kObjectGone);
+    if (const auto* site = dynamic_cast<const QSiteEx*>(&set->Object()); site && site->GetDispatch()) {
+        *result = site->GetDispatch();
+        (*result)->AddRef();
+    }
+    return S_OK;
 }
 
 STDMETHODIMP PropertiesObject::get_Font(BSTR propertyName, IDispatch** value)

@@ -1,6 +1,7 @@
 #include "SitePainter.h"
 
 #include "BuiltinPainter.h"
+#include "QSiteEx.h"
 #include "QTracker.h"
 #include "ShapePainter.h"
 
@@ -26,6 +27,8 @@ void PaintSite(HDC dc, SiteBase& site, Point shift, const SurfaceLook& look)
         PaintShape(dc, *shape, r, look);
     else if (auto* builtin = dynamic_cast<BuiltinControlSite*>(&site))
         PaintBuiltin(dc, *builtin, r, look);
+    else if (auto* activeX = dynamic_cast<QSiteEx*>(&site))
+        activeX->When_Paint(dc, r, look.view.zoom, look.backColor);
     if (site.IsSelected())
         QTracker::DrawHandles(dc, r);
 }

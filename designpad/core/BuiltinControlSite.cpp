@@ -49,7 +49,7 @@ bool BuiltinControlSite::WriteOwnState(QPropertyBag& bag)
 void BuiltinControlSite::SetDefaults()
 {
     foreColor_ = surface_.ForeColor();
-    font_ = surface_.DefaultFont();
+    font_ = surface_.Font();
     if (kind_ == kTextBox || kind_ == kListBox || kind_ == kComboBox) {
         backColor_ = 0xFFFFFF;
         style_ |= kStyleBorder;

@@ -50,37 +50,50 @@ Value FormAttributes::GetValue(std::int32_t id) const
 {
     switch (id) {
     case kAttrBackColor:
-        return Value::Long(backColor);
+        return Value::Long(surface_.BackColor());
     case kAttrForeColor:
-        return Value::Long(foreColor);
+        return Value::Long(surface_.ForeColor());
     case kAttrFont:
-        return font ? Value::Font(*font) : Value::Null();
+        return Value::Font(surface_.Font());
     case kAttrPicture:
         // The stock picture is an object even when it holds no picture.
-        return Value::PictureValue(picture.value_or(Picture {}));
+        return Value::PictureValue(surface_.BackgroundPicture().value_or(Picture {}));
     case kAttrScrollBars:
-        return Value::Long(scrollBars);
+        return Value::Long(surface_.ScrollBars());
     case kAttrCaption:
         return Value::Text(caption);
     case kAttrStartMode:
         return Value::Long(startMode);
     case kAttrLineWidth:
-        return Value::Long(borderWidth);
+        return Value::Long(surface_.BorderWidth());
     default:
         return Value::Long(0);
     }
 }
 
-Result FormAttributes::SetColour(std::int32_t& colour, const Value& value)
+Result FormAttributes::SetColour(std::int32_t id, const Value& value)
 {
     std::optional<std::int32_t> number = value.IsText() ? std::nullopt : value.ToLong();
     if (!number)
         return Result::failed;
-    if (*number != colour) {
-        colour = *number;
-        surface_.SetDirty(true);
-        surface_.Repaint({}, true);
-    }
+    const std::int32_t current = id == kAttrBackColor ? surface_.BackColor() : surface_.ForeColor();
+    if (*number == current)
+        return Result::ok;
+    if (id == kAttrBackColor)
+        surface_.SetBackColor(*number);
+    else
+        surface_.SetForeColor(*number);
+    surface_.SetDirty(true);
+    return Result::ok;
+}
+
+Result FormAttributes::SetScrollBars(const Value& value)
+{
+    if (!value.IsText())
+        return Result::failed;
+    const std::int32_t bars = LeadingNumber(*value.ToText());
+    if (bars != surface_.ScrollBars())
+        surface_.SetScrollBars(bars);
     return Result::ok;
 }
 
@@ -88,30 +101,21 @@ Result FormAttributes::SetValue(std::int32_t id, const Value& value)
 {
     switch (id) {
     case kAttrBackColor:
-        return SetColour(backColor, value);
     case kAttrForeColor:
-        return SetColour(foreColor, value);
+        return SetColour(id, value);
     case kAttrFont:
         if (!value.IsFont())
             return Result::failed;
-        font = *value.AsFont();
+        surface_.SetFont(*value.AsFont());
         break;
     case kAttrPicture:
         if (!value.IsPicture() && !value.IsNullObject())
             return Result::failed;
-        picture = value.IsPicture() ? std::optional<Picture>(*value.AsPicture()) : std::nullopt;
-        surface_.Repaint({}, true);
+        surface_.SetBackgroundPicture(
+            value.IsPicture() ? std::optional<Picture>(*value.AsPicture()) : std::nullopt);
         break;
-    case kAttrScrollBars: {
-        if (!value.IsText())
-            return Result::failed;
-        const std::int32_t bars = LeadingNumber(*value.ToText());
-        if (bars != scrollBars) {
-            scrollBars = bars;
-            surface_.ScrollBarsChanged(bars);
-        }
-        return Result::ok;
-    }
+    case kAttrScrollBars:
+        return SetScrollBars(value);
     case kAttrCaption:
         if (!value.IsText())
             return Result::failed;
@@ -124,9 +128,9 @@ Result FormAttributes::SetValue(std::int32_t id, const Value& value)
         break;
     case kAttrLineWidth:
         if (value.IsText())
-            borderWidth = LeadingNumber(*value.ToText());
+            surface_.SetBorderWidth(LeadingNumber(*value.ToText()));
         else if (std::optional<std::int32_t> number = value.ToLong())
-            borderWidth = *number;
+            surface_.SetBorderWidth(*number);
         else
             return Result::failed;
         break;
@@ -140,7 +144,7 @@ Result FormAttributes::SetValue(std::int32_t id, const Value& value)
 std::string FormAttributes::GetValueText(std::int32_t id) const
 {
     if (id == kAttrScrollBars)
-        return ScrollBarsText(scrollBars);
+        return ScrollBarsText(surface_.ScrollBars());
     if (id == kAttrStartMode)
         return StartModeText(startMode);
     return std::string();
@@ -161,27 +165,32 @@ void FormAttributes::EnumValues(std::int32_t id, const ValueTextCallback& offer)
 
 bool FormAttributes::WriteToBag(QPropertyBag& bag) const
 {
-    return bag.WriteInt("BackColor", backColor) && bag.WriteInt("ForeColor", foreColor)
-        && (!font || bag.WriteFont("Font", *font)) && (!picture || bag.WriteBlob("Picture", picture->stream))
-        && bag.WriteInt("ScrollBars", scrollBars) && bag.WriteValue("Caption", caption)
-        && bag.WriteInt("StartMode", startMode) && bag.WriteInt("BorderWidth", borderWidth);
+    const std::optional<Picture> picture = surface_.BackgroundPicture();
+    return bag.WriteInt("BackColor", surface_.BackColor()) && bag.WriteInt("ForeColor", surface_.ForeColor())
+        && bag.WriteFont("Font", surface_.Font()) && (!picture || bag.WriteBlob("Picture", picture->stream))
+        && bag.WriteInt("ScrollBars", surface_.ScrollBars()) && bag.WriteValue("Caption", caption)
+        && bag.WriteInt("StartMode", startMode) && bag.WriteInt("BorderWidth", surface_.BorderWidth());
 }
 
 void FormAttributes::ReadFromBag(QPropertyBag& bag)
 {
-    bag.ReadLong("BackColor", backColor);
-    bag.ReadLong("ForeColor", foreColor);
-    if (bag.ReadLong("ScrollBars", scrollBars))
-        surface_.ScrollBarsChanged(scrollBars);
+    std::int32_t number = 0;
+    if (bag.ReadLong("BackColor", number))
+        surface_.SetBackColor(number);
+    if (bag.ReadLong("ForeColor", number))
+        surface_.SetForeColor(number);
+    if (bag.ReadLong("ScrollBars", number))
+        surface_.SetScrollBars(number);
     Value value;
     if (bag.Read("Font", ReadAs::object, value) == Result::ok && value.IsFont())
-        font = *value.AsFont();
+        surface_.SetFont(*value.AsFont());
     if (bag.Read("Picture", ReadAs::object, value) == Result::ok && value.IsPicture())
-        picture = *value.AsPicture();
+        surface_.SetBackgroundPicture(*value.AsPicture());
     if (bag.Read("Caption", ReadAs::text, value) == Result::ok)
         caption = *value.ToText();
     bag.ReadLong("StartMode", startMode);
-    bag.ReadLong("BorderWidth", borderWidth);
+    if (bag.ReadLong("BorderWidth", number))
+        surface_.SetBorderWidth(number);
 }
 
 } // namespace designpad

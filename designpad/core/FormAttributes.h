@@ -1,16 +1,15 @@
 // FormAttributes: the form's own attributes (colours, font, picture, scroll
 // bars, caption, start mode, border width), served to the form's property
-// set by number and written to and read from the form block.
+// set by number and written to and read from the form block. Caption and
+// start mode are kept here; the others are the surface's own values.
 #pragma once
 
-#include "FontDescription.h"
 #include "PropertyObject.h"
 #include "Result.h"
 #include "Value.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,17 +47,12 @@ public:
     bool WriteToBag(QPropertyBag& bag) const;
     void ReadFromBag(QPropertyBag& bag);
 
-    std::int32_t backColor = 0xC0C0C0;
-    std::int32_t foreColor = 0;
-    std::optional<FontDescription> font;
-    std::optional<Picture> picture;
-    std::int32_t scrollBars = 0;
     std::string caption;
     std::int32_t startMode = 0;
-    std::int32_t borderWidth = 1;
 
 private:
-    Result SetColour(std::int32_t& colour, const Value& value);
+    Result SetColour(std::int32_t id, const Value& value);
+    Result SetScrollBars(const Value& value);
     Surface& surface_;
 };
 

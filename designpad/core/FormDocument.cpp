@@ -14,10 +14,6 @@ FormDocument::FormDocument(Surface& surface, ActiveXSiteFactory activeXFactory)
     , formObject_(surface, attributes_, controls_)
     , formSet_(surface, formObject_)
 {
-    attributes_.backColor = surface.BackColor();
-    attributes_.foreColor = surface.ForeColor();
-    attributes_.font = surface.DefaultFont();
-    attributes_.borderWidth = surface.BorderWidth();
     formSet_.Build("Form", -1);
     formSet_.SetClassText("Form");
 }

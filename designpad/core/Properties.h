@@ -98,6 +98,10 @@ public:
     bool SaveToBag(QPropertyBag& bag);
 
     const EntryTable& PropertyTable() const { return properties_; }
+    // The tables to fill while the set is built from an object's own list
+    // (ReadControlProps).
+    EntryTable& PropertyEntries() { return properties_; }
+    EntryTable& EventEntries() { return events_; }
     PropertyObject& Object() const { return object_; }
     const LifeToken& Lifetime() const { return lifetime_; }
 

@@ -50,10 +50,15 @@ void SiteBase::SetName(std::string_view name)
         baseName_ = name;
 }
 
+const SiteBase* SiteBase::SiteToCopy(std::string_view className) const
+{
+    return SharesPropertySets() ? controls_.FindByClass(className) : nullptr;
+}
+
 bool SiteBase::MakePropertySet(std::string_view className, QPropertyBag* bag)
 {
     properties_ = std::make_unique<Properties>(surface_, *this);
-    const SiteBase* other = SharesPropertySets() ? controls_.FindByClass(className) : nullptr;
+    const SiteBase* other = SiteToCopy(className);
     if (other && other != this && other->PropertySet())
         properties_->CopyFrom(*other->PropertySet());
     else if (!properties_->Build(className, miscStatus_))

@@ -77,6 +77,8 @@ protected:
     // Whether a new site may copy the property set of a site of the same
     // class instead of building its own.
     virtual bool SharesPropertySets() const { return true; }
+    // The site of the same class whose set a new set copies; none to build.
+    virtual const SiteBase* SiteToCopy(std::string_view className) const;
     // A new property set: copied from a site of the same class when the
     // collection has one, else built; with a bag it then reads the block.
     bool MakePropertySet(std::string_view className, QPropertyBag* bag);

@@ -94,7 +94,7 @@ TEST(BuiltinControls, NewControlsTakeTheirDefaults)
     Properties* label = form.Sites().CreateControl("Control!Label", "", {0, 0, 80, 40});
     EXPECT_EQ(label->GetPropertyValue("BackColor"), std::to_string(surface.BackColor()));
     EXPECT_EQ(label->GetPropertyValue("BorderStyle"), "0 - None");
-    EXPECT_EQ(label->GetPropertyValue("Font"), surface.DefaultFont().faceName);
+    EXPECT_EQ(label->GetPropertyValue("Font"), surface.Font().faceName);
     Properties* combo = form.Sites().CreateControl("Control!ComboBox", "", {0, 0, 80, 40});
     EXPECT_EQ(combo->GetPropertyValue("Style"), "0 - Dropdown combo");
     EXPECT_EQ(Builtin(label).MiscStatus(), 0x4000 | 0x2000);

@@ -6,6 +6,7 @@
 #include "FormDocument.h"
 #include "FormFiles.h"
 #include "ShapeSite.h"
+#include "ValueText.h"
 
 #include <filesystem>
 
@@ -42,10 +43,11 @@ TEST(FormFile, CanonicalFormReadsIntoTheModel)
     EXPECT_EQ(form.FormProperties().GetPropertyValue("(Width)"), "480");
     EXPECT_EQ(form.FormProperties().GetPropertyValue("___CClass"), "CSampleForm");
     EXPECT_EQ(form.Attributes().caption, "Sample form");
-    ASSERT_TRUE(form.Attributes().picture);
-    EXPECT_EQ(form.Attributes().picture->stream.size(), 34u);
-    ASSERT_TRUE(form.Attributes().font);
-    EXPECT_EQ(form.Attributes().font->height, -11);
+    ASSERT_TRUE(surface.BackgroundPicture());
+    EXPECT_EQ(PictureTypeText(surface.BackgroundPicture()->stream), "(bitmap)");
+    EXPECT_EQ(surface.Font().height, -11);
+    EXPECT_EQ(surface.BackColor(), 12632256);
+    EXPECT_EQ(surface.ScrollBars(), 3);
 
     Properties* label = form.Sites().Item("Label1");
     ASSERT_TRUE(label);

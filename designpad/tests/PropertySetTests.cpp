@@ -159,6 +159,34 @@ TEST(PropertySet, StartModeOffersFiveTextsAndScrollBarsNeverDirties)
     EXPECT_EQ(form.Attributes().SetValue(kAttrCaption, Value::Long(1)), Result::failed);
 }
 
+TEST(PropertySet, TheFormsColoursFontScrollBarsAndBorderWidthAreTheSurfacesOwn)
+{
+    RecordingSurface surface;
+    FormDocument form(surface);
+    Properties& set = form.FormProperties();
+    ASSERT_EQ(set.SetPropertyValue("BackColor", "255", true), Result::ok);
+    ASSERT_EQ(set.SetPropertyValue("ForeColor", "65280", true), Result::ok);
+    ASSERT_EQ(set.SetPropertyValue("ScrollBars", "2 - Vert. bar", true), Result::ok);
+    ASSERT_EQ(set.SetPropertyValue("LineWidth", "3", true), Result::ok);
+    EXPECT_EQ(surface.BackColor(), 255);
+    EXPECT_EQ(surface.ForeColor(), 65280);
+    EXPECT_EQ(surface.ScrollBars(), 2);
+    EXPECT_EQ(surface.BorderWidth(), 3);
+
+    // A value the surface takes by another way shows in the set once re-read.
+    surface.SetFont({"Arial", false, false, false, -13, 700});
+    set.Refresh();
+    EXPECT_EQ(set.GetPropertyValue("Font"), "Arial");
+
+    // New objects take the form's values as their defaults.
+    Properties* rect = form.Sites().CreateControl("Shape!Rect", "", {0, 0, 50, 50});
+    EXPECT_EQ(rect->GetPropertyValue("BorderColor"), "65280");
+    EXPECT_EQ(rect->GetPropertyValue("BorderWidth"), "3");
+    Properties* label = form.Sites().CreateControl("Control!Label", "", {0, 0, 50, 20});
+    EXPECT_EQ(label->GetPropertyValue("BackColor"), "255");
+    EXPECT_EQ(label->GetPropertyValue("Font"), "Arial");
+}
+
 TEST(PropertySet, UserPropertiesAndHiddenEntries)
 {
     RecordingSurface surface;

@@ -139,17 +139,17 @@ TEST(ReaderTolerance, AFontBlockMissingALineGivesNoFont)
 {
     RecordingSurface surface;
     FormDocument form(surface);
-    const FontDescription before = *form.Attributes().font;
+    const FontDescription before = surface.Font();
     ASSERT_TRUE(form.ReadForm(Crlf("BeginForm Form\nFont = BeginFont\nFaceName = Arial\nItalic = 1\nUnderline = 0\n"
                                    "StrikeOut = 0\nWeight = 700\nEndFont\nEndForm\n"),
         std::nullopt));
-    EXPECT_EQ(*form.Attributes().font, before);
+    EXPECT_EQ(surface.Font(), before);
 
     FormDocument whole(surface);
     ASSERT_TRUE(whole.ReadForm(Crlf("BeginForm Form\nFont = BeginFont\nFaceName = Arial\nItalic = 1\nUnderline = 0\n"
                                     "StrikeOut = 0\nHeight = -13\nWeight = 700\nEndFont\nEndForm\n"),
         std::nullopt));
-    EXPECT_EQ(*whole.Attributes().font, (FontDescription {"Arial", true, false, false, -13, 700}));
+    EXPECT_EQ(surface.Font(), (FontDescription {"Arial", true, false, false, -13, 700}));
 }
 
 } // namespace

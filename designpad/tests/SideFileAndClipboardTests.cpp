@@ -37,7 +37,7 @@ TEST_P(DamagedSideFile, TextLoadsAndBlobReferencesFail)
         image = ByteView(*c.sideFile);
     ASSERT_TRUE(form.ReadForm(ReadText(DataPath("canonical.form")), image)) << c.title;
     EXPECT_EQ(form.Sites().Count(), 16) << c.title;
-    EXPECT_FALSE(form.Attributes().picture) << c.title;
+    EXPECT_FALSE(surface.BackgroundPicture()) << c.title;
     auto& poly = dynamic_cast<ShapeSite&>(form.Sites().Item("Poly1")->Object());
     EXPECT_EQ(poly.Nodes(), DefaultNodes(70, 30)) << c.title;
     EXPECT_EQ(form.FormProperties().GetName(), "frmSample") << c.title;

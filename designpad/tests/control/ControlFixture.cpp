@@ -3,6 +3,8 @@
 
 #include "Programs.h"
 
+#include <filesystem>
+
 using velkast::com::ComPtr;
 using velkast::com::DispatchDriver;
 using velkast::com::Variant;
@@ -43,6 +45,72 @@ std::wstring TextOf(const VARIANT& value)
     return result;
 }
 
+ComPtr<IPictureDisp> MakeBitmapPicture(int width, int height)
+{
+    // A 24-bit DIB section: a form every picture object saves and loads back.
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    PICTDESC description = {};
+    description.cbSizeofstruct = sizeof(description);
+    description.picType = PICTYPE_BITMAP;
+    description.bmp.hbitmap = bitmap;
+    ComPtr<IPictureDisp> picture;
+    if (FAILED(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, picture.ReceiveVoid())))
+        DeleteObject(bitmap);
+    return picture;
+}
+
+HRESULT PutReference(IDispatch* object, const wchar_t* name, IPictureDisp* picture)
+{
+    DISPID id = 0;
+    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    if (FAILED(hr))
+        return hr;
+    VARIANT argument;
+    VariantInit(&argument);
+    V_VT(&argument) = VT_DISPATCH;
+    V_DISPATCH(&argument) = picture;
+    DISPID namedPut = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters = {&argument, &namedPut, 1, 1};
+    return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUTREF, &parameters, nullptr,
+                          nullptr, nullptr);
+}
+
+FormFileTest::FormFileTest(const wchar_t* folderName)
+    : folder_(velkast::testing::MakeTemporaryFolder(folderName))
+{
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        std::filesystem::remove_all(entry.path());
+}
+
+bool FormFileTest::Run(DispatchDriver& surface, const wchar_t* member, const std::wstring& path)
+{
+    Variant result;
+    EXPECT_EQ(surface.Call(member, {Variant(path)}, &result), S_OK) << member;
+    return TextOf(result.Get()) == L"True";
+}
+
+DispatchDriver ControlsOf(DispatchDriver& surface)
+{
+    Variant controls;
+    EXPECT_EQ(surface.Get(L"Controls", controls), S_OK);
+    return DispatchDriver(controls.Type() == VT_DISPATCH ? V_DISPATCH(&controls.Get()) : nullptr);
+}
+
+DispatchDriver ItemOf(DispatchDriver& controls, const Variant& index)
+{
+    Variant item;
+    EXPECT_EQ(controls.Call(L"Item", {index}, &item), S_OK);
+    return DispatchDriver(item.Type() == VT_DISPATCH ? V_DISPATCH(&item.Get()) : nullptr);
+}
+
 void SurfaceTest::SetUpTestSuite()
 {
     ASSERT_EQ(velkast::testing::RegisterServer(designPadPath), 0);
@@ -74,10 +142,7 @@ ComPtr<RecordingSite> SurfaceTest::NewSurface()
 
 DispatchDriver SurfaceTest::Controls()
 {
-    Variant controls;
-    EXPECT_EQ(surface_.Get(L"Controls", controls), S_OK);
-    EXPECT_EQ(controls.Type(), VT_DISPATCH);
-    return DispatchDriver(controls.Type() == VT_DISPATCH ? V_DISPATCH(&controls.Get()) : nullptr);
+    return ControlsOf(surface_);
 }
 
 DispatchDriver SurfaceTest::Create(const wchar_t* className, long left, long top, long right, long bottom,

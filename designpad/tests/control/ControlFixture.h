@@ -67,7 +67,31 @@ protected:
     velkast::com::DispatchDriver surface_;
 };
 
+// A surface test with a folder of its own for form files, emptied first so
+// that the files of an earlier run cannot hide a file that is not written.
+class FormFileTest : public SurfaceTest {
+protected:
+    explicit FormFileTest(const wchar_t* folderName);
+
+    std::wstring File(const wchar_t* name) const { return folder_ + L"\\" + name; }
+    static std::wstring Data(const wchar_t* name) { return std::wstring(DESIGNPAD_TEST_DATA) + L"\\" + name; }
+    // Load or Save of a surface, answered as a flag.
+    static bool Run(velkast::com::DispatchDriver& surface, const wchar_t* member, const std::wstring& path);
+
+    std::wstring folder_;
+};
+
+// The collection of a surface, and the property set its Item answers for
+// an index or a name (none when it answers nothing).
+velkast::com::DispatchDriver ControlsOf(velkast::com::DispatchDriver& surface);
+velkast::com::DispatchDriver ItemOf(velkast::com::DispatchDriver& controls, const velkast::com::Variant& index);
+
 // A variant's value as text ("" when it has none; booleans as True or False).
 std::wstring TextOf(const VARIANT& value);
+
+// A picture of a bitmap of the given size, owned by the picture object.
+velkast::com::ComPtr<IPictureDisp> MakeBitmapPicture(int width, int height);
+// Sets an object property by reference, as a host assigns a picture.
+HRESULT PutReference(IDispatch* object, const wchar_t* name, IPictureDisp* picture);
 
 } // namespace designpad::test

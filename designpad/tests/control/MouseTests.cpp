@@ -157,5 +157,28 @@ TEST_F(Gestures, TheNodeMenuDeletesANode)
     EXPECT_EQ(Text(poly, L"GetPropertyValue", {L"(Width)"}), L"30");
 }
 
+TEST_F(Gestures, TheNodeCursorShowsOverANodeOfASelectedPolygon)
+{
+    // Nodes (30, 0), (0, 30), (60, 30) of a 60 x 30 polygon at (10, 10).
+    Create(L"Shape!Poly", 10, 10, 70, 40);
+    HWND window = site_->ControlWindow();
+    const HCURSOR nodeCursor = LoadCursorW(GetModuleHandleW(designPadPath.c_str()), MAKEINTRESOURCEW(201));
+    ASSERT_NE(nodeCursor, nullptr);
+    const auto cursorAt = [&](int x, int y) {
+        POINT point{x, y};
+        ClientToScreen(window, &point);
+        SetCursorPos(point.x, point.y);
+        SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return GetCursor();
+    };
+    EXPECT_NE(cursorAt(40, 10), nodeCursor);
+    DispatchDriver controls = Controls();
+    ASSERT_EQ(controls.Call(L"SelectControl", {L"Poly"}), S_OK);
+    EXPECT_EQ(cursorAt(40, 10), nodeCursor);
+    EXPECT_EQ(cursorAt(70, 40), nodeCursor);
+    EXPECT_NE(cursorAt(40, 30), nodeCursor);
+    EXPECT_EQ(cursorAt(150, 150), LoadCursorW(nullptr, IDC_ARROW));
+}
+
 } // namespace
 } // namespace designpad::test

@@ -14,46 +14,6 @@ using velkast::com::Variant;
 namespace designpad::test {
 namespace {
 
-// A picture of a bitmap of the given size, owned by the picture object.
-ComPtr<IPictureDisp> MakeBitmapPicture(int width, int height)
-{
-    // A 24-bit DIB section: a form every picture object saves and loads back.
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = height;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    PICTDESC description = {};
-    description.cbSizeofstruct = sizeof(description);
-    description.picType = PICTYPE_BITMAP;
-    description.bmp.hbitmap = bitmap;
-    ComPtr<IPictureDisp> picture;
-    if (FAILED(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, picture.ReceiveVoid())))
-        DeleteObject(bitmap);
-    return picture;
-}
-
-// Sets an object property by reference, as a host assigns a picture.
-HRESULT PutReference(IDispatch* object, const wchar_t* name, IPictureDisp* picture)
-{
-    DISPID id = 0;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-    HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-    if (FAILED(hr))
-        return hr;
-    VARIANT argument;
-    VariantInit(&argument);
-    V_VT(&argument) = VT_DISPATCH;
-    V_DISPATCH(&argument) = picture;
-    DISPID namedPut = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters = {&argument, &namedPut, 1, 1};
-    return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUTREF, &parameters, nullptr,
-                          nullptr, nullptr);
-}
-
 // A picture property's type and HIMETRIC size as text ("none" without one).
 std::wstring Shape(IDispatch* surface, const wchar_t* name)
 {

@@ -3,11 +3,13 @@
 // their dispatch ids, its clamps and its read-only members.
 #include "ControlFixture.h"
 
+#include "OwnDialogs.h"
 #include "Programs.h"
 #include "RegistryReader.h"
 #include "designpad.h"
 
 #include <algorithm>
+#include <thread>
 
 using velkast::com::DispatchDriver;
 using velkast::com::Variant;
@@ -65,6 +67,31 @@ TEST_F(SurfaceTest, MembersAnswerByNameUnderTheirDispatchIds)
     long handle = 0;
     window.ToLong(handle);
     EXPECT_EQ(handle, static_cast<long>(reinterpret_cast<LONG_PTR>(site_->ControlWindow())));
+}
+
+TEST_F(SurfaceTest, AboutBoxShowsTheLibrarysDialogUntilItIsClosed)
+{
+    HINSTANCE library = GetModuleHandleW(designPadPath.c_str());
+    HINSTANCE dialogLibrary = nullptr;
+    bool namesTheModule = false;
+    std::thread closer([&] {
+        HWND box = nullptr;
+        for (int tries = 0; tries < 2000 && !box; ++tries) {
+            box = velkast::testing::FindOwnBox(L"About DesignPad");
+            if (!box)
+                Sleep(5);
+        }
+        if (!box)
+            return;
+        dialogLibrary = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(box, GWLP_HINSTANCE));
+        namesTheModule = FindWindowExW(box, nullptr, L"Static", L"Form Designer ActiveX Module") != nullptr;
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(surface_.Call(L"AboutBox", {}), S_OK);
+    closer.join();
+    EXPECT_EQ(dialogLibrary, library);
+    EXPECT_TRUE(namesTheModule);
+    EXPECT_EQ(velkast::testing::FindOwnBox(L"About DesignPad"), nullptr);
 }
 
 TEST_F(SurfaceTest, ValuesAreKeptWithinTheirRanges)

@@ -225,7 +225,7 @@ int DefaultLineHeight(const FontDescription& font)
 
 TEST_F(Drawing, KindsThatFitTheirOwnSizeWhileDrawn)
 {
-    const int line = DefaultLineHeight(surface_.DefaultFont());
+    const int line = DefaultLineHeight(surface_.Font());
     ASSERT_GT(line, 4);
     SiteBase& list = Create("Control!ListBox", {10, 10, 60, 10 + 3 * line + 7});
     SiteBase& combo = Create("Control!ComboBox", {70, 10, 120, 60});
