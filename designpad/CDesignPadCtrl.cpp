@@ -86,10 +86,15 @@ const velkast::activex::ControlClassInfo CDesignPadCtrl::classInfo = {
 
 CDesignPadCtrl::CDesignPadCtrl()
     : Control(classInfo)
+    , container_(SurfaceContainer::Make(static_cast<const SurfaceContainer::Owner&>(*this)))
 {
 }
 
-CDesignPadCtrl::~CDesignPadCtrl() = default;
+CDesignPadCtrl::~CDesignPadCtrl()
+{
+    if (container_)
+        container_->Detach();
+}
 
 long CDesignPadCtrl::Clamp(long value, long low, long high)
 {

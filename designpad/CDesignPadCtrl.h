@@ -10,6 +10,7 @@
 #include "InputShield.h"
 #include "SelectionTracker.h"
 #include "SiteContainer.h"
+#include "SurfaceContainer.h"
 #include "designpad_private.h"
 
 #include "FormDocument.h"
@@ -17,12 +18,14 @@
 #include "SurfaceGeometry.h"
 
 #include <memory>
+#include <vector>
 
 namespace designpad::win {
 
 class CDesignPadCtrl final : public velkast::activex::Control<IDesignPadDispatch>,
                              private Surface,
-                             private SiteContainer {
+                             private SiteContainer,
+                             private SurfaceContainer::Owner {
 public:
     CDesignPadCtrl();
     ~CDesignPadCtrl() override;
@@ -134,9 +137,11 @@ private:
     // The form's property set re-reads the value of one of its attributes.
     void RefreshFormAttribute(std::int32_t id);
 
-    // SiteContainer: what the ActiveX sites ask of the surface
+    // SiteContainer and SurfaceContainer::Owner: what the ActiveX sites and
+    // the surface's container interfaces ask of the surface
     // (CDesignPadCtrlSites.cpp)
     HWND SurfaceWindow() const override { return ControlWindow(); }
+    std::vector<velkast::com::ComPtr<IUnknown>> EmbeddedObjects() const override;
     HRESULT AmbientValue(DISPID id, VARIANT& value) override;
     void RecordControlWindow(HWND window, UINT id) override { reflection_.Record(id, window); }
     HRESULT QueryContainerInterface(REFIID riid, void** object) override;
@@ -192,6 +197,9 @@ private:
     std::unique_ptr<FormDocument> form_;
     std::unique_ptr<InputShield> shield_;
     ChildReflection reflection_;
+    // The in-place frame, container and simple-frame site of the hosted
+    // controls.
+    velkast::com::ComPtr<SurfaceContainer> container_;
 };
 
 } // namespace designpad::win

@@ -21,7 +21,20 @@ HRESULT CDesignPadCtrl::AmbientValue(DISPID id, VARIANT& value)
 
 HRESULT CDesignPadCtrl::QueryContainerInterface(REFIID riid, void** object)
 {
-    return QueryInterface(riid, object);
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    return container_ ? container_->QueryInterface(riid, object) : E_NOINTERFACE;
+}
+
+std::vector<ComPtr<IUnknown>> CDesignPadCtrl::EmbeddedObjects() const
+{
+    std::vector<ComPtr<IUnknown>> objects;
+    for (int i = 0; form_ && i < form_->Sites().Count(); ++i)
+        if (const auto* activeX = dynamic_cast<const QSiteEx*>(&form_->Sites().Site(i)))
+            if (IUnknown* object = activeX->GetControlUnknownEx())
+                objects.emplace_back(object);
+    return objects;
 }
 
 ActiveXSiteFactory CDesignPadCtrl::ActiveXSites()

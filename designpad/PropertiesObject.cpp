@@ -11,6 +11,8 @@
 #include "ShapeSite.h"
 #include "SiteBase.h"
 
+#include <olectl.h>
+
 #include <new>
 
 using velkast::com::AnsiFromBstr;
@@ -175,9 +177,24 @@ STDMETHODIMP PropertiesObject::SetEventText(BSTR eventName, BSTR eventText)
 
 STDMETHODIMP PropertiesObject::InvokePropertyWindow()
 {
-    // The form and the windowless objects have no property frame of their
-    // own; the ActiveX sites that do join with the control.
-    return Set() ? S_OK : Fail(kGone, kObjectGone);
+    Properties* set = Set();
+    if (!set)
+        return Fail(kGone, kObjectGone);
+    // Only a site with a control object has a property frame of its own;
+    // the control's own pages fill it. The frame is given the pages the
+    // control names: without a page list the platform shows no frame.
+    auto* site = dynamic_cast<QSiteEx*>(&set->Object());
+    IUnknown* control = site ? site->GetControlUnknownEx() : nullptr;
+    if (!control)
+        return S_OK;
+    CAUUID pages = {};
+    ComPtr<ISpecifyPropertyPages> specify;
+    if (SUCCEEDED(control->QueryInterface(IID_ISpecifyPropertyPages, specify.ReceiveVoid())))
+        specify->GetPages(&pages);
+    OleCreatePropertyFrame(site->Container().SurfaceWindow(), 0, 0, L"Control ", 1, &control, pages.cElems,
+        pages.pElems, GetUserDefaultLCID(), 0, nullptr);
+    CoTaskMemFree(pages.pElems);
+    return S_OK;
 }
 
 STDMETHODIMP PropertiesObject::EnumProperties(IDispatch* enumObject)

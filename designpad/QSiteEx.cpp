@@ -390,6 +390,16 @@ Result QSiteEx::SetPropertyValue(std::int32_t dispid, const Value& value)
     return SUCCEEDED(hr) ? Result::ok : Result::failed;
 }
 
+HRESULT QSiteEx::QueryInterfaceExt(REFIID riid, void** object) const
+{
+    const HRESULT own = interfaces_ ? interfaces_->QueryOwnInterface(riid, object) : E_NOINTERFACE;
+    if (own != E_NOINTERFACE)
+        return own;
+    if (riid == IID_ISimpleFrameSite || riid == IID_IOleInPlaceFrame || riid == IID_IOleContainer)
+        return container_.QueryContainerInterface(riid, object);
+    return E_NOINTERFACE;
+}
+
 HRESULT QSiteEx::GetTypeInfo(ITypeInfo** info) const
 {
     if (!dispatch_)

@@ -31,6 +31,11 @@ public:
     // size. The answer is the size the control took, or the current size
     // when it could not be asked.
     Point SetSize(Point size) override;
+    WindowHandle ControlWindowHandle() const override { return controlWindow_; }
+    void SendToControlWindow(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override
+    {
+        SendMessageW(controlWindow_, message, wParam, lParam);
+    }
 
     // PropertyObject
     int ReadControlProps(Properties& set) override;
@@ -65,6 +70,10 @@ public:
     bool IsInPlaceActive() const { return inPlaceActive_; }
     HWND ControlWindow() const { return controlWindow_; }
     SiteContainer& Container() const { return container_; }
+    // What the control gets when it asks its site for an interface: the
+    // site's own ones, else the surface's in-place frame, container and
+    // simple-frame site; E_NOINTERFACE for any other.
+    HRESULT QueryInterfaceExt(REFIID riid, void** object) const;
 
     // The control's notifications, ignored while the surface loads or pastes.
     void PropertyChanged(DISPID dispid);

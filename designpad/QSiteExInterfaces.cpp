@@ -25,6 +25,12 @@ void QSiteExInterfaces::Detach()
 
 STDMETHODIMP QSiteExInterfaces::QueryInterface(REFIID riid, void** object)
 {
+    // While attached, the site adds the surface's container interfaces.
+    return site_ ? site_->QueryInterfaceExt(riid, object) : QueryOwnInterface(riid, object);
+}
+
+HRESULT QSiteExInterfaces::QueryOwnInterface(REFIID riid, void** object)
+{
     if (!object)
         return E_POINTER;
     *object = nullptr;
@@ -40,8 +46,6 @@ STDMETHODIMP QSiteExInterfaces::QueryInterface(REFIID riid, void** object)
         *object = static_cast<IPropertyNotifySink*>(this);
     else if (riid == IID_IDispatch)
         *object = static_cast<IDispatch*>(this);
-    else if (site_ && (riid == IID_ISimpleFrameSite || riid == IID_IOleInPlaceFrame || riid == IID_IOleContainer))
-        return site_->Container().QueryContainerInterface(riid, object);
     else
         return E_NOINTERFACE;
     AddRef();
@@ -68,7 +72,7 @@ STDMETHODIMP QSiteExInterfaces::GetContainer(IOleContainer** container)
     *container = nullptr;
     if (!site_)
         return E_UNEXPECTED;
-    return site_->Container().QueryContainerInterface(IID_IOleContainer, reinterpret_cast<void**>(container));
+    return site_->QueryInterfaceExt(IID_IOleContainer, reinterpret_cast<void**>(container));
 }
 
 STDMETHODIMP QSiteExInterfaces::RequestNewObjectLayout()
@@ -103,8 +107,7 @@ STDMETHODIMP QSiteExInterfaces::GetWindowContext(IOleInPlaceFrame** frame, IOleI
     frameInfo->hwndFrame = surface;
     frameInfo->haccel = nullptr;
     frameInfo->cAccelEntries = 0;
-    return site_->Container().QueryContainerInterface(IID_IOleInPlaceFrame, reinterpret_cast<void**>(frame))
-        == S_OK ? S_OK : E_FAIL;
+    return site_->QueryInterfaceExt(IID_IOleInPlaceFrame, reinterpret_cast<void**>(frame)) == S_OK ? S_OK : E_FAIL;
 }
 
 STDMETHODIMP QSiteExInterfaces::OnPosRectChange(LPCRECT rect)

@@ -25,6 +25,8 @@ public:
     void Detach();
     // The site, or none once it has gone.
     QSiteEx* Site() const { return site_; }
+    // The interfaces this object answers itself; E_NOINTERFACE for others.
+    HRESULT QueryOwnInterface(REFIID riid, void** object);
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;

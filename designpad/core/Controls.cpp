@@ -93,6 +93,25 @@ const SiteBase* Controls::FindByClass(std::string_view className) const
     return nullptr;
 }
 
+SiteBase* Controls::SiteByWindow(WindowHandle window) const
+{
+    if (!window)
+        return nullptr;
+    for (const auto& site : sites_)
+        if (site->ControlWindowHandle() == window)
+            return site.get();
+    return nullptr;
+}
+
+bool Controls::SendToSiteWindow(WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    SiteBase* site = SiteByWindow(window);
+    if (!site)
+        return false;
+    site->SendToControlWindow(message, wParam, lParam);
+    return true;
+}
+
 Properties* Controls::Item(std::string_view name) const
 {
     for (const auto& site : sites_)

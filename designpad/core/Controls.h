@@ -80,6 +80,11 @@ public:
     std::optional<Bytes> CopySelection() const;
     bool PasteBlock(ByteView block, bool duplicate);
     void RemoveAll() { sites_.clear(); }
+    // The site whose control owns a window; none when no site does.
+    SiteBase* SiteByWindow(WindowHandle window) const;
+    // Sends a message to a site's control window; false when no site owns
+    // the window. The message's own result is dropped.
+    bool SendToSiteWindow(WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
     const LifeToken& Lifetime() const { return lifetime_; }
 
 private:

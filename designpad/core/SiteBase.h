@@ -26,6 +26,9 @@ constexpr std::int32_t kHandleSize = 6;
 constexpr std::int32_t kMaxSiteCoordinate = 4096;
 // Where a site created without a rectangle is placed.
 constexpr Rect kDefaultSiteRect = {10, 10, 80, 40};
+// The window of a site's control as the platform names it; the form model
+// only compares it.
+using WindowHandle = void*;
 
 class SiteBase : public PropertyObject {
 public:
@@ -53,6 +56,12 @@ public:
     virtual bool When_MouseRDown(std::uint32_t /*flags*/, Point /*point*/) { return false; }
     // Proposes a new size; the site answers the size it takes.
     virtual Point SetSize(Point size) { return size; }
+    // The window of the site's control; none for a site without one.
+    virtual WindowHandle ControlWindowHandle() const { return nullptr; }
+    // Sends a message to that window; its result is dropped.
+    virtual void SendToControlWindow(std::uint32_t /*message*/, std::uintptr_t /*wParam*/, std::intptr_t /*lParam*/)
+    {
+    }
 
     bool IsSelected() const { return selected_; }
     bool InsidePoint(Point point) const;

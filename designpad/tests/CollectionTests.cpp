@@ -256,5 +256,70 @@ TEST(Collection, WithoutAControlHostActiveXBlocksAreKeptAsStored)
     EXPECT_EQ(form.Sites().Count(), 3);
 }
 
+// A site whose control has a window of its own; what is sent to the window
+// is recorded.
+struct WindowedSite : SiteBase {
+    struct Message {
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+        bool operator==(const Message&) const = default;
+    };
+
+    WindowedSite(Surface& surface, Controls& controls, WindowHandle window)
+        : SiteBase(surface, controls)
+        , window(window)
+    {
+    }
+    bool CreateObject(std::string_view className, std::optional<Rect> rect, QPropertyBag* bag) override
+    {
+        rect_ = rect.value_or(kDefaultSiteRect);
+        baseName_ = "Windowed";
+        created_ = true;
+        className_ = className;
+        return MakePropertySet(className, bag);
+    }
+    int ReadControlProps(Properties&) override { return 0; }
+    Result GetPropertyValue(std::int32_t, Value&) override { return Result::notImplemented; }
+    Result SetPropertyValue(std::int32_t, const Value&) override { return Result::notImplemented; }
+    bool WriteOwnState(QPropertyBag&) override { return false; }
+    WindowHandle ControlWindowHandle() const override { return window; }
+    void SendToControlWindow(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override
+    {
+        sent.push_back({message, wParam, lParam});
+    }
+
+    WindowHandle window;
+    std::vector<Message> sent;
+};
+
+TEST(Collection, SitesAreFoundAndReachedByTheirControlsWindows)
+{
+    RecordingSurface surface;
+    int windows[2] = {};
+    int made = 0;
+    FormDocument form(surface, [&](Surface& s, Controls& c) {
+        return std::make_unique<WindowedSite>(s, c, &windows[made++]);
+    });
+    Controls& sites = form.Sites();
+    sites.CreateControl("Control!Label", "Label", {0, 0, 20, 20}); // windowless
+    sites.CreateControl("Some.Control", "A", {0, 0, 20, 20});
+    sites.CreateControl("Some.Control", "B", {0, 0, 20, 20});
+    ASSERT_EQ(sites.Count(), 3);
+    auto& b = dynamic_cast<WindowedSite&>(sites.Site(2));
+
+    EXPECT_EQ(sites.SiteByWindow(&windows[1]), &b);
+    EXPECT_EQ(sites.SiteByWindow(&windows[0]), &sites.Site(1));
+    // No window is nobody's, although the label has none.
+    EXPECT_EQ(sites.SiteByWindow(nullptr), nullptr);
+    EXPECT_EQ(sites.SiteByWindow(&made), nullptr);
+
+    EXPECT_TRUE(sites.SendToSiteWindow(&windows[1], 0x111, 2, -3));
+    EXPECT_EQ(b.sent, (std::vector<WindowedSite::Message> {{0x111, 2, -3}}));
+    EXPECT_FALSE(sites.SendToSiteWindow(nullptr, 0x111, 2, -3));
+    EXPECT_FALSE(sites.SendToSiteWindow(&made, 0x111, 2, -3));
+    EXPECT_EQ(b.sent.size(), 1u);
+}
+
 } // namespace
 } // namespace designpad::test

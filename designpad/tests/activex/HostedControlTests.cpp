@@ -3,6 +3,7 @@
 // its ProgID, its property set, events and values, its block in the form
 // file, and the controls a form names that cannot or must not be created.
 #include "ControlFixture.h"
+#include "DialogCloser.h"
 #include "Enumerator.h"
 
 #include "Programs.h"
@@ -135,10 +136,8 @@ TEST_F(HostedControls, CommentColorIsAColourWhereTheLibraryNamesItsType)
     Variant original;
     ASSERT_EQ(set.Call(L"GetOriginalObject", {}, &original), S_OK);
     ASSERT_EQ(original.Type(), VT_DISPATCH);
-    // widl writes a typedef imported from ocidl.idl as its base type; only a
-    // library that declares OLE_COLOR itself names the type.
-    if (DeclaredType(V_DISPATCH(&original.Get()), L"CommentColor") != VT_USERDEFINED)
-        GTEST_SKIP() << "Hilitor's type library declares CommentColor as a plain unsigned long";
+    // Hilitor's library declares OLE_COLOR itself, so the type is named.
+    EXPECT_EQ(DeclaredType(V_DISPATCH(&original.Get()), L"CommentColor"), VT_USERDEFINED);
     EXPECT_EQ(Number(set, L"GetPropertyType", {L"CommentColor"}), 512);
 }
 
@@ -171,6 +170,15 @@ TEST_F(HostedControls, SettingAPropertyChangesTheControlAndRaisesPropertyChange)
             reported = reported || (event.arguments[1] == L"CommentColor" && event.arguments[2] == L"255");
     EXPECT_TRUE(reported);
     EXPECT_EQ(Property(surface_, L"Dirty"), L"True");
+}
+
+TEST_F(HostedControls, PropertyWindowShowsTheControlsOwnPages)
+{
+    DispatchDriver set = Create(kHilitor);
+    DialogCloser closer;
+    // The frame is modal: the call returns once the closer has closed it.
+    EXPECT_EQ(set.Call(L"InvokePropertyWindow", {}), S_OK);
+    EXPECT_EQ(DialogCloser::made, 1);
 }
 
 TEST_F(HostedControls, SaveAndLoadKeepItsPropertiesAndASecondSaveIsByteIdentical)

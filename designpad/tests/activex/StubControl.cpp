@@ -3,12 +3,21 @@
 
 #include "TypeInfoFixture.h"
 
+#include "Module.h"
+
 #include <cstring>
 #include <new>
 
 using velkast::com::ComPtr;
 
 namespace designpad::test {
+
+ComPtr<ITypeLib> FixtureLibrary()
+{
+    ComPtr<ITypeLib> library;
+    LoadTypeLibEx(velkast::com::ModulePath().c_str(), REGKIND_NONE, library.Receive());
+    return library;
+}
 
 StubControl::Settings StubControl::settings;
 StubControl* StubControl::last = nullptr;

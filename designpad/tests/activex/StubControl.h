@@ -126,6 +126,12 @@ private:
     SIZEL extent_ = {2540, 1270};
 };
 
+// The class string that creates a StubControl: the fixture's coclass.
+inline constexpr const wchar_t* kStubClass = L"{5D0C4A16-2B7E-4C61-9E0A-3F1D2C4B5A60}";
+
+// The fixture type library that this test program carries as a resource.
+velkast::com::ComPtr<ITypeLib> FixtureLibrary();
+
 // Registers the class object of StubControl under the fixture's coclass and
 // marks the class a control; undone when it goes.
 class StubControlClass {

@@ -7,10 +7,7 @@
 #include "Enumerator.h"
 #include "StubControl.h"
 
-#include "Module.h"
 #include "Programs.h"
-
-#include "TypeInfoFixture.h"
 
 using velkast::com::ComPtr;
 using velkast::com::DispatchDriver;
@@ -18,15 +15,6 @@ using velkast::com::Variant;
 
 namespace designpad::test {
 namespace {
-
-constexpr const wchar_t* kStubClass = L"{5D0C4A16-2B7E-4C61-9E0A-3F1D2C4B5A60}";
-
-ComPtr<ITypeLib> FixtureLibrary()
-{
-    ComPtr<ITypeLib> library;
-    EXPECT_EQ(LoadTypeLibEx(velkast::com::ModulePath().c_str(), REGKIND_NONE, library.Receive()), S_OK);
-    return library;
-}
 
 class StubControls : public SurfaceTest {
 protected:

@@ -123,24 +123,24 @@ TEST_F(HilitorTypeLibrary, TheDispatchInterfaceHasTheDocumentedMembers)
 {
     const MemberLines properties = {
         L"Font -512 get IFontDisp*()", L"Font -512 put VOID(IFontDisp*)",
-        L"ForeColor -513 get ULONG()", L"ForeColor -513 put VOID(ULONG)",
-        L"BackColor -501 get ULONG()", L"BackColor -501 put VOID(ULONG)",
+        L"ForeColor -513 get OLE_COLOR()", L"ForeColor -513 put VOID(OLE_COLOR)",
+        L"BackColor -501 get OLE_COLOR()", L"BackColor -501 put VOID(OLE_COLOR)",
         L"hWnd -515 get UINT()", L"hWnd -515 put VOID(UINT)",
-        L"SelectionForeColor 1 get ULONG()", L"SelectionForeColor 1 put VOID(ULONG)",
-        L"SelectionBackColor 2 get ULONG()", L"SelectionBackColor 2 put VOID(ULONG)",
-        L"ReservedWordColor 3 get ULONG()", L"ReservedWordColor 3 put VOID(ULONG)",
-        L"CommentColor 4 get ULONG()", L"CommentColor 4 put VOID(ULONG)",
+        L"SelectionForeColor 1 get OLE_COLOR()", L"SelectionForeColor 1 put VOID(OLE_COLOR)",
+        L"SelectionBackColor 2 get OLE_COLOR()", L"SelectionBackColor 2 put VOID(OLE_COLOR)",
+        L"ReservedWordColor 3 get OLE_COLOR()", L"ReservedWordColor 3 put VOID(OLE_COLOR)",
+        L"CommentColor 4 get OLE_COLOR()", L"CommentColor 4 put VOID(OLE_COLOR)",
         L"SyntaxColoring 5 get BOOL()", L"SyntaxColoring 5 put VOID(BOOL)",
         L"ChangeWords 6 get BOOL()", L"ChangeWords 6 put VOID(BOOL)",
-        L"BookmarkColor 7 get ULONG()", L"BookmarkColor 7 put VOID(ULONG)",
+        L"BookmarkColor 7 get OLE_COLOR()", L"BookmarkColor 7 put VOID(OLE_COLOR)",
         L"LeftMargin 8 get LONG()", L"LeftMargin 8 put VOID(LONG)",
         L"SingleLineComment 9 get BSTR()", L"SingleLineComment 9 put VOID(BSTR)",
         L"MultiCommentStart 10 get BSTR()", L"MultiCommentStart 10 put VOID(BSTR)",
         L"MultiCommentEnd 11 get BSTR()", L"MultiCommentEnd 11 put VOID(BSTR)",
-        L"StringColor 12 get ULONG()", L"StringColor 12 put VOID(ULONG)",
+        L"StringColor 12 get OLE_COLOR()", L"StringColor 12 put VOID(OLE_COLOR)",
         L"CreateBackup 13 get BOOL()", L"CreateBackup 13 put VOID(BOOL)",
         L"FreezeUpdate 14 get BOOL()", L"FreezeUpdate 14 put VOID(BOOL)",
-        L"LeftMarginColor 15 get ULONG()", L"LeftMarginColor 15 put VOID(ULONG)",
+        L"LeftMarginColor 15 get OLE_COLOR()", L"LeftMarginColor 15 put VOID(OLE_COLOR)",
         L"Cache 16 get LONG()", L"Cache 16 put VOID(LONG)",
         L"SelText 17 get BSTR()", L"SelText 17 put VOID(BSTR)",
         L"Dirty 18 get BOOL()", L"Dirty 18 put VOID(BOOL)",
@@ -258,6 +258,19 @@ TEST_F(HilitorTypeLibrary, OptionalArgumentsHaveTheirDefaults)
     }
 }
 
+// The public library names OLE_COLOR itself; the private one knows it only as
+// the unsigned long that the typedef imported from ocidl.idl becomes.
+MemberLines WithColoursAsUnsignedLong(const MemberLines& lines)
+{
+    MemberLines plain;
+    for (std::wstring line : lines) {
+        for (std::size_t at = line.find(L"OLE_COLOR"); at != std::wstring::npos; at = line.find(L"OLE_COLOR", at))
+            line.replace(at, 9, L"ULONG");
+        plain.insert(line);
+    }
+    return plain;
+}
+
 TEST_F(HilitorTypeLibrary, ThePrivateDualInterfaceCarriesTheSameMembers)
 {
     ComPtr<ITypeInfo> dispatchHalf = Info(dualLibrary.Get(), IID_IHilitorDual);
@@ -274,7 +287,7 @@ TEST_F(HilitorTypeLibrary, ThePrivateDualInterfaceCarriesTheSameMembers)
 
     ComPtr<ITypeInfo> dispinterface = Info(library.Get(), DIID__DHilitor);
     EXPECT_EQ(DualMembers(vtableHalf.Get(), VariableNames(dispinterface.Get())),
-              DispatchMembers(dispinterface.Get()));
+              WithColoursAsUnsignedLong(DispatchMembers(dispinterface.Get())));
 }
 
 // The persisted property table names each property as the type library
@@ -284,7 +297,7 @@ TEST_F(HilitorTypeLibrary, ThePersistedPropertyTableAgreesWithTheLibrary)
     const MemberLines members = DispatchMembers(Info(library.Get(), DIID__DHilitor).Get());
     for (const PersistedProperty& property : PersistedProperties()) {
         const std::wstring name(property.propertyName.begin(), property.propertyName.end());
-        const wchar_t* types[] = {L"ULONG", L"LONG", L"BOOL", L"BSTR"};
+        const wchar_t* types[] = {L"OLE_COLOR", L"LONG", L"BOOL", L"BSTR"};
         const std::wstring line =
             name + L" " + std::to_wstring(property.dispatchId) + L" get " + types[property.field.index()] + L"()";
         EXPECT_TRUE(members.contains(line)) << std::string(line.begin(), line.end());
