@@ -47,19 +47,6 @@ STDMETHODIMP ExtendedControl::QueryInterface(REFIID riid, void** object)
     return control ? control->QueryInterface(riid, object) : E_NOINTERFACE;
 }
 
-STDMETHODIMP_(ULONG) ExtendedControl::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-STDMETHODIMP_(ULONG) ExtendedControl::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
 STDMETHODIMP ExtendedControl::GetTypeInfoCount(UINT* count)
 {
     IDispatch* control = Control();

@@ -3,6 +3,7 @@
 // itself and passes everything else to the control's own dispatch.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include <oaidl.h>
@@ -11,14 +12,12 @@ namespace designpad::win {
 
 class QSiteExInterfaces;
 
-class ExtendedControl : public IDispatch {
+class ExtendedControl : public velkast::com::RefCounted<IDispatch> {
 public:
     static velkast::com::ComPtr<ExtendedControl> Make(QSiteExInterfaces& site);
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IDispatch
     STDMETHODIMP GetTypeInfoCount(UINT* count) override;
@@ -34,7 +33,6 @@ private:
     explicit ExtendedControl(QSiteExInterfaces& site);
     virtual ~ExtendedControl() = default;
 
-    LONG references_ = 0;
     // The site is reached through its interfaces only while they are
     // attached to it.
     velkast::com::ComPtr<QSiteExInterfaces> site_;

@@ -104,19 +104,6 @@ STDMETHODIMP FormBagObject::QueryInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) FormBagObject::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-STDMETHODIMP_(ULONG) FormBagObject::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
 STDMETHODIMP FormBagObject::Write(LPCOLESTR name, VARIANT* value)
 {
     if (!name || !value)

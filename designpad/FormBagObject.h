@@ -4,6 +4,7 @@
 // nested blocks); IErrorLog takes and ignores what a control reports.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include "QPropertyBag.h"
@@ -12,14 +13,12 @@
 
 namespace designpad::win {
 
-class FormBagObject : public IPropertyBag, public IErrorLog {
+class FormBagObject : public velkast::com::RefCounted<IPropertyBag, IErrorLog> {
 public:
     static velkast::com::ComPtr<FormBagObject> Make(QPropertyBag& bag);
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IPropertyBag
     STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog* errorLog) override;
@@ -39,7 +38,6 @@ private:
     HRESULT ReadObject(const std::string& name, VARIANT& value);
     HRESULT ReadNested(const std::string& name, IUnknown* object);
 
-    LONG references_ = 0;
     QPropertyBag& bag_;
 };
 

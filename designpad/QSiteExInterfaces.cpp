@@ -52,19 +52,6 @@ HRESULT QSiteExInterfaces::QueryOwnInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) QSiteExInterfaces::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-STDMETHODIMP_(ULONG) QSiteExInterfaces::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
 STDMETHODIMP QSiteExInterfaces::GetContainer(IOleContainer** container)
 {
     if (!container)

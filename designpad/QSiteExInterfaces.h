@@ -5,6 +5,7 @@
 // detaches it when it goes; a control still holding it then gets failures.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include <ocidl.h>
@@ -14,12 +15,7 @@ namespace designpad::win {
 
 class QSiteEx;
 
-class QSiteExInterfaces : public IOleClientSite,
-                          public IOleInPlaceSite,
-                          public IOleControlSite,
-                          public IAdviseSink,
-                          public IPropertyNotifySink,
-                          public IDispatch {
+class QSiteExInterfaces : public velkast::com::RefCounted<IOleClientSite, IOleInPlaceSite, IOleControlSite, IAdviseSink, IPropertyNotifySink, IDispatch> {
 public:
     static velkast::com::ComPtr<QSiteExInterfaces> Make(QSiteEx& site);
     void Detach();
@@ -30,8 +26,6 @@ public:
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IOleClientSite
     STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
@@ -89,7 +83,6 @@ private:
     }
     virtual ~QSiteExInterfaces() = default;
 
-    LONG references_ = 0;
     QSiteEx* site_;
 };
 

@@ -32,19 +32,6 @@ STDMETHODIMP SurfaceContainer::QueryInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) SurfaceContainer::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-STDMETHODIMP_(ULONG) SurfaceContainer::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
 STDMETHODIMP SurfaceContainer::GetWindow(HWND* window)
 {
     if (!window)

@@ -5,6 +5,7 @@
 // gets failures.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include <ocidl.h>
@@ -13,9 +14,7 @@
 
 namespace designpad::win {
 
-class SurfaceContainer final : public IOleInPlaceFrame,
-                               public IOleContainer,
-                               public ISimpleFrameSite {
+class SurfaceContainer final : public velkast::com::RefCounted<IOleInPlaceFrame, IOleContainer, ISimpleFrameSite> {
 public:
     // What the container asks of the surface that owns it.
     class Owner {
@@ -34,8 +33,6 @@ public:
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IOleWindow, IOleInPlaceUIWindow, IOleInPlaceFrame: the frame is the
     // surface window; it keeps no tools, menus or status line.
@@ -69,7 +66,6 @@ private:
     }
     ~SurfaceContainer() = default;
 
-    LONG references_ = 0;
     const Owner* owner_;
 };
 

@@ -32,19 +32,6 @@ STDMETHODIMP UnknownEnumerator::QueryInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) UnknownEnumerator::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-STDMETHODIMP_(ULONG) UnknownEnumerator::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
-}
-
 STDMETHODIMP UnknownEnumerator::Next(ULONG count, IUnknown** objects, ULONG* fetched)
 {
     if (!objects)

@@ -3,6 +3,7 @@
 // the objects embedded beside them.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include <objidl.h>
@@ -11,7 +12,7 @@
 
 namespace designpad::win {
 
-class UnknownEnumerator final : public IEnumUnknown {
+class UnknownEnumerator final : public velkast::com::RefCounted<IEnumUnknown> {
 public:
     // An enumerator over objects (each held with a reference), starting at
     // position.
@@ -20,8 +21,6 @@ public:
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IEnumUnknown
     STDMETHODIMP Next(ULONG count, IUnknown** objects, ULONG* fetched) override;
@@ -39,7 +38,6 @@ private:
 
     std::vector<velkast::com::ComPtr<IUnknown>> objects_;
     ULONG position_;
-    LONG references_ = 0;
 };
 
 } // namespace designpad::win

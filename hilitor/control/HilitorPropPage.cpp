@@ -48,19 +48,6 @@ STDMETHODIMP CHilitorPropPage::QueryInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) CHilitorPropPage::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-STDMETHODIMP_(ULONG) CHilitorPropPage::Release()
-{
-    const LONG remaining = InterlockedDecrement(&references_);
-    if (remaining == 0)
-        delete this;
-    return static_cast<ULONG>(remaining);
-}
-
 STDMETHODIMP CHilitorPropPage::SetPageSite(IPropertyPageSite* site)
 {
     site_ = com::ComPtr<IPropertyPageSite>(site);

@@ -2,6 +2,7 @@
 // control: a page naming the control, whose settings are its properties.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include <ocidl.h>
@@ -11,7 +12,7 @@
 
 namespace velkast::hilitor {
 
-class CHilitorPropPage final : public IPropertyPage {
+class CHilitorPropPage final : public velkast::com::RefCounted<IPropertyPage> {
 public:
     CHilitorPropPage();
     CHilitorPropPage(const CHilitorPropPage&) = delete;
@@ -21,8 +22,6 @@ public:
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IPropertyPage
     STDMETHODIMP SetPageSite(IPropertyPageSite* site) override;
@@ -40,7 +39,6 @@ public:
 private:
     ~CHilitorPropPage();
 
-    LONG references_ = 0;
     com::ComPtr<IPropertyPageSite> site_;
     std::vector<com::ComPtr<IUnknown>> objects_;
     HWND window_ = nullptr;

@@ -30,19 +30,6 @@ STDMETHODIMP ConnectionPointEnumerator::QueryInterface(REFIID riid, void** objec
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) ConnectionPointEnumerator::AddRef()
-{
-    return InterlockedIncrement(&references_);
-}
-
-STDMETHODIMP_(ULONG) ConnectionPointEnumerator::Release()
-{
-    const ULONG remaining = InterlockedDecrement(&references_);
-    if (remaining == 0)
-        delete this;
-    return remaining;
-}
-
 STDMETHODIMP ConnectionPointEnumerator::Next(ULONG count, IConnectionPoint** points, ULONG* fetched)
 {
     if (!points)

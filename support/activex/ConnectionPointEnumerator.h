@@ -2,6 +2,7 @@
 // IConnectionPointContainer::EnumConnectionPoints hands out.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include <ocidl.h>
@@ -10,14 +11,12 @@
 
 namespace velkast::activex {
 
-class ConnectionPointEnumerator final : public IEnumConnectionPoints {
+class ConnectionPointEnumerator final : public com::RefCounted<IEnumConnectionPoints> {
 public:
     static HRESULT Create(std::vector<com::ComPtr<IConnectionPoint>> points, ULONG position,
                           IEnumConnectionPoints** enumerator);
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     STDMETHODIMP Next(ULONG count, IConnectionPoint** points, ULONG* fetched) override;
     STDMETHODIMP Skip(ULONG count) override;
@@ -31,7 +30,6 @@ private:
 
     std::vector<com::ComPtr<IConnectionPoint>> points_;
     ULONG position_;
-    LONG references_ = 0;
 };
 
 } // namespace velkast::activex

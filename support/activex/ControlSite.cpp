@@ -317,19 +317,6 @@ STDMETHODIMP ControlSite::QueryInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) ControlSite::AddRef()
-{
-    return InterlockedIncrement(&references_);
-}
-
-STDMETHODIMP_(ULONG) ControlSite::Release()
-{
-    const ULONG remaining = InterlockedDecrement(&references_);
-    if (remaining == 0)
-        delete this;
-    return remaining;
-}
-
 HRESULT ControlSite::QueryExtraInterface(REFIID, void** object)
 {
     *object = nullptr;

@@ -6,6 +6,7 @@
 // extra interfaces, the extended control, focus, position and view changes).
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 #include "EventSink.h"
 #include "Variant.h"
@@ -21,12 +22,7 @@ namespace velkast::activex {
 
 
 
-class ControlSite : public IOleClientSite,
-                    public IOleInPlaceSiteEx,
-                    public IOleControlSite,
-                    public IOleInPlaceFrame,
-                    public IAdviseSink,
-                    public IDispatch {
+class ControlSite : public com::RefCounted<IOleClientSite, IOleInPlaceSiteEx, IOleControlSite, IOleInPlaceFrame, IAdviseSink, IDispatch> {
 public:
     ControlSite(const ControlSite&) = delete;
     ControlSite& operator=(const ControlSite&) = delete;
@@ -80,8 +76,6 @@ public:
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IOleClientSite
     STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
@@ -180,7 +174,6 @@ private:
     void ConnectEvents();
     void DisconnectEvents();
 
-    LONG references_ = 0;
     com::ComPtr<IOleObject> object_;
     com::ComPtr<IDispatch> dispatch_;
     com::ComPtr<IOleInPlaceObject> inPlaceObject_;

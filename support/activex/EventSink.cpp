@@ -17,19 +17,6 @@ STDMETHODIMP EventSink::QueryInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) EventSink::AddRef()
-{
-    return InterlockedIncrement(&references_);
-}
-
-STDMETHODIMP_(ULONG) EventSink::Release()
-{
-    const ULONG remaining = InterlockedDecrement(&references_);
-    if (remaining == 0)
-        delete this;
-    return remaining;
-}
-
 STDMETHODIMP EventSink::GetTypeInfoCount(UINT* count)
 {
     if (!count)

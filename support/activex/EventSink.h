@@ -2,6 +2,7 @@
 // source interface; every event it receives reaches the site by DISPID.
 #pragma once
 
+#include "RefCounted.h"
 #include <windows.h>
 #include <ole2.h>
 
@@ -9,7 +10,7 @@ namespace velkast::activex {
 
 class ControlSite;
 
-class EventSink final : public IDispatch {
+class EventSink final : public com::RefCounted<IDispatch> {
 public:
     EventSink(ControlSite& site, REFIID eventsId) : site_(&site), eventsId_(eventsId) {}
     EventSink(const EventSink&) = delete;
@@ -19,8 +20,6 @@ public:
     void Disconnect() { site_ = nullptr; }
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     STDMETHODIMP GetTypeInfoCount(UINT* count) override;
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo) override;
@@ -33,7 +32,6 @@ private:
 
     ControlSite* site_;
     IID eventsId_;
-    LONG references_ = 0;
 };
 
 } // namespace velkast::activex

@@ -22,19 +22,6 @@ STDMETHODIMP MemoryPropertyBag::QueryInterface(REFIID riid, void** object)
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) MemoryPropertyBag::AddRef()
-{
-    return InterlockedIncrement(&references_);
-}
-
-STDMETHODIMP_(ULONG) MemoryPropertyBag::Release()
-{
-    const ULONG remaining = InterlockedDecrement(&references_);
-    if (remaining == 0)
-        delete this;
-    return remaining;
-}
-
 STDMETHODIMP MemoryPropertyBag::Read(LPCOLESTR name, VARIANT* value, IErrorLog*)
 {
     if (!name || !value)

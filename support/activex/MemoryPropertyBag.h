@@ -2,6 +2,7 @@
 // control's properties by name and gives them back later (and for tests).
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 #include "Variant.h"
 
@@ -12,13 +13,11 @@
 
 namespace velkast::activex {
 
-class MemoryPropertyBag final : public IPropertyBag {
+class MemoryPropertyBag final : public com::RefCounted<IPropertyBag> {
 public:
     static com::ComPtr<MemoryPropertyBag> Create();
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // A value is read as stored, or converted to the type the caller asks
     // for; a missing name answers E_INVALIDARG.
@@ -32,7 +31,6 @@ private:
     ~MemoryPropertyBag() = default;
 
     std::map<std::wstring, com::Variant> values_;
-    LONG references_ = 0;
 };
 
 } // namespace velkast::activex

@@ -26,13 +26,12 @@ namespace {
 
 const std::wstring kClassKey = L"CLSID\\{5D0C4A16-2B7E-4C61-9E0A-3F1D2C4B5A60}";
 
-class StubFactory : public IClassFactory {
+class StubFactory : public velkast::com::RefCounted<IClassFactory> {
 public:
     explicit StubFactory(ITypeLib& fixture)
         : fixture_(&fixture)
     {
     }
-    virtual ~StubFactory() = default;
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override
     {
@@ -41,14 +40,6 @@ public:
             return E_NOINTERFACE;
         AddRef();
         return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0)
-            delete this;
-        return static_cast<ULONG>(left);
     }
     STDMETHODIMP CreateInstance(IUnknown* outer, REFIID riid, void** object) override
     {
@@ -64,7 +55,6 @@ public:
     STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 
 private:
-    LONG references_ = 0;
     ComPtr<ITypeLib> fixture_;
 };
 
@@ -130,19 +120,6 @@ STDMETHODIMP StubControl::QueryInterface(REFIID riid, void** object)
     }
     AddRef();
     return S_OK;
-}
-
-STDMETHODIMP_(ULONG) StubControl::AddRef()
-{
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-STDMETHODIMP_(ULONG) StubControl::Release()
-{
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0)
-        delete this;
-    return static_cast<ULONG>(left);
 }
 
 STDMETHODIMP StubControl::SetClientSite(IOleClientSite* site)

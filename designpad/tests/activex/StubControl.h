@@ -6,6 +6,7 @@
 // place with a window of its own when its misc status asks for it.
 #pragma once
 
+#include "RefCounted.h"
 #include "ComPtr.h"
 
 #include <ocidl.h>
@@ -17,13 +18,7 @@
 
 namespace designpad::test {
 
-class StubControl : public IOleObject,
-                    public IOleInPlaceObject,
-                    public IOleInPlaceActiveObject,
-                    public IViewObject2,
-                    public IDataObject,
-                    public IProvideClassInfo,
-                    public IDispatch {
+class StubControl : public velkast::com::RefCounted<IOleObject, IOleInPlaceObject, IOleInPlaceActiveObject, IViewObject2, IDataObject, IProvideClassInfo, IDispatch> {
 public:
     // What every new control of the class is made with.
     struct Settings {
@@ -48,8 +43,6 @@ public:
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     // IOleObject
     STDMETHODIMP SetClientSite(IOleClientSite* site) override;
@@ -119,7 +112,6 @@ public:
         UINT*) override;
 
 private:
-    LONG references_ = 0;
     velkast::com::ComPtr<ITypeInfo> coclass_;
     velkast::com::ComPtr<ITypeInfo> dispatchInfo_;
     velkast::com::ComPtr<IOleClientSite> site_;
