@@ -2,8 +2,11 @@
 #include "CPictMenus.h"
 
 #include "Application.h"
+#include "Shortcut.h"
+#include "ToolbarImages.h"
 #include "frmMain.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace velkast::shell {
@@ -43,6 +46,7 @@ void CPictMenus::Init(forms::ImageList& iList)
             item->SetCaption(caption);
     }
     MenuImages = &iList;
+    AssociateMainFormMenus();
     for (forms::Menu* item : owner_.MenuItems()) {
         if (!IsNumber(item->Tag))
             continue;
@@ -77,6 +81,12 @@ void CPictMenus::ItemHighlighted(UINT item, UINT flags, HMENU menu)
     statusBar_.SetSimpleText(highlighted ? StatusText(*highlighted) : std::wstring());
 }
 
+bool CPictMenus::ManageAccelKey(const std::wstring& s)
+{
+    ACCEL key{};
+    return decorated_ && forms::ParseShortcut(s, key) && owner_.ChooseShortcut(key.fVirt, key.key);
+}
+
 void CPictMenus::UpdateMenus()
 {
     if (decorated_)
@@ -87,6 +97,120 @@ void CPictMenus::ReturnToNormal()
 {
     decorated_ = false;
     statusTexts_.clear();
+    for (forms::Menu* item : pictured_)
+        item->SetPicture(nullptr);
+    pictured_.clear();
+    pictures_.clear();
+}
+
+void CPictMenus::AssociateMainFormMenus()
+{
+    struct Row { const wchar_t* prefix; forms::Menu* item; const wchar_t* image; };
+    const Row rows[] = {
+        {L"&File-", &owner_.mnuFileNew, L"New"},             {L"&File-", &owner_.mnuFileOpen, L"Open"},
+        {L"&File-", &owner_.mnuFileOpenProject, L"OpenProject"}, {L"&File-", &owner_.mnuFileCloseProject, L"Close"},
+        {L"&File-", &owner_.mnuFileSave, L"Save"},           {L"&File-", &owner_.mnuFileSaveAll, L"SaveAll"},
+        {L"&File-", &owner_.mnuFileProperties, L"Properties"}, {L"&File-", &owner_.mnuFilePrint, L"Print"},
+        {L"&File-", &owner_.mnuFileFind, L"FindInFiles"},
+        {L"&Edit-", &owner_.mnuEditUndo, L"Undo"},           {L"&Edit-", &owner_.mnuEditCut, L"Cut"},
+        {L"&Edit-", &owner_.mnuEditCopy, L"Copy"},           {L"&Edit-", &owner_.mnuEditPaste, L"Paste"},
+        {L"&Edit-", &owner_.mnuEditDelete, L"Delete"},       {L"&Edit-", &owner_.mnuEditFind, L"Find"},
+        {L"&Edit-", &owner_.mnuEditFindNext, L"FindNext"},   {L"&Edit-", &owner_.mnuEditReplace, L"Replace"},
+        {L"&Edit-", &owner_.mnuEditComment, L"Comment"},     {L"&Edit-", &owner_.mnuEditUncomment, L"Uncomment"},
+        {L"&Edit-&Bookmarks-", &owner_.mnuBookToggle, L"SetBookmark"},
+        {L"&Edit-&Bookmarks-", &owner_.mnuBookNext, L"NextBookmark"},
+        {L"&Edit-&Bookmarks-", &owner_.mnuBookPrev, L"PrevBookmark"},
+        {L"&Edit-&Bookmarks-", &owner_.mnuBookClear, L"ClearBookmark"},
+        {L"&View-", &owner_.mnuViewRefresh, L"Refresh"},     {L"&View-", &owner_.mnuViewOptions, L"Options"},
+        {L"&Project-Add &File-", &owner_.mnuProjAddFileDef, L"FILE_DEF"},
+        {L"&Project-Add &File-", &owner_.mnuProjAddFileImplementation, L"FILE_IMPLEMENT"},
+        {L"&Project-Add &File-", &owner_.mnuProjAddFileForm, L"FILE_FORM"},
+        {L"&Project-Add &File-", &owner_.mnuProjAddFileOther, L"FILE_OTHER"},
+        {L"&Project-", &owner_.mnuProjectActiveX, L"Toolbox"}, {L"&Project-", &owner_.mnuProjForm, L"NewForm"},
+        {L"&Project-", &owner_.mnuProjClass, L"NewClass"},   {L"&Project-", &owner_.mnuProjRemove, L"RemoveFile"},
+        {L"&Tools-", &owner_.mnuToolObjectViewer, L"ObjectViewer"},
+        {L"&Window-", &owner_.mnuWindowCascade, L"Cascade"}, {L"&Window-", &owner_.mnuWindowTileHorizontal, L"TileHorz"},
+        {L"&Window-", &owner_.mnuWindowTileVertical, L"TileVert"},
+        {L"&Window-", &owner_.mnuWindowClose, L"CloseWindow"},
+        {L"&Help-", &owner_.mnuHelpContents, L"Help"},       {L"&Help-", &owner_.mnuHelpSearch, L"HelpSearch"},
+        {L"&Help-", &owner_.mnuHelpWeb, L"Web"},
+    };
+    for (const Row& row : rows)
+        AssocMenuItem(row.prefix, *row.item, row.image);
+}
+
+void CPictMenus::AssocMenuItem(const std::wstring& sPrefix, forms::Menu& mnu, const std::wstring& imgKey)
+{
+    Associate(sPrefix + mnu.Caption(), MenuImages ? MenuImages->IndexOf(imgKey) : 0, {});
+}
+
+void CPictMenus::Associate(const std::wstring& key, long position, const std::wstring& statusText)
+{
+    forms::Menu* item = ItemOfIconKey(key);
+    if (!item)
+        return;
+    if (HBITMAP picture = MenuPicture(position)) {
+        item->SetPicture(picture);
+        pictured_.push_back(item);
+    }
+    if (!statusText.empty())
+        statusTexts_[item] = statusText;
+}
+
+forms::Menu* CPictMenus::ItemOfIconKey(const std::wstring& key) const
+{
+    for (forms::Menu* item : owner_.MenuItems()) {
+        std::wstring path = item->Caption();
+        for (const forms::Menu* parent = item->ParentMenu(); parent; parent = parent->ParentMenu())
+            path = parent->Caption() + L"-" + path;
+        if (item->ParentMenu() && path == key)
+            return item;
+    }
+    return nullptr;
+}
+
+void CPictMenus::SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, HBITMAP iPict)
+{
+    long position = 0;
+    if (iPict && MenuImages) {
+        const std::wstring tag = std::to_wstring(AddInID) + L"__" + MenuName;
+        for (long index = 1; index <= MenuImages->Count() && !position; ++index) {
+            if (MenuImages->Tag(index) == tag)
+                position = index;
+        }
+        if (!position) {
+            position = MenuImages->Add(L"", iPict, kMenuImageMask);
+            MenuImages->SetTag(position, tag);
+        }
+    }
+    if (decorated_)
+        Associate(MenuName, position, StatusBar);
+}
+
+HBITMAP CPictMenus::MenuPicture(long index)
+{
+    if (!MenuImages || index < 1)
+        return nullptr;
+    const int width = MenuImages->ImageWidth(), height = MenuImages->ImageHeight();
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    Bitmap picture(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!picture)
+        return nullptr;
+    // Drawn over a colour no image uses; what stays that colour is transparent.
+    constexpr DWORD kBackground = 0x00FF00FF;
+    auto* pixels = static_cast<DWORD*>(bits);
+    std::fill(pixels, pixels + width * height, kBackground);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, picture.get());
+    ImageList_Draw(MenuImages->Handle(), static_cast<int>(index - 1), dc, 0, 0, ILD_TRANSPARENT);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    for (DWORD* pixel = pixels; pixel != pixels + width * height; ++pixel)
+        *pixel = (*pixel & 0x00FFFFFF) == kBackground ? 0 : (*pixel | 0xFF000000);
+    pictures_.push_back(std::move(picture));
+    return pictures_.back().get();
 }
 
 }

@@ -1,6 +1,7 @@
 // The decoration of the main window's menu: numeric captions become strings
-// of the program's string table (the id kept in the item's Tag), and the
-// status bar shows an item's help text while the item is highlighted.
+// of the program's string table (the id kept in the item's Tag), items show
+// icons of the main window's image list, and the status bar shows an item's
+// help text while the item is highlighted.
 #pragma once
 
 #include "ImageList.h"
@@ -8,7 +9,10 @@
 #include "StatusBar.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace velkast::shell {
 
@@ -27,17 +31,43 @@ public:
     // From the owner's WM_MENUSELECT: shows the highlighted item's status
     // text, and clears it when the menu closes.
     void ItemHighlighted(UINT item, UINT flags, HMENU menu);
+    // A key text such as "Ctrl+S", "Shift+F2" or "F5" from a window that
+    // handles its own keys: true when it chose an item of the main menu.
+    bool ManageAccelKey(const std::wstring& s);
     // Redraws the menu bar after its items changed.
     void UpdateMenus();
     // Ends the decoration: no more status texts.
     void ReturnToNormal();
 
+    // The item an icon key names: the captions of its top menu, its submenu
+    // if any, and its own, joined by "-" ("&Edit-&Bookmarks-&Toggle bookmark").
+    forms::Menu* ItemOfIconKey(const std::wstring& key) const;
+    // The icon and status text of an add-in's item, named by its icon key.
+    // The picture (with the image list's mask colour) is stored once per
+    // add-in and key, tagged "<AddInID>__<MenuName>"; null shows no icon.
+    void SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, HBITMAP iPict);
+
 private:
+    struct BitmapDeleter {
+        void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
+    };
+    using Bitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
+
     forms::Menu* FindHighlighted(UINT item, UINT flags, HMENU menu) const;
+    // The icons of the main window's own items, by image key.
+    void AssociateMainFormMenus();
+    void AssocMenuItem(const std::wstring& sPrefix, forms::Menu& mnu, const std::wstring& imgKey);
+    // The item of the key shows the image (none for 0) and, when given, the
+    // status text.
+    void Associate(const std::wstring& key, long position, const std::wstring& statusText);
+    // Image index of MenuImages (from 1) as a menu picture; null for none.
+    HBITMAP MenuPicture(long index);
 
     frmMain& owner_;
     forms::StatusBar& statusBar_;
     std::map<const forms::Menu*, std::wstring> statusTexts_;
+    std::vector<forms::Menu*> pictured_;
+    std::vector<Bitmap> pictures_;
     bool decorated_ = false;
 };
 

@@ -2,19 +2,24 @@
 #include "StartUp.h"
 
 #include "CommandLine.h"
-#include "DispatchDriver.h"
-#include "frmDocument.h"
+#include "clsDocuments.h"
+#include "clsEnumActiveX.h"
 #include "frmDraw.h"
 #include "frmMain.h"
 #include "frmOutput.h"
 #include "frmPropertiesEx.h"
 #include "frmProjectEx.h"
 #include "frmSearch.h"
+#include "frmSplash.h"
+#include "frmTip.h"
+#include "mdlCommonDialog.h"
 #include "MSubclass.h"
 
 #include "Application.h"
+#include "Bstr.h"
 #include "ErrorHandler.h"
 #include "Procedure.h"
+#include "Screen.h"
 #include "Settings.h"
 
 #include <cwchar>
@@ -25,15 +30,18 @@ namespace velkast::shell {
 
 namespace {
 
-// The IDE's global windows, alive from start-up to shut-down.
+// The IDE's global windows and services, alive from start-up to shut-down.
 struct IdeWindows {
+    std::unique_ptr<frmSplash> splash;
     std::unique_ptr<frmDraw> draw;
+    std::unique_ptr<clsToolbox> toolbox;
+    std::unique_ptr<clsCodeToolbox> codeToolbox;
     std::unique_ptr<frmMain> main;
     std::unique_ptr<frmSearch> search;
     std::unique_ptr<frmPropertiesEx> properties;
     std::unique_ptr<frmProjectEx> workspace;
     std::unique_ptr<frmOutput> output;
-    std::vector<std::unique_ptr<frmDocument>> documents;
+    std::unique_ptr<frmTip> tip;
 };
 
 IdeWindows& Windows()
@@ -50,38 +58,10 @@ void UnloadAndRelease(std::unique_ptr<Window>& window)
     window.reset();
 }
 
-std::string ToAnsi(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(size, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result.data(), size, nullptr, nullptr);
-    return result;
-}
-
-std::wstring FromAnsi(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(size, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
-    return result;
-}
-
 bool FileExists(const std::string& name)
 {
     const DWORD attributes = GetFileAttributesA(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-void OpenProject(const std::wstring& fileName)
-{
-    IdeWindows& windows = Windows();
-    if (!windows.workspace || !windows.workspace->tView.Dispatch())
-        return;
-    com::DispatchDriver(windows.workspace->tView.Dispatch()).Call(L"Load", {com::Variant(fileName)});
 }
 
 constexpr int kMajorVersion = 1, kMinorVersion = 0, kRevision = 0;
@@ -94,31 +74,6 @@ std::wstring VersionText()
     return text;
 }
 
-}
-
-void OpenExternalFile(const std::wstring& fileName)
-{
-    std::wstring lower = fileName;
-    for (wchar_t& c : lower)
-        c = towlower(c);
-    if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, L".vkp") == 0) {
-        OpenProject(fileName);
-        return;
-    }
-    auto document = std::make_unique<frmDocument>(fileName);
-    document->Show();
-    Windows().documents.push_back(std::move(document));
-}
-
-std::wstring ProjectFileName()
-{
-    IdeWindows& windows = Windows();
-    com::Variant name;
-    if (!windows.workspace || !windows.workspace->tView.Dispatch() ||
-        FAILED(com::DispatchDriver(windows.workspace->tView.Dispatch()).Get(L"FileName", name)) ||
-        name.Get().vt != VT_BSTR || !name.Get().bstrVal)
-        return {};
-    return name.Get().bstrVal;
 }
 
 std::wstring ArgumentsOf(const std::wstring& processCommandLine)
@@ -138,18 +93,29 @@ std::wstring ArgumentsOf(const std::wstring& processCommandLine)
 
 void ParseCommandLine(const std::wstring& commandLine)
 {
-    const CommandLinePlan plan = PlanCommandLine(ToAnsi(commandLine), FileExists);
+    const CommandLinePlan plan = PlanCommandLine(com::AnsiFromWide(commandLine), FileExists);
     if (plan.noArguments) {
         if (auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance()))
             main->Start();
         return;
     }
+    auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance());
     for (const CommandLineOpen& open : plan.opens) {
-        if (open.project)
-            OpenProject(FromAnsi(open.name));
-        else
-            OpenExternalFile(FromAnsi(open.name));
+        if (!open.project)
+            Documents().OpenExternalFile(com::WideFromAnsi(open.name));
+        else if (main)
+            main->OpenProject(com::WideFromAnsi(open.name));
     }
+}
+
+clsToolbox* Toolbox()
+{
+    return Windows().toolbox.get();
+}
+
+clsCodeToolbox* CodeToolbox()
+{
+    return Windows().codeToolbox.get();
 }
 
 void Main(const std::wstring& commandLine)
@@ -159,35 +125,50 @@ void Main(const std::wstring& commandLine)
     EnableSubclassing();
     proc.Step(1, [] { errors::ConfigureErrorHandler({forms::App().Path + L"\\velkast.err", {}}); });
     proc.Step(2, [&] {
+        windows.splash = std::make_unique<frmSplash>();
+        windows.splash->ShowNow(VersionText());
+    });
+    proc.Step(3, [] { EnumerateActiveX(); });
+    proc.Step(4, [&] {
         windows.draw = std::make_unique<frmDraw>();
         windows.draw->Load();
         windows.draw->CoverScreen();
     });
-    proc.Step(3, [&] {
+    proc.Step(5, [&] {
+        windows.toolbox = std::make_unique<clsToolbox>();
+        windows.codeToolbox = std::make_unique<clsCodeToolbox>();
+    });
+    proc.Step(6, [&] {
         windows.main = std::make_unique<frmMain>();
         windows.workspace = std::make_unique<frmProjectEx>();
         windows.main->Load();
     });
-    proc.Step(4, [&] {
+    proc.Step(7, [&] {
         windows.search = std::make_unique<frmSearch>();
         windows.search->Load();
         windows.properties = std::make_unique<frmPropertiesEx>();
         windows.properties->Load();
         windows.properties->SelectControl(nullptr, nullptr);
     });
-    proc.Step(5, [&] { windows.output = std::make_unique<frmOutput>(); });
-    proc.Step(6, [&] {
+    proc.Step(8, [&] { windows.output = std::make_unique<frmOutput>(); });
+    proc.Step(9, [&] { UnloadAndRelease(windows.splash); });
+    proc.Step(10, [&] {
         windows.workspace->Load();
         windows.workspace->Init();
     });
-    proc.Step(7, [&] { windows.output->Load(); });
-    proc.Step(8, [&] {
+    proc.Step(11, [&] { windows.output->Load(); });
+    proc.Step(12, [&] {
         forms::DoEvents();
         windows.main->Show();
         forms::DoEvents();
     });
-    proc.Step(9, [&] { ParseCommandLine(commandLine); });
-    proc.Step(10, [] {
+    proc.Step(13, [&] { ParseCommandLine(commandLine); });
+    proc.Step(14, [&] {
+        windows.tip = std::make_unique<frmTip>();
+        windows.tip->Load();
+        SetTipForm(windows.tip.get());
+    });
+    proc.Step(15, [] {
         forms::SaveSetting(forms::App().Title, L"General", L"Version", VersionText());
         forms::SaveSetting(forms::App().Title, L"General", L"InstallPath", forms::App().Path);
     });
@@ -197,22 +178,33 @@ void UnloadVelkast()
 {
     IdeWindows& windows = Windows();
     errors::Procedure proc(L"mdlMain", L"UnloadVelkast");
-    proc.Step(1, [] { forms::DoEvents(); });
-    proc.Step(2, [&] {
-        for (auto& document : windows.documents)
-            document->Unload();
-        windows.documents.clear();
+    proc.Step(1, [] {
+        forms::Screen::SetMousePointer(forms::vbHourglass);
+        forms::DoEvents();
     });
-    // The tool windows, in their order; each that exists is unloaded and released.
+    proc.Step(2, [] { Documents().UnloadAll(); });
+    // The tool windows and services, in their order; each that exists is
+    // unloaded and released.
     proc.Step(3, [&] {
         UnloadAndRelease(windows.properties);
         UnloadAndRelease(windows.search);
         UnloadAndRelease(windows.workspace);
+        windows.toolbox.reset();
+        windows.codeToolbox.reset();
         UnloadAndRelease(windows.output);
         UnloadAndRelease(windows.draw);
     });
-    // Whatever else is loaded; the main window is unloading already.
-    proc.Step(4, [&] {
+    // The main window is unloading already; it goes when the program ends.
+    proc.Step(4, [] {
+        if (auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance()))
+            main->ManageSubclass(true);
+    });
+    proc.Step(5, [&] {
+        SetTipForm(nullptr);
+        UnloadAndRelease(windows.tip);
+    });
+    proc.Step(6, [] { forms::Screen::SetMousePointer(forms::vbDefault); });
+    proc.Step(7, [&] {
         for (forms::Form* form : forms::Forms()) {
             if (form != windows.main.get() && !form->IsMDIForm())
                 form->Unload();

@@ -2,6 +2,8 @@
 // command line names, and the orderly shut-down.
 #pragma once
 
+#include "clsToolbox.h"
+
 #include <string>
 
 namespace velkast::shell {
@@ -14,12 +16,9 @@ void Main(const std::wstring& commandLine);
 // existing files in code windows; no name at all runs frmMain's Start.
 void ParseCommandLine(const std::wstring& commandLine);
 
-// Opens a file as the document manager does: a project file as the project,
-// any other file in a code window.
-void OpenExternalFile(const std::wstring& fileName);
-
-// The open project's file, "" while none is open.
-std::wstring ProjectFileName();
+// The control palette and the snippet toolbox; null outside a run of Main.
+clsToolbox* Toolbox();
+clsCodeToolbox* CodeToolbox();
 
 // Unloads and releases the IDE's windows in order.
 void UnloadVelkast();

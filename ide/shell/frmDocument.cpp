@@ -28,7 +28,7 @@ const std::map<std::wstring, const wchar_t*>& EditorMethods()
 
 frmDocument::frmDocument(std::wstring fileName)
     : Form(L"frmDocument", forms::FormDesign{fileName, 0, 0, 7000, 5000, forms::vbSizable, true}),
-      fileName_(std::move(fileName))
+      m_FileName(std::move(fileName))
 {
     Tag = L"doc";
 }
@@ -39,7 +39,7 @@ void frmDocument::Form_Load()
         return;
     com::DispatchDriver editor(tBox.Dispatch());
     editor.Call(L"Init", {com::Variant(kLanguageCpp)});
-    editor.Call(L"Load", {com::Variant(fileName_)});
+    editor.Call(L"Load", {com::Variant(m_FileName)});
 }
 
 void frmDocument::Form_Unload(int&)
@@ -82,10 +82,67 @@ void frmDocument::ExecuteMenuCommand(const std::wstring& MenuName)
         long undone = 0;
         if (FAILED(editor.Call(L"Undo", {}, &done)) || FAILED(done.ToLong(undone)) || !undone)
             MessageBeep(MB_OK);
-        return;
-    }
-    if (const auto method = EditorMethods().find(MenuName); method != EditorMethods().end())
+    } else if (MenuName == L"mnuEditDelete") {
+        editor.Call(L"ClearSelection");
+        editor.Call(L"Refresh");
+    } else if (MenuName == L"mnuEditSelectAll") {
+        SelectWholeText();
+    } else if (MenuName == L"mnuBookToggle") {
+        editor.Call(L"SetBookmark", {com::Variant(LineNum()), com::Variant(0L)});
+    } else if (MenuName == L"mnuBookNext" || MenuName == L"mnuBookPrev") {
+        editor.Call(L"GotoBookmark", {com::Variant(MenuName == L"mnuBookNext" ? 1L : -1L)});
+    } else if (const auto method = EditorMethods().find(MenuName); method != EditorMethods().end()) {
         editor.Call(method->second);
+    }
+}
+
+void frmDocument::SelectWholeText()
+{
+    com::DispatchDriver editor(tBox.Dispatch());
+    com::Variant count, lastLine;
+    long lines = 0;
+    if (FAILED(editor.Get(L"LineCount", count)) || FAILED(count.ToLong(lines)) || lines < 1)
+        return;
+    long lastLength = 0;
+    if (SUCCEEDED(editor.Get(L"Line", lastLine, {lines})) && lastLine.Get().vt == VT_BSTR)
+        lastLength = static_cast<long>(SysStringLen(lastLine.Get().bstrVal));
+    editor.Call(L"SetSelection",
+                {com::Variant(1L), com::Variant(1L), com::Variant(lines), com::Variant(lastLength + 1), com::Variant(true)});
+}
+
+long frmDocument::BookmarkCount() const
+{
+    com::Variant count;
+    long bookmarks = 0;
+    if (tBox.Dispatch() && SUCCEEDED(com::DispatchDriver(tBox.Dispatch()).Call(L"CountBookmarks", {}, &count)))
+        count.ToLong(bookmarks);
+    return bookmarks;
+}
+
+bool frmDocument::SaveFile()
+{
+    return SaveDocumentAs(m_FileName);
+}
+
+bool frmDocument::SaveDocumentAs(const std::wstring& FileName)
+{
+    com::Variant saved;
+    long done = 0;
+    if (!tBox.Dispatch() ||
+        FAILED(com::DispatchDriver(tBox.Dispatch()).Call(L"SaveAs", {com::Variant(FileName)}, &saved)) ||
+        FAILED(saved.ToLong(done)) || !done)
+        return false;
+    m_FileName = FileName;
+    return true;
+}
+
+bool frmDocument::Dirty() const
+{
+    com::Variant dirty;
+    long changed = 0;
+    if (tBox.Dispatch() && SUCCEEDED(com::DispatchDriver(tBox.Dispatch()).Get(L"Dirty", dirty)))
+        dirty.ToLong(changed);
+    return changed != 0;
 }
 
 bool frmDocument::HasSelection() const
@@ -107,6 +164,9 @@ void frmDocument::UpdateEditMenu(frmMain& main)
     for (forms::Menu* item : {&main.mnuEditFind, &main.mnuEditFindNext, &main.mnuEditReplace, &main.mnuEditSelectAll,
                               &main.mnuEditComment, &main.mnuEditUncomment})
         EnableMainMenu(*item, true);
+    const bool bookmarks = BookmarkCount() > 0;
+    for (forms::Menu* item : {&main.mnuBookNext, &main.mnuBookPrev, &main.mnuBookClear})
+        EnableMainMenu(*item, bookmarks);
 }
 
 }

@@ -16,7 +16,13 @@ public:
     explicit frmDocument(std::wstring fileName);
 
     HostedControl tBox;
-    const std::wstring& FileName() const { return fileName_; }
+    // The full path of the window's file.
+    std::wstring m_FileName;
+
+    // Writes the editor's text to m_FileName; false when it could not.
+    bool SaveFile();
+    // Whether the editor holds changes not yet saved.
+    bool Dirty() const;
 
     // Moves the caret to the line and gives the editor the focus.
     void GotoLine(long line);
@@ -25,6 +31,9 @@ public:
 
     void ExecuteMenuCommand(const std::wstring& MenuName) override;
     void UpdateEditMenu(frmMain& main) override;
+    bool SaveDocument() override { return SaveFile(); }
+    bool SaveDocumentAs(const std::wstring& FileName) override;
+    std::wstring DocumentFileName() const override { return m_FileName; }
 
 protected:
     void Form_Load() override;
@@ -36,8 +45,8 @@ protected:
 private:
     void TellMainWindow(bool active) const;
     bool HasSelection() const;
-
-    std::wstring fileName_;
+    void SelectWholeText();
+    long BookmarkCount() const;
 };
 
 }

@@ -49,6 +49,7 @@ frmMain::frmMain()
     AlignBottom(dockPlace[2]);
     tbToolBar.Images = &imgMenu;
     BindMenuCommands();
+    BindFileCommands();
     LoadMenuImages();
     AddToolbarButtons();
 }
@@ -69,54 +70,54 @@ std::vector<MenuLayout> frmMain::Menus()
 {
     return {
         {&mnuFile, L"mnuFile", L"1000"},
-        {&mnuFileNew, L"mnuFileNew", L"1001", L"mnuFile"},
-        {&mnuFileOpen, L"mnuFileOpen", L"1002", L"mnuFile"},
+        {&mnuFileNew, L"mnuFileNew", L"1001", L"mnuFile", L"Ctrl+N"},
+        {&mnuFileOpen, L"mnuFileOpen", L"1002", L"mnuFile", L"Ctrl+O"},
         {&mnuFileBar1, L"mnuFileBar1", L"-", L"mnuFile"},
         {&mnuFileOpenProject, L"mnuFileOpenProject", L"1003", L"mnuFile"},
         {&mnuFileSaveProject, L"mnuFileSaveProject", L"1004", L"mnuFile"},
         {&mnuFileCloseProject, L"mnuFileCloseProject", L"1005", L"mnuFile"},
         {&mnuFileBar0, L"mnuFileBar0", L"-", L"mnuFile"},
-        {&mnuFileSave, L"mnuFileSave", L"1006", L"mnuFile"},
+        {&mnuFileSave, L"mnuFileSave", L"1006", L"mnuFile", L"Ctrl+S"},
         {&mnuFileSaveAs, L"mnuFileSaveAs", L"1007", L"mnuFile"},
         {&mnuFileSaveAll, L"mnuFileSaveAll", L"1008", L"mnuFile"},
         {&mnuFileBar2, L"mnuFileBar2", L"-", L"mnuFile"},
-        {&mnuFileProperties, L"mnuFileProperties", L"1009", L"mnuFile"},
+        {&mnuFileProperties, L"mnuFileProperties", L"1009", L"mnuFile", L"F4"},
         {&mnuFileBar3, L"mnuFileBar3", L"-", L"mnuFile"},
         {&mnuFilePageSetup, L"mnuFilePageSetup", L"1010", L"mnuFile"},
         {&mnuFilePrintPreview, L"mnuFilePrintPreview", L"1011", L"mnuFile"},
-        {&mnuFilePrint, L"mnuFilePrint", L"1012", L"mnuFile"},
+        {&mnuFilePrint, L"mnuFilePrint", L"1012", L"mnuFile", L"Ctrl+P"},
         {&mnuFileBar4, L"mnuFileBar4", L"-", L"mnuFile"},
-        {&mnuFileFind, L"mnuFileFind", L"1013", L"mnuFile"},
+        {&mnuFileFind, L"mnuFileFind", L"1013", L"mnuFile", L"Ctrl+F3"},
         {&mnuFileBar5, L"mnuFileBar5", L"-", L"mnuFile"},
         {&mnuFileMRU, L"mnuFileMRU", L"", L"mnuFile"},
         {&mnuFileBar6, L"mnuFileBar6", L"-", L"mnuFile"},
         {&mnuFileExit, L"mnuFileExit", L"1014", L"mnuFile"},
         {&mnuEdit, L"mnuEdit", L"1100"},
-        {&mnuEditUndo, L"mnuEditUndo", L"1101", L"mnuEdit"},
+        {&mnuEditUndo, L"mnuEditUndo", L"1101", L"mnuEdit", L"Ctrl+Z"},
         {&mnuEditBar1, L"mnuEditBar1", L"-", L"mnuEdit"},
-        {&mnuEditCut, L"mnuEditCut", L"1102", L"mnuEdit"},
-        {&mnuEditCopy, L"mnuEditCopy", L"1103", L"mnuEdit"},
-        {&mnuEditPaste, L"mnuEditPaste", L"1104", L"mnuEdit"},
-        {&mnuEditDuplicate, L"mnuEditDuplicate", L"1105", L"mnuEdit"},
+        {&mnuEditCut, L"mnuEditCut", L"1102", L"mnuEdit", L"Ctrl+X"},
+        {&mnuEditCopy, L"mnuEditCopy", L"1103", L"mnuEdit", L"Ctrl+C"},
+        {&mnuEditPaste, L"mnuEditPaste", L"1104", L"mnuEdit", L"Ctrl+V"},
+        {&mnuEditDuplicate, L"mnuEditDuplicate", L"1105", L"mnuEdit", L"Ctrl+D"},
         {&mnuEditSep, L"mnuEditSep", L"-", L"mnuEdit"},
-        {&mnuEditSelectAll, L"mnuEditSelectAll", L"1106", L"mnuEdit"},
-        {&mnuEditDelete, L"mnuEditDelete", L"1107", L"mnuEdit"},
+        {&mnuEditSelectAll, L"mnuEditSelectAll", L"1106", L"mnuEdit", L"Ctrl+A"},
+        {&mnuEditDelete, L"mnuEditDelete", L"1107", L"mnuEdit", L"Del"},
         {&mnuEditSep1, L"mnuEditSep1", L"-", L"mnuEdit"},
-        {&mnuEditFind, L"mnuEditFind", L"1108", L"mnuEdit"},
-        {&mnuEditFindNext, L"mnuEditFindNext", L"1109", L"mnuEdit"},
-        {&mnuEditReplace, L"mnuEditReplace", L"1110", L"mnuEdit"},
-        {&mnuEditGoto, L"mnuEditGoto", L"1111", L"mnuEdit"},
+        {&mnuEditFind, L"mnuEditFind", L"1108", L"mnuEdit", L"Ctrl+F"},
+        {&mnuEditFindNext, L"mnuEditFindNext", L"1109", L"mnuEdit", L"F3"},
+        {&mnuEditReplace, L"mnuEditReplace", L"1110", L"mnuEdit", L"Ctrl+H"},
+        {&mnuEditGoto, L"mnuEditGoto", L"1111", L"mnuEdit", L"Ctrl+G"},
         {&mnuEditZoom, L"mnuEditZoom", L"1112", L"mnuEdit"},
         {&mnuZoom1, L"mnuZoom1", L"1113", L"mnuEditZoom"},
         {&mnuZoom2, L"mnuZoom2", L"1114", L"mnuEditZoom"},
         {&mnuZoom4, L"mnuZoom4", L"1115", L"mnuEditZoom"},
         {&mnuEditSep2, L"mnuEditSep2", L"-", L"mnuEdit"},
-        {&mnuEditComment, L"mnuEditComment", L"1116", L"mnuEdit"},
-        {&mnuEditUncomment, L"mnuEditUncomment", L"1117", L"mnuEdit"},
+        {&mnuEditComment, L"mnuEditComment", L"1116", L"mnuEdit", L"Ctrl+K"},
+        {&mnuEditUncomment, L"mnuEditUncomment", L"1117", L"mnuEdit", L"Ctrl+L"},
         {&mnuBookmarks, L"mnuBookmarks", L"1118", L"mnuEdit"},
-        {&mnuBookToggle, L"mnuBookToggle", L"1119", L"mnuBookmarks"},
-        {&mnuBookNext, L"mnuBookNext", L"1120", L"mnuBookmarks"},
-        {&mnuBookPrev, L"mnuBookPrev", L"1121", L"mnuBookmarks"},
+        {&mnuBookToggle, L"mnuBookToggle", L"1119", L"mnuBookmarks", L"Ctrl+F2"},
+        {&mnuBookNext, L"mnuBookNext", L"1120", L"mnuBookmarks", L"F2"},
+        {&mnuBookPrev, L"mnuBookPrev", L"1121", L"mnuBookmarks", L"Shift+F2"},
         {&mnuBookClear, L"mnuBookClear", L"1122", L"mnuBookmarks"},
         {&mnuFormat, L"mnuFormat", L"1200"},
         {&mnuAlign, L"mnuAlign", L"1201", L"mnuFormat"},
@@ -141,7 +142,7 @@ std::vector<MenuLayout> frmMain::Menus()
         {&mnuProjClass, L"mnuProjClass", L"1301", L"mnuProject"},
         {&mnuProjForm, L"mnuProjForm", L"1302", L"mnuProject"},
         {&mnuProjSep1, L"mnuProjSep1", L"-", L"mnuProject"},
-        {&mnuProjectActiveX, L"mnuProjectActiveX", L"1303", L"mnuProject"},
+        {&mnuProjectActiveX, L"mnuProjectActiveX", L"1303", L"mnuProject", L"Ctrl+T"},
         {&mnuProjSep, L"mnuProjSep", L"-", L"mnuProject"},
         {&mnuProjectAddFile, L"mnuProjectAddFile", L"1304", L"mnuProject"},
         {&mnuProjAddFileImplementation, L"mnuProjAddFileImplementation", L"1305", L"mnuProjectAddFile"},
@@ -154,20 +155,20 @@ std::vector<MenuLayout> frmMain::Menus()
         {&mnuView, L"mnuView", L"1400"},
         {&mnuViewToolbar, L"mnuViewToolbar", L"1401", L"mnuView"},
         {&mnuViewStatusBar, L"mnuViewStatusBar", L"1402", L"mnuView"},
-        {&mnuViewProjectExplorer, L"mnuViewProjectExplorer", L"1403", L"mnuView"},
-        {&mnuViewOutput, L"mnuViewOutput", L"1404", L"mnuView"},
+        {&mnuViewProjectExplorer, L"mnuViewProjectExplorer", L"1403", L"mnuView", L"Ctrl+R"},
+        {&mnuViewOutput, L"mnuViewOutput", L"1404", L"mnuView", L"Ctrl+B"},
         {&mnuViewBar2, L"mnuViewBar2", L"-", L"mnuView"},
         {&mnuViewRefresh, L"mnuViewRefresh", L"1405", L"mnuView"},
         {&mnuViewOptions, L"mnuViewOptions", L"1406", L"mnuView"},
         {&mnuToolsMenu, L"mnuToolsMenu", L"1500"},
         {&mnuToolAddinManager, L"mnuToolAddinManager", L"1501", L"mnuToolsMenu"},
-        {&mnuToolObjectViewer, L"mnuToolObjectViewer", L"1502", L"mnuToolsMenu"},
+        {&mnuToolObjectViewer, L"mnuToolObjectViewer", L"1502", L"mnuToolsMenu", L"F6"},
         {&mnuToolsSep, L"mnuToolsSep", L"-", L"mnuToolsMenu"},
         {&mnuTools, L"mnuTools", L"", L"mnuToolsMenu"},
         {&mnuWindow, L"mnuWindow", L"1600"},
-        {&mnuWindowClose, L"mnuWindowClose", L"1601", L"mnuWindow"},
+        {&mnuWindowClose, L"mnuWindowClose", L"1601", L"mnuWindow", L"Ctrl+F4"},
         {&mnuWindowCloseAll, L"mnuWindowCloseAll", L"1602", L"mnuWindow"},
-        {&mnuWindowNext, L"mnuWindowNext", L"1603", L"mnuWindow"},
+        {&mnuWindowNext, L"mnuWindowNext", L"1603", L"mnuWindow", L"Ctrl+F6"},
         {&mnuWindowBar1, L"mnuWindowBar1", L"-", L"mnuWindow"},
         {&mnuWindowCascade, L"mnuWindowCascade", L"1604", L"mnuWindow"},
         {&mnuWindowTileHorizontal, L"mnuWindowTileHorizontal", L"1605", L"mnuWindow"},
@@ -176,14 +177,34 @@ std::vector<MenuLayout> frmMain::Menus()
         {&mnuWindowSep, L"mnuWindowSep", L"-", L"mnuWindow"},
         {&mnuWindowEl, L"mnuWindowEl", L"", L"mnuWindow"},
         {&mnuHelp, L"mnuHelp", L"1700"},
-        {&mnuHelpContents, L"mnuHelpContents", L"1701", L"mnuHelp"},
-        {&mnuHelpVelkast, L"mnuHelpVelkast", L"1702", L"mnuHelp"},
-        {&mnuHelpSearch, L"mnuHelpSearch", L"1703", L"mnuHelp"},
+        {&mnuHelpContents, L"mnuHelpContents", L"1701", L"mnuHelp", L"F1"},
+        {&mnuHelpVelkast, L"mnuHelpVelkast", L"1702", L"mnuHelp", L"Shift+F1"},
+        {&mnuHelpSearch, L"mnuHelpSearch", L"1703", L"mnuHelp", L"Ctrl+F1"},
         {&mnuHelpBar1, L"mnuHelpBar1", L"-", L"mnuHelp"},
         {&mnuHelpTips, L"mnuHelpTips", L"1704", L"mnuHelp"},
         {&mnuHelpWeb, L"mnuHelpWeb", L"1705", L"mnuHelp"},
         {&mnuHelpWhatsNew, L"mnuHelpWhatsNew", L"1706", L"mnuHelp"},
         {&mnuHelpAbout, L"mnuHelpAbout", L"1707", L"mnuHelp"},
+        {&mnuFormPopup, L"mnuFormPopup", L"&FormMenu"},
+        {&mnuFormPopupCut, L"mnuFormPopupCut", L"&Cut", L"mnuFormPopup"},
+        {&mnuFormPopupCopy, L"mnuFormPopupCopy", L"&Copy", L"mnuFormPopup"},
+        {&mnuFormPopupPaste, L"mnuFormPopupPaste", L"&Paste", L"mnuFormPopup"},
+        {&mnuFormPopupBar1, L"mnuFormPopupBar1", L"-", L"mnuFormPopup"},
+        {&mnuFormPopupSelectAll, L"mnuFormPopupSelectAll", L"&Select all", L"mnuFormPopup"},
+        {&mnuFormPopupDelete, L"mnuFormPopupDelete", L"&Delete", L"mnuFormPopup"},
+        {&mnuFormPopupBar2, L"mnuFormPopupBar2", L"-", L"mnuFormPopup"},
+        {&mnuFormPopupProperties, L"mnuFormPopupProperties", L"P&roperties", L"mnuFormPopup"},
+        {&mnuFormPopupObjectProps, L"mnuFormPopupObjectProps", L"Property pa&ges", L"mnuFormPopup"},
+        {&mnuDocPopup, L"mnuDocPopup", L"DocPopup"},
+        {&mnuDocPopupCut, L"mnuDocPopupCut", L"&Cut", L"mnuDocPopup"},
+        {&mnuDocPopupCopy, L"mnuDocPopupCopy", L"&Copy", L"mnuDocPopup"},
+        {&mnuDocPopupPaste, L"mnuDocPopupPaste", L"&Paste", L"mnuDocPopup"},
+        {&mnuDocPopupBar1, L"mnuDocPopupBar1", L"-", L"mnuDocPopup"},
+        {&mnuDocPopupFind, L"mnuDocPopupFind", L"&Find", L"mnuDocPopup"},
+        {&mnuDocPopupFindNext, L"mnuDocPopupFindNext", L"Find &Next", L"mnuDocPopup"},
+        {&mnuDocPopupReplace, L"mnuDocPopupReplace", L"&Replace", L"mnuDocPopup"},
+        {&mnuDocPopupBar2, L"mnuDocPopupBar2", L"-", L"mnuDocPopup"},
+        {&mnuDocPopupGoto, L"mnuDocPopupGoto", L"&Goto", L"mnuDocPopup"},
     };
 }
 
@@ -193,6 +214,10 @@ std::vector<Menu*> frmMain::MenuItems()
     for (const MenuLayout& line : Menus()) {
         if (line.menu)
             items.push_back(line.menu);
+        for (int index = 0; line.array && index <= line.array->UBound(); ++index) {
+            if (line.array->Exists(index))
+                items.push_back(&(*line.array)(index));
+        }
     }
     return items;
 }
@@ -204,7 +229,7 @@ void frmMain::SetDesignStates()
         mnuWindowEl(index).SetVisible(false);
     }
     for (Menu* hidden : {&mnuFileBar6, &mnuUserProject(0), &mnuUserProjectSep, &mnuToolsSep,
-                         &mnuTools(0), &mnuWindowSep})
+                         &mnuTools(0), &mnuWindowSep, &mnuFormPopup, &mnuDocPopup})
         hidden->SetVisible(false);
     for (Menu* disabled : {&mnuFilePageSetup, &mnuFilePrintPreview, &mnuFilePrint, &mnuEditZoom})
         disabled->SetEnabled(false);
@@ -323,7 +348,6 @@ void frmMain::MDIForm_Unload(int&)
     if (WindowState() != vbMinimized)
         SavePosition();
     UnloadVelkast();
-    ManageSubclass(true);
 }
 
 LRESULT frmMain::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

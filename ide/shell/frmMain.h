@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CPictMenus.h"
+#include "frmFindInFiles.h"
 #include "MSubclass.h"
 
 #include "ImageList.h"
@@ -60,6 +61,12 @@ public:
     Menu mnuWindow, mnuWindowClose, mnuWindowCloseAll, mnuWindowNext, mnuWindowBar1, mnuWindowCascade,
         mnuWindowTileHorizontal, mnuWindowTileVertical, mnuWindowArrangeIcons, mnuWindowSep;
     MenuArray mnuWindowEl;
+    // Hidden pop-up menus: the form designer's context menu, and the code
+    // window's, which no window opens.
+    Menu mnuFormPopup, mnuFormPopupCut, mnuFormPopupCopy, mnuFormPopupPaste, mnuFormPopupBar1, mnuFormPopupSelectAll,
+        mnuFormPopupDelete, mnuFormPopupBar2, mnuFormPopupProperties, mnuFormPopupObjectProps;
+    Menu mnuDocPopup, mnuDocPopupCut, mnuDocPopupCopy, mnuDocPopupPaste, mnuDocPopupBar1, mnuDocPopupFind,
+        mnuDocPopupFindNext, mnuDocPopupReplace, mnuDocPopupBar2, mnuDocPopupGoto;
     Menu mnuHelp, mnuHelpContents, mnuHelpVelkast, mnuHelpSearch, mnuHelpBar1, mnuHelpTips, mnuHelpWeb,
         mnuHelpWhatsNew, mnuHelpAbout;
 
@@ -67,10 +74,34 @@ public:
     // type and restores the default pointer.
     void Start();
 
+    // Whether the main window has been activated once since it loaded.
+    bool m_Activated() const { return firstActivation_; }
+
+    // Attaches (or detaches) the hook for dropped files and the document
+    // windows' activation messages.
+    void ManageSubclass(bool Detach);
+    // The first child in Window-menu order with the tag, or null.
+    Form* FindFirstForm(const std::wstring& sTag);
+    // Gives the focus back to the active code window's editor.
+    void setFocusToMDIChild();
+
+    // The one road by which a project file is opened: closes what is open and
+    // loads the project into the workspace window. True when it was opened.
+    bool OpenProject(const std::wstring& sFile);
+
+    // File menu commands, also reached from the toolbar and the code windows.
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileSaveAll_Click();
+    void mnuFileProperties_Click();
+    void mnuFileFind_Click();
+
     // Lays out the client area with the visible dock sites around it.
     void ArrangeDockSites();
 
-    // Every menu item of the main window's tree, for the decoration.
+    // Every menu item of the main window's tree, the loaded elements of its
+    // arrays included, for the decoration.
     std::vector<Menu*> MenuItems();
 
 protected:
@@ -97,8 +128,9 @@ private:
         HDROP pendingDrop_ = nullptr;
     };
 
-    void ManageSubclass(bool Detach);
     void BindMenuCommands();
+    void BindFileCommands();
+    frmFindInFiles& FindInFilesWindow();
     void LoadMenuArrays();
     void ExecMenu(const std::wstring& MenuName);
     void mnuFile_Click();
@@ -109,12 +141,14 @@ private:
     void mnuWindowCloseAll_Click();
     void tbToolBar_ButtonClick(ToolbarButton& Button);
     void SetDesignStates();
+    void ShowToolboxFor(Form& target);
     void LoadMenuImages();
     void AddToolbarButtons();
     void RestorePosition();
     void SavePosition();
 
     std::unique_ptr<CPictMenus> graphMenus_;
+    std::unique_ptr<frmFindInFiles> findInFiles_;
     Hook hook_{*this};
     bool firstActivation_ = false;
     bool busy_ = false;

@@ -4,6 +4,9 @@
 #include "frmMain.h"
 
 #include "DocumentCommands.h"
+#include "clsDocuments.h"
+#include "frmProjectEx.h"
+#include "frmPropertiesEx.h"
 #include "MainMenuHelpers.h"
 #include "StartUp.h"
 #include "mdlWindowMenu.h"
@@ -13,13 +16,6 @@
 namespace velkast::shell {
 
 namespace {
-
-DocumentCommands* CommandsOf(Form* child)
-{
-    if (!child || (child->Tag != L"doc" && child->Tag != L"form"))
-        return nullptr;
-    return dynamic_cast<DocumentCommands*>(child);
-}
 
 std::wstring TextAfterFirstBlank(const std::wstring& caption)
 {
@@ -47,6 +43,21 @@ void frmMain::BindMenuCommands()
                          &mnuSizeTall, &mnuSizeShort, &mnuSizeWide, &mnuSizeNarrow, &mnuFormatFront, &mnuFormatBack,
                          &mnuFormatCenter})
         routed->Click = [this, routed] { ExecMenu(routed->Name()); };
+    // The context menus send the names of the Edit menu.
+    const std::pair<Menu*, const wchar_t*> popupItems[] = {
+        {&mnuFormPopupCut, L"mnuEditCut"},           {&mnuFormPopupCopy, L"mnuEditCopy"},
+        {&mnuFormPopupPaste, L"mnuEditPaste"},       {&mnuFormPopupSelectAll, L"mnuEditSelectAll"},
+        {&mnuFormPopupDelete, L"mnuEditDelete"},     {&mnuFormPopupObjectProps, L"mnuFormPopupObjectProps"},
+        {&mnuDocPopupCut, L"mnuEditCut"},            {&mnuDocPopupCopy, L"mnuEditCopy"},
+        {&mnuDocPopupPaste, L"mnuEditPaste"},        {&mnuDocPopupFind, L"mnuEditFind"},
+        {&mnuDocPopupFindNext, L"mnuEditFindNext"},  {&mnuDocPopupReplace, L"mnuEditReplace"},
+        {&mnuDocPopupGoto, L"mnuEditGoto"}};
+    for (const auto& [item, name] : popupItems)
+        item->Click = [this, command = std::wstring(name)] { ExecMenu(command); };
+    mnuFormPopupProperties.Click = [] {
+        if (frmPropertiesEx* properties = frmPropertiesEx::Instance())
+            properties->SetVisible();
+    };
     // The designer knows this one under a shorter name.
     mnuFormatFullScreen.Click = [this] { ExecMenu(L"mnuFormatFull"); };
     mnuFile.Click = [this] { mnuFile_Click(); };
@@ -77,7 +88,7 @@ void frmMain::LoadMenuArrays()
 
 void frmMain::ExecMenu(const std::wstring& MenuName)
 {
-    if (DocumentCommands* child = CommandsOf(GetActiveForm()))
+    if (DocumentCommands* child = DocumentOf(GetActiveForm()))
         child->ExecuteMenuCommand(MenuName);
 }
 
@@ -106,8 +117,59 @@ void frmMain::SetActiveForm(Form* frm)
     CreateWindowMenu(true);
     mnuEdit_Click();
     Form* target = frm ? frm : GetActiveForm();
-    if (target && target->Tag != L"doc" && target->Tag != L"form")
-        SetFocus(target->hWnd());
+    if (target)
+        ShowToolboxFor(*target);
+    busy_ = false;
+}
+
+// A designer works with the control palette, a code window with the snippets.
+void frmMain::ShowToolboxFor(Form& target)
+{
+    clsToolbox* palette = Toolbox();
+    clsCodeToolbox* snippets = CodeToolbox();
+    if (target.Tag == L"form") {
+        if (snippets)
+            snippets->SetVisible(false);
+        if (palette)
+            palette->SetVisible(true);
+    } else if (target.Tag == L"doc") {
+        if (snippets)
+            snippets->SetVisible(true);
+        if (palette)
+            palette->SetVisible(false);
+    } else if (target.Loaded()) {
+        SetFocus(target.hWnd());
+    }
+}
+
+Form* frmMain::FindFirstForm(const std::wstring& sTag)
+{
+    for (int index = 0; index <= 8; ++index) {
+        Menu& entry = mnuWindowEl(index);
+        if (!entry.Visible())
+            continue;
+        const std::wstring caption = TextAfterFirstBlank(entry.Caption());
+        for (Form* form : Forms()) {
+            if (form->Caption() == caption && form->Tag == sTag)
+                return form;
+        }
+    }
+    return nullptr;
+}
+
+void frmMain::setFocusToMDIChild()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    Menu& entry = mnuWindowEl(0);
+    if (entry.Visible() && !entry.Caption().empty() && entry.Tag == L"doc") {
+        if (Form* active = GetActiveForm(); active && active->Loaded()) {
+            SetFocus(active->hWnd());
+            if (HWND editor = GetWindow(active->hWnd(), GW_CHILD))
+                SetFocus(editor);
+        }
+    }
     busy_ = false;
 }
 
@@ -118,7 +180,8 @@ void frmMain::mnuFile_Click()
         EnableMainMenu(*never, false);
     EnableMainMenu(mnuFileSave, child != nullptr);
     EnableMainMenu(mnuFileSaveAs, child && (child->Tag == L"doc" || child->Tag == L"form"));
-    const bool projectOpen = !ProjectFileName().empty();
+    frmProjectEx* workspace = frmProjectEx::Instance();
+    const bool projectOpen = workspace && !workspace->ProjectFileName().empty();
     for (Menu* project : {&mnuFileCloseProject, &mnuFileSaveProject, &mnuFileSaveAll})
         EnableMainMenu(*project, projectOpen);
 }
@@ -140,7 +203,7 @@ void frmMain::mnuEdit_Click()
         EnableMainMenu(mnuEditComment, false);
         EnableMainMenu(mnuEditUncomment, false);
     }
-    if (DocumentCommands* commands = CommandsOf(child))
+    if (DocumentCommands* commands = DocumentOf(child))
         commands->UpdateEditMenu(*this);
 }
 
@@ -148,7 +211,7 @@ void frmMain::mnuFormat_Click()
 {
     Form* child = GetActiveForm();
     if (child && child->Tag == L"form") {
-        if (DocumentCommands* commands = CommandsOf(child))
+        if (DocumentCommands* commands = DocumentOf(child))
             commands->UpdateFormatMenu(*this);
         return;
     }
@@ -191,6 +254,16 @@ void frmMain::tbToolBar_ButtonClick(ToolbarButton& Button)
     const std::wstring& key = Button.Key();
     if (key == L"Cut" || key == L"Copy" || key == L"Paste")
         ExecMenu(L"mnuEdit" + key);
+    else if (key == L"Open")
+        mnuFileOpen_Click();
+    else if (key == L"Save")
+        mnuFileSave_Click();
+    else if (key == L"SaveAll")
+        mnuFileSaveAll_Click();
+    else if (key == L"Properties")
+        mnuFileProperties_Click();
+    else if (key == L"FindInFiles")
+        mnuFileFind_Click();
 }
 
 void frmMain::ManageSubclass(bool Detach)
@@ -238,7 +311,7 @@ void frmMain::Hook::OpenDroppedFiles()
     for (UINT index = 0; index < count; ++index) {
         wchar_t name[1024] = {};
         if (DragQueryFileW(drop, index, name, 1024) > 0)
-            OpenExternalFile(name);
+            Documents().OpenExternalFile(name);
     }
     DragFinish(drop);
 }

@@ -2,6 +2,9 @@
 // and the add-in's messages come later.
 #pragma once
 
+#include "clsDocuments.h"
+#include "clsForm.h"
+
 #include "Form.h"
 #include "ListControls.h"
 
@@ -12,8 +15,10 @@ public:
     frmOutput() : Form(L"frmOutput", forms::FormDesign{L"Output", 0, 0, 6000, 2000, forms::vbSizableToolWindow}) {}
 
     forms::ListBox lstOutput;
+    clsForm BaseClass;
 
 protected:
+    void Form_Load() override { BaseClass.Init(*this, Documents().GetSettings(L"OUTPUT_WINDOW_DOCKABLE") != L"0"); }
     std::vector<forms::ControlLayout> Layout() override { return {{&lstOutput, L"lstOutput", L"", 0, 0, 6000, 1600}}; }
     void Form_Resize() override { lstOutput.Move(0, 0, ScaleWidth(), ScaleHeight()); }
 };

@@ -2,8 +2,29 @@
 #include "frmProjectEx.h"
 
 #include "frmMain.h"
+#include "PathHelpers.h"
+
+#include "Bstr.h"
+#include "DispatchDriver.h"
+#include "Screen.h"
 
 namespace velkast::shell {
+
+namespace {
+
+frmProjectEx* loadedWorkspace = nullptr;
+
+std::wstring TextOf(const com::Variant& value)
+{
+    return value.Get().vt == VT_BSTR && value.Get().bstrVal ? value.Get().bstrVal : std::wstring();
+}
+
+}
+
+frmProjectEx* frmProjectEx::Instance()
+{
+    return loadedWorkspace;
+}
 
 frmProjectEx::frmProjectEx()
     : Form(L"frmProjectEx", forms::FormDesign{L"Workspace", 0, 0, 3600, 6000, forms::vbSizableToolWindow})
@@ -13,7 +34,69 @@ frmProjectEx::frmProjectEx()
 
 void frmProjectEx::Form_Load()
 {
+    loadedWorkspace = this;
     tView.Create(L"CodeScan.TreeView", hWnd());
+}
+
+bool frmProjectEx::LoadProject(const std::wstring& FileName)
+{
+    if (!tView.Dispatch())
+        return false;
+    forms::Screen::SetMousePointer(forms::vbHourglass);
+    com::Variant loaded;
+    long done = 0;
+    if (SUCCEEDED(com::DispatchDriver(tView.Dispatch()).Call(L"Load", {com::Variant(FileName)}, &loaded)))
+        loaded.ToLong(done);
+    if (done) {
+        const std::wstring folder = com::WideFromAnsi(ExtractPath(com::AnsiFromWide(FileName)));
+        if (!folder.empty())
+            SetCurrentDirectoryW(folder.c_str());
+    }
+    forms::Screen::SetMousePointer(forms::vbDefault);
+    return done != 0;
+}
+
+std::wstring frmProjectEx::ProjectFileName() const
+{
+    com::Variant name;
+    if (!tView.Dispatch() || FAILED(com::DispatchDriver(tView.Dispatch()).Get(L"FileName", name)))
+        return {};
+    return TextOf(name);
+}
+
+std::wstring frmProjectEx::ProjectName() const
+{
+    com::Variant name;
+    if (!tView.Dispatch() || FAILED(com::DispatchDriver(tView.Dispatch()).Call(L"GetProjectName", {}, &name)))
+        return {};
+    return TextOf(name);
+}
+
+bool frmProjectEx::SaveProject()
+{
+    com::Variant saved;
+    long done = 0;
+    if (tView.Dispatch() && SUCCEEDED(com::DispatchDriver(tView.Dispatch()).Call(L"Save", {}, &saved)))
+        saved.ToLong(done);
+    return done != 0;
+}
+
+void frmProjectEx::CloseProject()
+{
+    if (tView.Dispatch())
+        com::DispatchDriver(tView.Dispatch()).Call(L"CloseProject");
+}
+
+std::wstring frmProjectEx::SelectedFileName() const
+{
+    com::Variant file;
+    if (!tView.Dispatch() || FAILED(com::DispatchDriver(tView.Dispatch()).Call(L"GetSelectedFile", {}, &file)) ||
+        file.Get().vt != VT_DISPATCH || !file.Get().pdispVal)
+        return {};
+    com::Variant name;
+    if (FAILED(com::DispatchDriver(file.Get().pdispVal).Get(L"FileName", name)))
+        return {};
+    return TextOf(name);
 }
 
 void frmProjectEx::Init()
@@ -45,6 +128,8 @@ void frmProjectEx::Init()
 
 void frmProjectEx::Form_Unload(int&)
 {
+    if (loadedWorkspace == this)
+        loadedWorkspace = nullptr;
     tView.Close();
     if (dockSite_)
         dockSite_->Resize = nullptr;

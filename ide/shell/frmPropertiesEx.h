@@ -2,6 +2,9 @@
 // property grid comes with the documents.
 #pragma once
 
+#include "clsDocuments.h"
+#include "clsForm.h"
+
 #include "Form.h"
 
 namespace velkast::shell {
@@ -14,6 +17,25 @@ public:
     // Shows the properties of a control of a design surface; with neither,
     // nothing is selected.
     void SelectControl(IDispatch* propertySet, IDispatch* designSurface) { (void)propertySet; (void)designSurface; }
+    // The loaded property window, if any.
+    static frmPropertiesEx* Instance()
+    {
+        for (forms::Form* form : forms::Forms()) {
+            if (auto* properties = dynamic_cast<frmPropertiesEx*>(form))
+                return properties;
+        }
+        return nullptr;
+    }
+    // Shows the window for the active form designer window.
+    void SetVisible() { BaseClass.ShowWindow(true); }
+
+    clsForm BaseClass;
+
+protected:
+    void Form_Load() override
+    {
+        BaseClass.Init(*this, Documents().GetSettings(L"PROPERTIES_WINDOW_DOCKABLE") != L"0");
+    }
 };
 
 }

@@ -37,7 +37,7 @@ void DoEvents()
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (PreviewInput(msg))
+        if (TranslateShortcut(msg) || PreviewInput(msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

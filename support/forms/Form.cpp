@@ -308,11 +308,33 @@ void Form::RunModalLoop()
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (!PreviewInput(msg) && !IsDialogMessageW(hwnd_, &msg)) {
+        if (!TranslateShortcut(msg) && !PreviewInput(msg) && !IsDialogMessageW(hwnd_, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
     }
+}
+
+bool Form::ChooseShortcut(BYTE modifiers, WORD key)
+{
+    Menu* item = menuBar_.FindByShortcut(modifiers, key);
+    if (!item)
+        return false;
+    std::vector<Menu*> dropDowns;
+    for (Menu* parent = item->ParentMenu(); parent; parent = parent->ParentMenu())
+        dropDowns.insert(dropDowns.begin(), parent);
+    // A hidden drop-down keeps its shortcuts, as a disabled one does not.
+    for (Menu* dropDown : dropDowns) {
+        if (!dropDown->Enabled())
+            return false;
+        if (dropDown->Click)
+            dropDown->Click();
+    }
+    if (!item->Enabled() || !item->Visible())
+        return false;
+    if (item->Click)
+        item->Click();
+    return true;
 }
 
 void Form::PopupMenu(Menu& item)
@@ -611,7 +633,7 @@ void RunMessageLoop()
 {
     MSG msg;
     while (!LoadedForms().empty() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (PreviewInput(msg))
+        if (TranslateShortcut(msg) || PreviewInput(msg))
             continue;
         MDIForm* mdi = MDIForm::Instance();
         if (mdi && mdi->Loaded() && TranslateMDISysAccel(mdi->MDIClient(), &msg))

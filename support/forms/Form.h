@@ -125,6 +125,12 @@ public:
     double PixelsToScaleX(int pixels) const;
     double PixelsToScaleY(int pixels) const;
 
+    // Chooses the menu item whose shortcut is the key with the modifiers
+    // (FCONTROL, FSHIFT, FALT): its drop-downs get their Click first, as when
+    // they open, then the item's Click runs when it is enabled and shown.
+    // False when no item has that shortcut or it cannot be chosen now.
+    bool ChooseShortcut(BYTE modifiers, WORD key);
+
     // For controls and menus being created.
     int NextControlId() { return nextId_++; }
     // The window controls are children of (the form itself for a plain form).

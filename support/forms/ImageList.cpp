@@ -40,7 +40,20 @@ long ImageList::Added(const std::wstring& key, int position)
     if (position < 0)
         throw errors::RuntimeError(481, "Invalid picture");
     keys_.Add(position, key);
+    tags_.emplace_back();
     return keys_.Count();
+}
+
+std::wstring ImageList::Tag(long index) const
+{
+    Key(index);  // raises the collection's error for an index out of range
+    return tags_[static_cast<size_t>(index - 1)];
+}
+
+void ImageList::SetTag(long index, const std::wstring& tag)
+{
+    Key(index);
+    tags_[static_cast<size_t>(index - 1)] = tag;
 }
 
 long ImageList::IndexOf(const std::wstring& key) const
@@ -58,6 +71,7 @@ void ImageList::Clear()
     if (handle_)
         ImageList_RemoveAll(handle_);
     keys_.Clear();
+    tags_.clear();
 }
 
 }

@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace velkast::forms {
 
@@ -26,6 +27,9 @@ public:
     // The index of the image with key, or 0 when there is none.
     long IndexOf(const std::wstring& key) const;
     std::wstring Key(long index) const;
+    // A text of the caller's kept with each image ("" until set).
+    std::wstring Tag(long index) const;
+    void SetTag(long index, const std::wstring& tag);
     long Count() const { return keys_.Count(); }
     void Clear();
 
@@ -40,6 +44,7 @@ private:
     int width_;
     int height_;
     Collection<int, std::wstring> keys_;  // the system list's positions
+    std::vector<std::wstring> tags_;      // by index less one
 };
 
 }

@@ -105,4 +105,19 @@ bool PreviewInput(const MSG& msg)
     return code == 0;
 }
 
+bool TranslateShortcut(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+        return false;
+    const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    const int shift = ShiftState();
+    const BYTE modifiers = static_cast<BYTE>(((shift & vbCtrlMask) ? FCONTROL : 0) |
+                                             ((shift & vbShiftMask) ? FSHIFT : 0) | ((shift & vbAltMask) ? FALT : 0));
+    for (Form* form : Forms()) {
+        if (root && form->hWnd() == root)
+            return form->ChooseShortcut(modifiers, static_cast<WORD>(msg.wParam));
+    }
+    return false;
+}
+
 }

@@ -15,4 +15,10 @@ int ShiftState();
 // a handler swallowed the key, so the message must not be dispatched.
 bool PreviewInput(const MSG& msg);
 
+// A key that is the shortcut of a menu item of the top-level form the
+// message's window belongs to chooses that item when the item is enabled;
+// true when it did, so neither key events nor the window see the key. A shortcut of a
+// disabled item goes on to the window as a plain key.
+bool TranslateShortcut(const MSG& msg);
+
 }

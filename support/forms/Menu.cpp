@@ -3,6 +3,7 @@
 
 #include "Form.h"
 #include "RuntimeError.h"
+#include "Shortcut.h"
 
 #include <algorithm>
 
@@ -35,6 +36,12 @@ void Menu::SetVisible(bool visible)
 void Menu::SetChecked(bool checked)
 {
     checked_ = checked;
+    Changed();
+}
+
+void Menu::SetPicture(HBITMAP picture)
+{
+    picture_ = picture;
     Changed();
 }
 
@@ -109,6 +116,7 @@ HMENU MenuBar::Build(Form& form, const std::vector<MenuLayout>& table)
         }
         item->name_ = line.name;
         item->caption_ = line.caption;
+        item->shortcut_ = line.shortcut ? line.shortcut : L"";
         item->children_.clear();
         item->popup_ = nullptr;
         item->enabled_ = true;
@@ -124,8 +132,31 @@ HMENU MenuBar::Build(Form& form, const std::vector<MenuLayout>& table)
         siblings.insert(after ? std::find(siblings.begin(), siblings.end(), after) + 1 : siblings.begin(), item);
         all_.push_back(item);
     }
+    BuildAccelerators();
     Rebuild(nullptr);
     return bar_;
+}
+
+void MenuBar::BuildAccelerators()
+{
+    accelerators_.clear();
+    for (Menu* item : all_) {
+        ACCEL accel{};
+        if (!item->shortcut_.empty() && ParseShortcut(item->shortcut_, accel)) {
+            accel.cmd = static_cast<WORD>(item->id_);
+            accelerators_.push_back(accel);
+        }
+    }
+}
+
+Menu* MenuBar::FindByShortcut(BYTE modifiers, WORD key) const
+{
+    constexpr BYTE kModifiers = FCONTROL | FSHIFT | FALT;
+    for (const ACCEL& accel : accelerators_) {
+        if (accel.key == key && (accel.fVirt & kModifiers) == (modifiers & kModifiers))
+            return FindById(accel.cmd);
+    }
+    return nullptr;
 }
 
 void MenuBar::Insert(Menu& item, Menu* parent, Menu* after)
@@ -174,6 +205,7 @@ void MenuBar::Destroy()
     for (HMENU popup : popups_)
         DestroyMenu(popup);
     popups_.clear();
+    accelerators_.clear();
 }
 
 Menu* MenuBar::FindById(UINT id) const
@@ -205,7 +237,8 @@ void MenuBar::Rebuild(Menu* container)
         Rebuild(container->parent_);
     }
     Fill(container ? container->popup_ : bar_, container ? container->children_ : top_);
-    if (form_ && form_->hWnd() && GetMenu(form_->hWnd()) == bar_)
+    // A drop-down is drawn as it opens; only the bar itself shows at once.
+    if (!container && form_ && form_->hWnd() && GetMenu(form_->hWnd()) == bar_)
         DrawMenuBar(form_->hWnd());
 }
 
@@ -229,8 +262,17 @@ void MenuBar::Fill(HMENU handle, const std::vector<Menu*>& items)
             AppendMenuW(handle, MF_SEPARATOR, item->id_, nullptr);
         else if (item->popup_)
             AppendMenuW(handle, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(item->popup_), item->caption_.c_str());
-        else
+        else if (item->shortcut_.empty())
             AppendMenuW(handle, flags | MF_STRING, item->id_, item->caption_.c_str());
+        else
+            AppendMenuW(handle, flags | MF_STRING, item->id_, (item->caption_ + L"\t" + item->shortcut_).c_str());
+        if (item->picture_ && item->caption_ != L"-") {
+            MENUITEMINFOW picture{};
+            picture.cbSize = sizeof(picture);
+            picture.fMask = MIIM_BITMAP;
+            picture.hbmpItem = item->picture_;
+            SetMenuItemInfoW(handle, static_cast<UINT>(GetMenuItemCount(handle) - 1), TRUE, &picture);
+        }
     }
 }
 

@@ -18,11 +18,12 @@ class Menu;
 class MenuArray;
 
 // One line of a form's menu table: the item (or element 0 of an array), its
-// name, its caption ("-" for a separator) and the name of the item it drops
-// down from (none for the menu bar).
+// name, its caption ("-" for a separator), the name of the item it drops
+// down from (none for the menu bar) and its shortcut ("Ctrl+S", "F4").
 struct MenuLayout {
-    MenuLayout(Menu* item, const wchar_t* itemName, const wchar_t* itemCaption, const wchar_t* parent = nullptr)
-        : menu(item), name(itemName), caption(itemCaption), parentName(parent) {}
+    MenuLayout(Menu* item, const wchar_t* itemName, const wchar_t* itemCaption, const wchar_t* parent = nullptr,
+               const wchar_t* itemShortcut = nullptr)
+        : menu(item), name(itemName), caption(itemCaption), parentName(parent), shortcut(itemShortcut) {}
     MenuLayout(MenuArray* items, const wchar_t* itemName, const wchar_t* itemCaption, const wchar_t* parent = nullptr)
         : array(items), name(itemName), caption(itemCaption), parentName(parent) {}
 
@@ -31,6 +32,7 @@ struct MenuLayout {
     const wchar_t* name;
     const wchar_t* caption;
     const wchar_t* parentName;
+    const wchar_t* shortcut = nullptr;
 };
 
 class Menu {
@@ -59,6 +61,12 @@ public:
     void SetVisible(bool visible);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    // A picture shown beside the caption (32 bits with alpha), or null; the
+    // caller keeps the bitmap alive while the item shows it.
+    HBITMAP Picture() const { return picture_; }
+    void SetPicture(HBITMAP picture);
+    // The key that chooses the item, shown after its caption; "" for none.
+    const std::wstring& Shortcut() const { return shortcut_; }
 
 private:
     friend class MenuBar;
@@ -71,6 +79,8 @@ private:
     HMENU popup_ = nullptr;
     std::wstring name_;
     std::wstring caption_;
+    std::wstring shortcut_;
+    HBITMAP picture_ = nullptr;
     int index_ = -1;
     UINT id_ = 0;
     bool enabled_ = true;
@@ -114,6 +124,9 @@ public:
     void Destroy();
 
     Menu* FindById(UINT id) const;
+    // The item whose shortcut is the key with the modifiers (FCONTROL,
+    // FSHIFT, FALT), or null.
+    Menu* FindByShortcut(BYTE modifiers, WORD key) const;
     Menu* FindByPopup(HMENU popup) const;
 
     void Insert(Menu& item, Menu* parent, Menu* after);
@@ -123,12 +136,14 @@ public:
 private:
     Menu* FindByName(const std::wstring& name) const;
     void Fill(HMENU handle, const std::vector<Menu*>& items);
+    void BuildAccelerators();
 
     Form* form_ = nullptr;
     HMENU bar_ = nullptr;
     std::vector<Menu*> top_;
     std::vector<Menu*> all_;
     std::vector<HMENU> popups_;
+    std::vector<ACCEL> accelerators_;  // the items' shortcuts, by command id
 };
 
 }

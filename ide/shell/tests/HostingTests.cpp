@@ -1,6 +1,6 @@
 // The workspace window and a code window hosting the real class-tree and
 // editor controls, registered into the test prefix by the fixture.
-#include "StartUp.h"
+#include "clsDocuments.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 #include "frmProjectEx.h"
@@ -50,7 +50,7 @@ TEST_F(Hosting, WorkspaceHoldsTheClassTreeAndACodeWindowTheEditorWithItsFile)
     velkast::com::Variant fileName;
     EXPECT_TRUE(SUCCEEDED(velkast::com::DispatchDriver(workspace.tView.Dispatch()).Get(L"FileName", fileName)));
 
-    OpenExternalFile(std::wstring(SHELL_TEST_DATA) + L"\\hello.cpp");
+    Documents().OpenExternalFile(std::wstring(SHELL_TEST_DATA) + L"\\hello.cpp");
     ASSERT_EQ(main.Children().size(), 1u);
     auto* code = dynamic_cast<frmDocument*>(main.Children()[0]);
     ASSERT_NE(code, nullptr);

@@ -2,9 +2,11 @@
 // back with the menu and status-bar APIs, the window's place kept between
 // runs, and the files the command line opens.
 #include "StartUp.h"
+#include "clsDocuments.h"
 #include "frmMain.h"
 
 #include "Application.h"
+#include "RuntimeError.h"
 #include "Settings.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +79,8 @@ TEST_F(MainWindow, MenusCarryTheStringTableCaptions)
         EXPECT_EQ(MenuText(bar, position, MF_BYPOSITION), expectedTop[position]);
 
     struct Case { Menu* item; const wchar_t* caption; const wchar_t* tag; };
-    for (const Case& c : {Case{&main.mnuFileNew, L"&New", L"1001"},
-                          Case{&main.mnuEditUncomment, L"Uncomment code block", L"1117"},
+    for (const Case& c : {Case{&main.mnuFileNew, L"&New\tCtrl+N", L"1001"},
+                          Case{&main.mnuEditUncomment, L"Uncomment code block\tCtrl+L", L"1117"},
                           Case{&main.mnuProjAddFileForm, L"&Form", L"1307"},
                           Case{&main.mnuWindowArrangeIcons, L"&Arange Icons", L"1607"},
                           Case{&main.mnuHelpAbout, L"&About Velkast", L"1707"}}) {
@@ -107,6 +109,53 @@ TEST_F(MainWindow, HighlightingAnItemShowsItsStatusText)
     EXPECT_EQ(StatusBarText(main.sbStatusBar), L"Obvious, isn't it?");
     Highlight(main, main.mnuFileBar1);  // a separator has no status text
     EXPECT_EQ(StatusBarText(main.sbStatusBar), L"");
+    main.Unload();
+}
+
+TEST_F(MainWindow, ItemsOfTheIconTableShowTheirPictures)
+{
+    frmMain main;
+    main.Load();
+    const auto picture = [&main](const Menu& item) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_BITMAP;
+        GetMenuItemInfoW(GetMenu(main.hWnd()), item.CommandId(), FALSE, &info);
+        return info.hbmpItem;
+    };
+    EXPECT_NE(picture(main.mnuFileSave), nullptr);
+    EXPECT_NE(picture(main.mnuBookToggle), nullptr);
+    EXPECT_EQ(picture(main.mnuFileSaveAs), nullptr) << "no icon in the table";
+    EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Edit-&Bookmarks-&Toggle bookmark"), &main.mnuBookToggle);
+    EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Project-Add &File-&Form"), &main.mnuProjAddFileForm);
+    EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Edit-&Toggle bookmark"), nullptr) << "a status key, not an icon key";
+    main.Unload();
+    EXPECT_EQ(main.mnuFileSave.Picture(), nullptr) << "the decoration ends with the window";
+}
+
+TEST_F(MainWindow, AnAddInsItemGetsItsPictureOnceAndItsStatusText)
+{
+    frmMain main;
+    main.Load();
+    Menu& tool = main.mnuTools(0);
+    tool.SetCaption(L"&My tool");
+    tool.SetVisible(true);
+    const long images = main.imgMenu.Count();
+    HDC screen = GetDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+
+    main.GraphMenus().SetMenuInfo(0, L"&Tools-&My tool", L"Runs my tool", picture);
+    main.GraphMenus().SetMenuInfo(0, L"&Tools-&My tool", L"Runs my tool", picture);
+    EXPECT_EQ(main.imgMenu.Count(), images + 1) << "one picture per add-in and key";
+    EXPECT_EQ(main.imgMenu.Tag(images + 1), L"0__&Tools-&My tool");
+    EXPECT_NE(tool.Picture(), nullptr);
+    EXPECT_EQ(main.GraphMenus().StatusText(tool), L"Runs my tool");
+
+    main.GraphMenus().SetMenuInfo(-32767, L"&Tools-&My tool", L"Without a picture", nullptr);
+    EXPECT_EQ(main.imgMenu.Count(), images + 1);
+    EXPECT_EQ(main.GraphMenus().StatusText(tool), L"Without a picture");
+    DeleteObject(picture);
     main.Unload();
 }
 
@@ -194,4 +243,59 @@ TEST_F(MainWindow, NoArgumentRegistersTheProjectTypeWithTheProgramPathQuoted)
     EXPECT_EQ(std::wstring(type), L"Velkast");
     EXPECT_TRUE(main.Children().empty());
     main.Unload();
+}
+
+TEST_F(MainWindow, NamedSettingsLiveInTheirSectionsUnderUpperCaseKeys)
+{
+    DeleteSetting(kTitle, L"EditorSetting");
+    DeleteSetting(kTitle, L"ListMembers");
+    clsDocuments& documents = Documents();
+    EXPECT_EQ(documents.GetSettings(L"fontname"), L"Courier New");
+    EXPECT_EQ(documents.GetSettings(L"ListMembers"), L"1");
+
+    documents.PutSettings(L"AutoBackup", L"True");
+    EXPECT_EQ(GetSetting(kTitle, L"EditorSetting", L"AUTOBACKUP"), L"1");
+    documents.PutSettings(L"ListMembers", L"0");
+    EXPECT_EQ(GetSetting(kTitle, L"ListMembers", L"LISTMEMBERS"), L"0");
+    EXPECT_EQ(documents.GetSettings(L"listmembers"), L"0");
+
+    try {
+        documents.GetSettings(L"Colour");
+        ADD_FAILURE() << "an unknown name";
+    } catch (const velkast::errors::RuntimeError& error) {
+        EXPECT_EQ(error.Number(), 8001);
+        EXPECT_EQ(error.Description(), "No such property 'Colour'");
+    }
+    EXPECT_THROW(documents.PutSettings(L"AutoParams", L"maybe"), velkast::errors::RuntimeError);
+    DeleteSetting(kTitle, L"EditorSetting");
+    DeleteSetting(kTitle, L"ListMembers");
+}
+
+TEST_F(MainWindow, CommandLineTableOverRealFiles)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velkast_shell_table";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::wstring eleven;
+    for (int n = 1; n <= 11; ++n) {
+        const std::filesystem::path file = folder / ("f" + std::to_string(n) + ".cpp");
+        std::ofstream(file) << "// " << n << "\n";
+        eleven += (n > 1 ? L" " : L"") + file.wstring();
+    }
+    const std::wstring first = (folder / "f1.cpp").wstring();
+    struct Case { std::wstring commandLine; size_t windows; };
+    const Case cases[] = {
+        {eleven, 10u},                        // only the first ten arguments count
+        {L"\"" + first + L"\"", 0u},          // the quotation marks are part of the name
+        {L"\t" + first + L"  ", 1u},          // blanks and tabs only separate
+        {(folder / "missing.cpp").wstring(), 0u},
+    };
+    for (const Case& c : cases) {
+        frmMain main;
+        main.Show();
+        ParseCommandLine(c.commandLine);
+        EXPECT_EQ(main.Children().size(), c.windows) << c.commandLine;
+        main.Unload();
+    }
+    std::filesystem::remove_all(folder);
 }

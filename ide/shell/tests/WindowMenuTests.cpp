@@ -1,6 +1,7 @@
 // The Window menu, menu states and command routing with real MDI children:
 // entries read back with the menu API, commands sent as WM_COMMAND.
 #include "DocumentCommands.h"
+#include "WindowHelpers.h"
 #include "frmDocument.h"
 #include "frmMain.h"
 
@@ -36,6 +37,13 @@ public:
     std::vector<std::wstring> commands;
     void ExecuteMenuCommand(const std::wstring& MenuName) override { commands.push_back(MenuName); }
     void UpdateEditMenu(frmMain&) override {}
+    bool SaveDocument() override
+    {
+        commands.push_back(L"SaveDocument");
+        return true;
+    }
+    bool SaveDocumentAs(const std::wstring&) override { return false; }
+    std::wstring DocumentFileName() const override { return {}; }
 
 protected:
     void Form_Activate() override
@@ -112,7 +120,8 @@ TEST_F(WindowMenu, ListsThreeCodeWindowsTopmostFirstAndRoutesToTheActiveOne)
     EXPECT_EQ(EntryText(0), L"&1 a.cpp");
     EXPECT_EQ(main.GetActiveForm(), &a);
     Command(main.mnuFormatFullScreen);
-    EXPECT_EQ(a.commands, (std::vector<std::wstring>{L"mnuFormatFull"}));
+    Command(main.mnuDocPopupGoto);
+    EXPECT_EQ(a.commands, (std::vector<std::wstring>{L"mnuFormatFull", L"mnuEditGoto"}));
 
     Command(main.mnuWindowClose);
     EXPECT_FALSE(a.Loaded());
@@ -154,7 +163,10 @@ TEST_F(WindowMenu, EditAndFormatStatesFollowTheActiveChild)
     EXPECT_TRUE(Grayed(main.mnuEditComment));
     EXPECT_TRUE(Grayed(main.mnuBookmarks));
     Command(main.mnuEditPaste);
-    EXPECT_EQ(designer.commands, (std::vector<std::wstring>{L"mnuEditPaste"}));
+    Command(main.mnuFileSave);
+    Command(main.mnuFormPopupSelectAll);
+    EXPECT_EQ(designer.commands,
+              (std::vector<std::wstring>{L"mnuEditPaste", L"SaveDocument", L"mnuEditSelectAll"}));
     EXPECT_TRUE(code.commands.empty());
 }
 
@@ -176,4 +188,77 @@ TEST_F(WindowMenu, DroppedFilesOpenInCodeWindows)
         captions.push_back(child->Caption());
     std::sort(captions.begin(), captions.end());
     EXPECT_EQ(captions, (std::vector<std::wstring>{L"C:\\dropped one.cpp", L"C:\\dropped two.h"}));
+}
+
+namespace {
+
+// A key pressed in the main window with the modifiers held.
+void PressKey(frmMain& main, WORD key, bool ctrl, bool shift = false)
+{
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_CONTROL] = ctrl ? 0x80 : 0;
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(state);
+    PostMessageW(main.hWnd(), WM_KEYDOWN, key, 1);
+    DoEvents();
+    state[VK_CONTROL] = state[VK_SHIFT] = 0;
+    SetKeyboardState(state);
+}
+
+}
+
+TEST_F(WindowMenu, ShortcutsStandBesideTheCaptionsAndChooseEnabledItems)
+{
+    EXPECT_EQ(EntryText(0), L"");
+    wchar_t text[256] = {};
+    GetMenuStringW(GetMenu(main.hWnd()), main.mnuFileSave.CommandId(), text, 256, MF_BYCOMMAND);
+    EXPECT_EQ(std::wstring(text), L"&Save\tCtrl+S");
+    GetMenuStringW(GetMenu(main.hWnd()), main.mnuBookPrev.CommandId(), text, 256, MF_BYCOMMAND);
+    EXPECT_EQ(std::wstring(text), L"Goto &previous bookmark\tShift+F2");
+    EXPECT_EQ(main.mnuEditDelete.Caption(), L"D&elete") << "the shortcut is not part of the caption";
+
+    RecordingDocument code(L"keys.cpp");
+    Open(code);
+    PressKey(main, VK_F2, true);  // Ctrl+F2
+    PressKey(main, 'C', true);    // Copy is disabled: nothing is selected
+    PressKey(main, VK_F2, false, true);  // Shift+F2: no bookmark to go to
+    EXPECT_EQ(code.commands, std::vector<std::wstring>{L"mnuBookToggle"});
+
+    RecordingDesigner designer(L"Form1");
+    Open(designer);
+    PressKey(main, 'S', true);
+    EXPECT_EQ(designer.commands, std::vector<std::wstring>{L"SaveDocument"});
+    EXPECT_TRUE(main.GraphMenus().ManageAccelKey(L"Ctrl+S")) << "the designer's keys reach the same items";
+    EXPECT_FALSE(main.GraphMenus().ManageAccelKey(L"Ctrl+Q"));
+    EXPECT_EQ(designer.commands, (std::vector<std::wstring>{L"SaveDocument", L"SaveDocument"}));
+}
+
+TEST_F(WindowMenu, UnloadFormCollectionUnloadsOnlyTheChildrenOfItsTag)
+{
+    RecordingDocument a(L"a.cpp"), b(L"b.h"), c(L"c.cpp");
+    RecordingDesigner designer(L"Form1");
+    for (Form* child : std::initializer_list<Form*>{&a, &b, &designer, &c})
+        Open(*child);
+    EXPECT_TRUE(UnloadFormCollection(L"doc"));
+    EXPECT_FALSE(a.Loaded() || b.Loaded() || c.Loaded());
+    EXPECT_TRUE(designer.Loaded());
+    EXPECT_EQ(EntryText(0), L"&1 Form1");
+}
+
+TEST_F(WindowMenu, CheckFormPositionKeepsAWindowBelowTheToolbar)
+{
+    Form tool(L"frmTool", FormDesign{L"Tool", 0, 0, 3000, 2000, vbFixedToolWindow});
+    tool.Show();
+    RECT toolbar{}, before{}, after{};
+    GetWindowRect(main.tbToolBar.hWnd(), &toolbar);
+    SetWindowPos(tool.hWnd(), nullptr, toolbar.left + 40, toolbar.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    GetWindowRect(tool.hWnd(), &before);
+    SetParentWindow(tool);
+    GetWindowRect(tool.hWnd(), &after);
+    EXPECT_EQ(reinterpret_cast<HWND>(GetWindowLongPtrW(tool.hWnd(), GWLP_HWNDPARENT)), main.hWnd());
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, toolbar.bottom);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    tool.Unload();
 }

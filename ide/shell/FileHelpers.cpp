@@ -1,0 +1,68 @@
+// File names and folders on the real file system.
+#include "FileHelpers.h"
+
+#include "frmProjectEx.h"
+#include "PathHelpers.h"
+
+#include "Bstr.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cwctype>
+
+namespace velkast::shell {
+
+namespace {
+
+std::wstring CurrentFolder()
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    return folder;
+}
+
+}
+
+std::wstring GetFullFileName(const std::wstring& FileName)
+{
+    std::string folder;
+    if (frmProjectEx* workspace = frmProjectEx::Instance())
+        folder = ExtractPath(com::AnsiFromWide(workspace->ProjectFileName()));
+    if (!folder.empty())
+        SetCurrentDirectoryA(folder.c_str());
+    else
+        folder = com::AnsiFromWide(CurrentFolder()) + "\\";
+    return com::WideFromAnsi(shell::GetFullFileName(com::AnsiFromWide(FileName), folder));
+}
+
+bool IsFileReadOnly(const std::wstring& FileName)
+{
+    const DWORD attributes = GetFileAttributesW(FileName.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+bool IsProjectFileName(const std::wstring& FileName)
+{
+    std::wstring upper = FileName;
+    std::transform(upper.begin(), upper.end(), upper.begin(), towupper);
+    return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, L".VKP") == 0;
+}
+
+bool MakePathAux(const std::wstring& strDirName)
+{
+    std::wstring path = strDirName;
+    if (path.empty() || path.back() != L'\\')
+        path += L'\\';
+    const std::wstring remembered = CurrentFolder();
+    for (size_t slash = path.find(L'\\', path.find(L'\\') + 1); slash != std::wstring::npos;
+         slash = path.find(L'\\', slash + 1)) {
+        const std::wstring folder = path.substr(0, slash);
+        if (!SetCurrentDirectoryW(folder.c_str()))
+            CreateDirectoryW(folder.c_str(), nullptr);
+    }
+    SetCurrentDirectoryW(remembered.c_str());
+    return true;
+}
+
+}

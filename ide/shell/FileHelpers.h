@@ -1,0 +1,21 @@
+// File helpers of the IDE over the file system: full names for comparing
+// files, read-only files, and making folders.
+#pragma once
+
+#include <string>
+
+namespace velkast::shell {
+
+// The full path of FileName in upper case; a relative name is taken in the
+// open project's folder, which becomes the current folder. "" when it cannot
+// be resolved.
+std::wstring GetFullFileName(const std::wstring& FileName);
+// True when the file carries the read-only attribute; false when it does
+// not or cannot be read.
+bool IsFileReadOnly(const std::wstring& FileName);
+// Whether the name ends in ".vkp", in any letter case.
+bool IsProjectFileName(const std::wstring& FileName);
+// Creates every missing folder of strDirName; always true.
+bool MakePathAux(const std::wstring& strDirName);
+
+}

@@ -1,0 +1,289 @@
+// The File menu's document commands with real code windows and the real
+// class tree: files written on disk, the save dialog and the message boxes
+// answered by message.
+#include "clsDocuments.h"
+#include "frmDocument.h"
+#include "frmFindInFiles.h"
+#include "frmMain.h"
+#include "frmProjectEx.h"
+#include "MSubclass.h"
+#include "StartUp.h"
+
+#include "Application.h"
+#include "ComApartment.h"
+#include "DialogResponder.h"
+#include "DispatchDriver.h"
+#include "Programs.h"
+#include "Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace velkast::shell;
+using velkast::com::DispatchDriver;
+using velkast::com::Variant;
+using velkast::testing::DialogResponder;
+namespace fs = std::filesystem;
+
+namespace {
+
+const wchar_t kTitle[] = L"VelkastShellTests";
+
+std::string FileText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The code window, the workspace window and the main window of one test,
+// with a copy of the sample source in a folder of its own.
+class FileCommands : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
+        ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+        EnableSubclassing();
+    }
+    void SetUp() override
+    {
+        velkast::forms::App().Title = kTitle;
+        folder = velkast::testing::MakeTemporaryFolder(L"shell file commands");
+        fs::current_path(fs::temp_directory_path());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        source = folder / "hello.cpp";
+        fs::copy_file(fs::path(SHELL_TEST_DATA) / "hello.cpp", source);
+        main.Show();
+        workspace.Load();
+        workspace.Init();
+    }
+    void TearDown() override
+    {
+        workspace.Unload();
+        main.Unload();
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::permissions(folder / "readonly.cpp", fs::perms::owner_write, fs::perm_options::add, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    frmDocument& OpenSource(const fs::path& file)
+    {
+        Documents().OpenExternalFile(file.wstring());
+        velkast::forms::DoEvents();
+        auto* code = dynamic_cast<frmDocument*>(main.GetActiveForm());
+        if (!code)
+            throw std::runtime_error("no code window is active");
+        return *code;
+    }
+    // Changes the first line of the code window's text.
+    static void EditFirstLine(frmDocument& code, const wchar_t* text)
+    {
+        DispatchDriver(code.tBox.Dispatch()).Call(L"SetLine", {Variant(1L), Variant(text)});
+    }
+    std::vector<DialogResponder::Box> SaveAsAnswering(const std::wstring& name)
+    {
+        DialogResponder responder(name);
+        main.mnuFileSaveAs_Click();
+        EXPECT_EQ(responder.FileDialogTitles(), std::vector<std::wstring>{L"Save file as..."});
+        return responder.Boxes();
+    }
+
+    velkast::testing::ComApartment apartment;
+    fs::path folder, source;
+    frmMain main;
+    frmProjectEx workspace;
+};
+
+}
+
+TEST_F(FileCommands, SaveWritesTheActiveCodeWindowsFile)
+{
+    frmDocument& code = OpenSource(source);
+    EditFirstLine(code, L"// Changed and saved.");
+    main.mnuFileSave_Click();
+    const std::string saved = FileText(source);
+    EXPECT_EQ(saved.rfind("// Changed and saved.", 0), 0u) << saved;
+    EXPECT_NE(saved.find("#include <stdio.h>"), std::string::npos) << "the rest of the text follows";
+    EXPECT_EQ(velkast::forms::Screen::MousePointer(), velkast::forms::vbDefault);
+}
+
+TEST_F(FileCommands, CtrlSInTheEditorSavesItsFile)
+{
+    frmDocument& code = OpenSource(source);
+    EditFirstLine(code, L"// Saved by its shortcut.");
+    const HWND editor = GetWindow(code.hWnd(), GW_CHILD);
+    ASSERT_NE(editor, nullptr);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageW(editor, WM_KEYDOWN, 'S', 1);
+    velkast::forms::DoEvents();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(FileText(source).rfind("// Saved by its shortcut.", 0), 0u);
+}
+
+TEST_F(FileCommands, SaveAsWritesTheNewFileThenRenamesTheWindow)
+{
+    frmDocument& code = OpenSource(source);
+    EditFirstLine(code, L"// Saved under a new name.");
+    const fs::path target = folder / "renamed.cpp";
+    SaveAsAnswering(target.wstring());
+    EXPECT_EQ(FileText(target).rfind("// Saved under a new name.", 0), 0u);
+    EXPECT_EQ(code.Caption(), L"renamed.cpp");
+    EXPECT_EQ(code.m_FileName, target.wstring());
+    EXPECT_EQ(FileText(source).rfind("// A small source", 0), 0u) << "the old file stays as it was";
+}
+
+TEST_F(FileCommands, SaveAsKeepsTheNameWhenCancelledOrTheTargetCannotBeWritten)
+{
+    frmDocument& code = OpenSource(source);
+    const std::wstring caption = code.Caption();
+    EditFirstLine(code, L"// Not to be saved.");
+
+    EXPECT_TRUE(SaveAsAnswering(L"").empty()) << "cancelled";
+    EXPECT_EQ(code.Caption(), caption);
+    EXPECT_EQ(velkast::forms::Screen::MousePointer(), velkast::forms::vbDefault);
+
+    // Another program holds the target open without sharing it.
+    const fs::path locked = folder / "locked.cpp";
+    std::ofstream(locked, std::ios::binary) << "// locked\n";
+    HANDLE holder = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const std::vector<DialogResponder::Box> boxes = SaveAsAnswering(locked.wstring());
+    CloseHandle(holder);
+    EXPECT_EQ(boxes.size(), 1u) << "only the dialog's question whether to replace the file";
+    EXPECT_EQ(code.Caption(), caption);
+    EXPECT_EQ(code.m_FileName, source.wstring());
+    EXPECT_EQ(FileText(locked), "// locked\n");
+}
+
+TEST_F(FileCommands, SaveAsRefusesAReadOnlyTargetWithItsMessage)
+{
+    frmDocument& code = OpenSource(source);
+    const std::wstring caption = code.Caption();
+    const fs::path readOnly = folder / "readonly.cpp";
+    std::ofstream(readOnly, std::ios::binary) << "// read only\n";
+    fs::permissions(readOnly, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    const std::vector<DialogResponder::Box> boxes = SaveAsAnswering(readOnly.wstring());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, std::wstring(kTitle) + L" - Read Only File");
+    EXPECT_EQ(boxes.back().text, L"File '" + readOnly.wstring() +
+                                     L"' is marked as read only. You can not save changes to this file");
+    EXPECT_EQ(code.Caption(), caption);
+    EXPECT_EQ(FileText(readOnly), "// read only\n");
+}
+
+TEST_F(FileCommands, SaveAllWritesEveryChangedDocumentAndTheProjectFile)
+{
+    const fs::path other = folder / "other.cpp";
+    fs::copy_file(source, other);
+    const fs::path project = folder / "demo.vkp";
+    DispatchDriver(workspace.tView.Dispatch()).Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
+    ASSERT_EQ(workspace.ProjectFileName(), project.wstring());
+
+    EditFirstLine(OpenSource(source), L"// first changed");
+    EditFirstLine(OpenSource(other), L"// second changed");
+    main.mnuFileSaveAll_Click();
+    EXPECT_EQ(FileText(source).rfind("// first changed", 0), 0u);
+    EXPECT_EQ(FileText(other).rfind("// second changed", 0), 0u);
+    EXPECT_TRUE(fs::exists(project));
+}
+
+TEST_F(FileCommands, WithTheObjectViewerOnTopSaveDoesNothingAndSaveAllStillWritesTheProject)
+{
+    frmDocument& code = OpenSource(source);
+    EditFirstLine(code, L"// only Save All writes this");
+    const fs::path project = folder / "demo.vkp";
+    DispatchDriver(workspace.tView.Dispatch()).Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
+
+    velkast::forms::Form viewer(L"frmObjectExplorer",
+                                velkast::forms::FormDesign{L"Object Viewer", 0, 0, 4000, 3000, velkast::forms::vbSizable, true});
+    viewer.Tag = L"viewer";
+    viewer.Show();
+    main.SetActiveForm(nullptr);
+    ASSERT_EQ(main.GetActiveForm(), &viewer);
+    main.mnuFile.Click();
+    EXPECT_TRUE(main.mnuFileSave.Enabled());
+    EXPECT_FALSE(main.mnuFileSaveAs.Enabled());
+
+    main.mnuFileSave_Click();
+    EXPECT_EQ(FileText(source).rfind("// A small source", 0), 0u);
+    EXPECT_FALSE(fs::exists(project));
+    main.mnuFileSaveAll_Click();
+    EXPECT_TRUE(fs::exists(project));
+    viewer.Unload();
+}
+
+TEST_F(FileCommands, OpenAsksForAFileAndOpensItInACodeWindowOrAsTheProject)
+{
+    {
+        DialogResponder responder(source.wstring());
+        main.mnuFileOpen_Click();
+        EXPECT_EQ(responder.FileDialogTitles(), std::vector<std::wstring>{L"Open a file"});
+    }
+    velkast::forms::DoEvents();
+    auto* code = dynamic_cast<frmDocument*>(main.GetActiveForm());
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->m_FileName, source.wstring());
+
+    const fs::path project = folder / "demo.vkp";
+    DispatchDriver(workspace.tView.Dispatch()).Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
+    ASSERT_TRUE(workspace.SaveProject());
+    workspace.CloseProject();
+    {
+        DialogResponder responder(project.wstring());
+        main.mnuFileOpen_Click();
+    }
+    EXPECT_EQ(workspace.ProjectFileName(), project.wstring());
+    EXPECT_EQ(main.Caption(), std::wstring(kTitle) + L" - " + workspace.ProjectName());
+    EXPECT_TRUE(main.Children().empty()) << "opening a project closes the code windows";
+}
+
+TEST_F(FileCommands, AMissingProjectOnTheCommandLineReachesTheProjectRoad)
+{
+    const std::wstring missing = (folder / "missing.vkp").wstring();
+    DialogResponder responder(L"");
+    ParseCommandLine(missing);
+    const std::vector<DialogResponder::Box> boxes = responder.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    std::wstring lower = missing;
+    for (wchar_t& c : lower)
+        c = towlower(c);
+    EXPECT_EQ(boxes[0].text, L"Project '" + lower + L"' can't be loaded!");
+    EXPECT_EQ(boxes[0].title, kTitle);
+    EXPECT_EQ(workspace.ProjectFileName(), L"");
+}
+
+TEST_F(FileCommands, FindInFilesProposesTheProjectFolderAndTheSelectionOnOneLine)
+{
+    frmDocument& code = OpenSource(source);
+    // From the start of "int main(void)" to after the "{" of the next line.
+    DispatchDriver(code.tBox.Dispatch())
+        .Call(L"SetSelection", {Variant(4L), Variant(1L), Variant(5L), Variant(2L), Variant(false)});
+    const fs::path project = folder / "demo.vkp";
+    DispatchDriver(workspace.tView.Dispatch()).Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
+
+    frmFindInFiles findInFiles;
+    findInFiles.InitDialog();
+    EXPECT_EQ(findInFiles.txtFind.Text(), L"int main(void){");
+    EXPECT_EQ(findInFiles.txtFolder.Text(), folder.wstring() + L"\\");
+    EXPECT_EQ(findInFiles.cmbTypes.ListIndex(), 0);
+    findInFiles.Unload();
+
+    workspace.CloseProject();
+    fs::current_path(folder);
+    findInFiles.InitDialog();
+    EXPECT_EQ(findInFiles.txtFolder.Text(), folder.wstring() + L"\\") << "the current folder, ending in a backslash";
+    findInFiles.Unload();
+}

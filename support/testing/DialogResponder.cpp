@@ -1,0 +1,118 @@
+// Answering the test program's own file dialogs and message boxes by message.
+#include "DialogResponder.h"
+
+#include <dlgs.h>
+
+#include <algorithm>
+
+namespace velkast::testing {
+
+namespace {
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[2048] = {};
+    GetWindowTextW(window, text, 2048);
+    return text;
+}
+
+// The enabled dialogs of this process: a dialog that shows a box of its
+// own is disabled meanwhile.
+std::vector<HWND> OwnEnabledDialogs()
+{
+    std::vector<HWND> dialogs;
+    for (HWND dialog = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); dialog;
+         dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(dialog, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(dialog) && IsWindowEnabled(dialog))
+            dialogs.push_back(dialog);
+    }
+    return dialogs;
+}
+
+// A message box has its text and buttons, and no field to type into.
+bool IsMessageBox(HWND dialog)
+{
+    return !FindWindowExW(dialog, nullptr, L"Edit", nullptr) && !FindWindowExW(dialog, nullptr, L"ComboBox", nullptr);
+}
+
+bool IsFileDialog(HWND dialog)
+{
+    return GetDlgItem(dialog, cmb1) && (GetDlgItem(dialog, edt1) || GetDlgItem(dialog, cmb13));
+}
+
+}
+
+DialogResponder::DialogResponder(std::wstring fileName)
+    : fileName_(std::move(fileName)), thread_([this] { Run(); })
+{
+}
+
+DialogResponder::~DialogResponder()
+{
+    stop_ = true;
+    thread_.join();
+}
+
+std::vector<DialogResponder::Box> DialogResponder::Boxes() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return boxes_;
+}
+
+std::vector<std::wstring> DialogResponder::FileDialogTitles() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fileDialogs_;
+}
+
+std::vector<std::wstring> DialogResponder::OtherDialogTitles() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return otherDialogs_;
+}
+
+void DialogResponder::Run()
+{
+    while (!stop_) {
+        for (HWND dialog : OwnEnabledDialogs())
+            Answer(dialog);
+        Sleep(10);
+    }
+}
+
+void DialogResponder::Answer(HWND dialog)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A dialog is answered once; it may take a moment to go.
+    if (std::find(answered_.begin(), answered_.end(), dialog) != answered_.end())
+        return;
+    if (IsFileDialog(dialog)) {
+        fileDialogs_.push_back(TextOf(dialog));
+        answered_.push_back(dialog);
+        if (fileName_.empty()) {
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return;
+        }
+        for (int field : {edt1, cmb13}) {
+            if (HWND box = GetDlgItem(dialog, field))
+                SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName_.c_str()));
+        }
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        // The dialog may ask about the name and then stay open; answering it
+        // again later would loop, so it is remembered as answered.
+        return;
+    }
+    answered_.push_back(dialog);
+    if (HWND text = GetDlgItem(dialog, 0xFFFF); text && IsMessageBox(dialog)) {
+        boxes_.push_back({TextOf(dialog), TextOf(text)});
+        const int answer = GetDlgItem(dialog, IDYES) ? IDYES : IDOK;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+        return;
+    }
+    otherDialogs_.push_back(TextOf(dialog));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(fileName_.empty() ? IDCANCEL : IDOK, BN_CLICKED), 0);
+}
+
+} // namespace velkast::testing

@@ -1,0 +1,49 @@
+// Answers the file dialogs and message boxes that the test program shows
+// while a command runs, from a thread of its own: a file dialog gets a file
+// name typed and OK pressed (or is cancelled), a message box gets Yes (or OK
+// where it has no Yes) and its text is kept, and any other dialog (a colour
+// or font dialog) gets OK (or is cancelled).
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velkast::testing {
+
+class DialogResponder {
+public:
+    // An empty fileName cancels every file dialog and every other dialog.
+    explicit DialogResponder(std::wstring fileName);
+    // Stops answering; boxes still up stay up.
+    ~DialogResponder();
+    DialogResponder(const DialogResponder&) = delete;
+    DialogResponder& operator=(const DialogResponder&) = delete;
+
+    // The texts of the message boxes answered so far, each with its title.
+    struct Box { std::wstring title, text; };
+    std::vector<Box> Boxes() const;
+    // The titles of the file dialogs answered so far.
+    std::vector<std::wstring> FileDialogTitles() const;
+    // The titles of the other dialogs answered so far.
+    std::vector<std::wstring> OtherDialogTitles() const;
+
+private:
+    void Run();
+    void Answer(HWND dialog);
+
+    std::wstring fileName_;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    std::vector<Box> boxes_;
+    std::vector<std::wstring> fileDialogs_;
+    std::vector<std::wstring> otherDialogs_;
+    std::vector<HWND> answered_;
+    std::thread thread_;
+};
+
+} // namespace velkast::testing
