@@ -23,8 +23,6 @@ namespace designpad::win {
 
 namespace {
 
-constexpr const wchar_t* kGone = L"The property set no longer exists";
-
 BSTR NewText(const std::string& text)
 {
     return Bstr::FromAnsi(text).Detach();
@@ -58,22 +56,15 @@ ComPtr<IDispatch> PropertiesObject::Wrap(Properties* set, IDispatch* parent)
 
 STDMETHODIMP PropertiesObject::get_Selected(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *value = AsVariantBool(set->GetSelected());
-    return S_OK;
+    return Answer(value, [&](Properties& set) { return AsVariantBool(set.GetSelected()); });
 }
 
 STDMETHODIMP PropertiesObject::put_Selected(VARIANT_BOOL value)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    set->PutSelected(value != VARIANT_FALSE);
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        set.PutSelected(value != VARIANT_FALSE);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::get_Parent(IDispatch** value)
@@ -93,293 +84,218 @@ STDMETHODIMP PropertiesObject::put_Parent(IDispatch*)
 
 STDMETHODIMP PropertiesObject::CountProperties(long* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = set->CountProperties();
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return set.CountProperties(); });
 }
 
 STDMETHODIMP PropertiesObject::CountEvents(long* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = set->CountEvents();
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return set.CountEvents(); });
 }
 
 STDMETHODIMP PropertiesObject::UpdateProperties()
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    set->Refresh();
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        set.Refresh();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::SetPropertyValue(BSTR name, BSTR value, VARIANT_BOOL setAtTarget, long* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = HresultOf(set->SetPropertyValue(AnsiFromBstr(name), AnsiFromBstr(value), setAtTarget != VARIANT_FALSE));
-    return S_OK;
+    return Answer(result, [&](Properties& set) {
+        return HresultOf(set.SetPropertyValue(AnsiFromBstr(name), AnsiFromBstr(value), setAtTarget != VARIANT_FALSE));
+    });
 }
 
 STDMETHODIMP PropertiesObject::GetPropertyType(BSTR name, long* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = static_cast<long>(set->GetPropertyType(AnsiFromBstr(name)));
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return static_cast<long>(set.GetPropertyType(AnsiFromBstr(name))); });
 }
 
 STDMETHODIMP PropertiesObject::GetClass(BSTR* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = NewText(set->GetClass());
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return NewText(set.GetClass()); });
 }
 
 STDMETHODIMP PropertiesObject::GetEventText(BSTR eventName, BSTR* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = NewText(set->GetEventText(AnsiFromBstr(eventName)));
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return NewText(set.GetEventText(AnsiFromBstr(eventName))); });
 }
 
 STDMETHODIMP PropertiesObject::SetEventText(BSTR eventName, BSTR eventText)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    set->SetEventText(AnsiFromBstr(eventName), AnsiFromBstr(eventText));
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        set.SetEventText(AnsiFromBstr(eventName), AnsiFromBstr(eventText));
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::InvokePropertyWindow()
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    // Only a site with a control object has a property frame of its own;
-    // the control's own pages fill it. The frame is given the pages the
-    // control names: without a page list the platform shows no frame.
-    auto* site = dynamic_cast<QSiteEx*>(&set->Object());
-    IUnknown* control = site ? site->GetControlUnknownEx() : nullptr;
-    if (!control)
+    return WithSet([&](Properties& set) {
+        // Only a site with a control object has a property frame of its own;
+        // the control's own pages fill it. The frame is given the pages the
+        // control names: without a page list the platform shows no frame.
+        auto* site = dynamic_cast<QSiteEx*>(&set.Object());
+        IUnknown* control = site ? site->GetControlUnknownEx() : nullptr;
+        if (!control)
+            return S_OK;
+        CAUUID pages = {};
+        ComPtr<ISpecifyPropertyPages> specify;
+        if (SUCCEEDED(control->QueryInterface(IID_ISpecifyPropertyPages, specify.ReceiveVoid())))
+            specify->GetPages(&pages);
+        OleCreatePropertyFrame(site->Container().SurfaceWindow(), 0, 0, L"Control ", 1, &control, pages.cElems,
+            pages.pElems, GetUserDefaultLCID(), 0, nullptr);
+        CoTaskMemFree(pages.pElems);
         return S_OK;
-    CAUUID pages = {};
-    ComPtr<ISpecifyPropertyPages> specify;
-    if (SUCCEEDED(control->QueryInterface(IID_ISpecifyPropertyPages, specify.ReceiveVoid())))
-        specify->GetPages(&pages);
-    OleCreatePropertyFrame(site->Container().SurfaceWindow(), 0, 0, L"Control ", 1, &control, pages.cElems,
-        pages.pElems, GetUserDefaultLCID(), 0, nullptr);
-    CoTaskMemFree(pages.pElems);
-    return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::EnumProperties(IDispatch* enumObject)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    EnumDriver driver(enumObject);
-    if (driver.SetMember(L"EnumProperties"))
-        set->EnumProperties([&](const std::string& name, const std::string& text) { return driver.Call(name, text); });
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        EnumDriver driver(enumObject);
+        if (driver.SetMember(L"EnumProperties"))
+            set.EnumProperties(
+                [&](const std::string& name, const std::string& text) { return driver.Call(name, text); });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::EnumEvents(IDispatch* enumObject)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    EnumDriver driver(enumObject);
-    if (driver.SetMember(L"EnumEvents"))
-        set->EnumEvents([&](const std::string& name, const std::string& text, std::int32_t dispid) {
-            return driver.Call(name, text, dispid);
-        });
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        EnumDriver driver(enumObject);
+        if (driver.SetMember(L"EnumEvents"))
+            set.EnumEvents([&](const std::string& name, const std::string& text, std::int32_t dispid) {
+                return driver.Call(name, text, dispid);
+            });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::EnumNonEmptyEvents(IDispatch* enumObject)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    EnumDriver driver(enumObject);
-    if (driver.SetMember(L"EnumEvents"))
-        set->EnumNonEmptyEvents([&](const std::string& name, const std::string& text, std::int32_t dispid) {
-            return driver.Call(name, text, dispid);
-        });
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        EnumDriver driver(enumObject);
+        if (driver.SetMember(L"EnumEvents"))
+            set.EnumNonEmptyEvents([&](const std::string& name, const std::string& text, std::int32_t dispid) {
+                return driver.Call(name, text, dispid);
+            });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::EnumValuesForProperty(BSTR propertyName, IDispatch* enumObject)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    EnumDriver driver(enumObject);
-    if (driver.SetMember(L"EnumValuesForProperty"))
-        set->EnumValuesForProperty(
-            AnsiFromBstr(propertyName), [&](const std::string& text) { return driver.Call(text, std::string()); });
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        EnumDriver driver(enumObject);
+        if (driver.SetMember(L"EnumValuesForProperty"))
+            set.EnumValuesForProperty(
+                AnsiFromBstr(propertyName), [&](const std::string& text) { return driver.Call(text, std::string()); });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::GetEventDefinition(BSTR eventName, VARIANT_BOOL, IDispatch* enumObject)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    EnumDriver driver(enumObject);
-    if (driver.SetMember(L"EnumEventParams"))
-        set->GetEventDefinition(AnsiFromBstr(eventName),
-            [&](int position, const std::string& name, std::uint32_t type, const std::string& enumName) {
-                return driver.Call(position, name, static_cast<long>(type), enumName);
-            });
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        EnumDriver driver(enumObject);
+        if (driver.SetMember(L"EnumEventParams"))
+            set.GetEventDefinition(AnsiFromBstr(eventName),
+                [&](int position, const std::string& name, std::uint32_t type, const std::string& enumName) {
+                    return driver.Call(position, name, static_cast<long>(type), enumName);
+                });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::GetName(BSTR* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = NewText(set->GetName());
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return NewText(set.GetName()); });
 }
 
 STDMETHODIMP PropertiesObject::GetPropertyValue(BSTR propertyName, BSTR* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = NewText(set->GetPropertyValue(AnsiFromBstr(propertyName)));
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return NewText(set.GetPropertyValue(AnsiFromBstr(propertyName))); });
 }
 
 STDMETHODIMP PropertiesObject::AddUserProperty(BSTR propertyName, BSTR initPropertyValue, VARIANT_BOOL* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = AsVariantBool(set->AddUserProperty(AnsiFromBstr(propertyName), AnsiFromBstr(initPropertyValue)));
-    return S_OK;
+    return Answer(result, [&](Properties& set) {
+        return AsVariantBool(set.AddUserProperty(AnsiFromBstr(propertyName), AnsiFromBstr(initPropertyValue)));
+    });
 }
 
 STDMETHODIMP PropertiesObject::SortProperties()
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    set->SortProperties();
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        set.SortProperties();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::SortEvents()
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    set->SortEvents();
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        set.SortEvents();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::AddUserEvent(BSTR eventName, BSTR eventValue, VARIANT_BOOL* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = AsVariantBool(set->AddUserEvent(AnsiFromBstr(eventName), AnsiFromBstr(eventValue)));
-    return S_OK;
+    return Answer(result, [&](Properties& set) {
+        return AsVariantBool(set.AddUserEvent(AnsiFromBstr(eventName), AnsiFromBstr(eventValue)));
+    });
 }
 
 STDMETHODIMP PropertiesObject::GetEventType(BSTR eventName, long* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = static_cast<long>(set->GetEventType(AnsiFromBstr(eventName)));
-    return S_OK;
+    return Answer(result, [&](Properties& set) {
+        return static_cast<long>(set.GetEventType(AnsiFromBstr(eventName)));
+    });
 }
 
 STDMETHODIMP PropertiesObject::GetValueFromControl(BSTR propertyName, VARIANT* outValue, VARIANT_BOOL* result)
 {
     if (!result || !outValue)
         return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = VARIANT_FALSE;
-    // Of the windowless objects only a shape reads a value directly: a
-    // polygon's node table.
-    const auto* shape = dynamic_cast<const ShapeSite*>(&set->Object());
-    if (!shape)
+    return WithSet([&](Properties& set) {
+        *result = VARIANT_FALSE;
+        // Of the windowless objects only a shape reads a value directly: a
+        // polygon's node table.
+        const auto* shape = dynamic_cast<const ShapeSite*>(&set.Object());
+        if (!shape)
+            return S_OK;
+        const std::optional<std::string> text = shape->ReadPropertyDirect(AnsiFromBstr(propertyName));
+        if (!text)
+            return S_OK;
+        VariantClear(outValue);
+        V_VT(outValue) = VT_BSTR;
+        V_BSTR(outValue) = NewText(*text);
+        *result = VARIANT_TRUE;
         return S_OK;
-    const std::optional<std::string> text = shape->ReadPropertyDirect(AnsiFromBstr(propertyName));
-    if (!text)
-        return S_OK;
-    VariantClear(outValue);
-    V_VT(outValue) = VT_BSTR;
-    V_BSTR(outValue) = NewText(*text);
-    *result = VARIANT_TRUE;
-    return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::GetHelp(BSTR propertyName, BSTR* result)
 {
     if (!result)
         return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    // Only a control's type library carries help; the windowless objects
-    // and the form have none.
-    const auto* site = dynamic_cast<const QSiteEx*>(&set->Object());
-    *result = NewText(site ? ControlHelpText(site->GetControlUnknownEx(), site->Clsid(), AnsiFromBstr(propertyName))
-                           : std::string("<unknown>"));
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        // Only a control's type library carries help; the windowless objects
+        // and the form have none.
+        const auto* site = dynamic_cast<const QSiteEx*>(&set.Object());
+        *result = NewText(site ? ControlHelpText(site->GetControlUnknownEx(), site->Clsid(), AnsiFromBstr(propertyName))
+                               : std::string("<unknown>"));
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::CountNonEmptyEvents(long* result)
 {
-    if (!result)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *result = set->CountNonEmptyEvents();
-    return S_OK;
+    return Answer(result, [&](Properties& set) { return set.CountNonEmptyEvents(); });
 }
 
 STDMETHODIMP PropertiesObject::CountVisibleProperties(long* result)
@@ -392,14 +308,13 @@ STDMETHODIMP PropertiesObject::GetOriginalObject(IDispatch** result)
     if (!result)
         return E_POINTER;
     *result = nullptr;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    if (const auto* site = dynamic_cast<const QSiteEx*>(&set->Object()); site && site->GetDispatch()) {
-        *result = site->GetDispatch();
-        (*result)->AddRef();
-    }
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        if (const auto* site = dynamic_cast<const QSiteEx*>(&set.Object()); site && site->GetDispatch()) {
+            *result = site->GetDispatch();
+            (*result)->AddRef();
+        }
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::get_Font(BSTR propertyName, IDispatch** value)
@@ -407,49 +322,40 @@ STDMETHODIMP PropertiesObject::get_Font(BSTR propertyName, IDispatch** value)
     if (!value)
         return E_POINTER;
     *value = nullptr;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    const EntryTable& table = set->PropertyTable();
-    const int index = table.Find(AnsiFromBstr(propertyName));
-    if (index < 0 || table[index].Code() != kTypeFont)
+    return WithSet([&](Properties& set) {
+        const EntryTable& table = set.PropertyTable();
+        const int index = table.Find(AnsiFromBstr(propertyName));
+        if (index < 0 || table[index].Code() != kTypeFont)
+            return S_OK;
+        Value font;
+        if (set.Object().GetPropertyValue(table[index].getDispid, font) != Result::ok || !font.AsFont())
+            return S_OK;
+        *value = MakeFontObject(*font.AsFont()).Detach();
         return S_OK;
-    Value font;
-    if (set->Object().GetPropertyValue(table[index].getDispid, font) != Result::ok || !font.AsFont())
-        return S_OK;
-    *value = MakeFontObject(*font.AsFont()).Detach();
-    return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::putref_Font(BSTR propertyName, IDispatch* value)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    const std::optional<FontDescription> font = DescribeFont(value);
-    if (font)
-        set->PutFont(AnsiFromBstr(propertyName), *font);
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        const std::optional<FontDescription> font = DescribeFont(value);
+        if (font)
+            set.PutFont(AnsiFromBstr(propertyName), *font);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP PropertiesObject::get_PropertyVisible(BSTR name, VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    *value = AsVariantBool(set->GetPropertyVisible(AnsiFromBstr(name)));
-    return S_OK;
+    return Answer(value, [&](Properties& set) { return AsVariantBool(set.GetPropertyVisible(AnsiFromBstr(name))); });
 }
 
 STDMETHODIMP PropertiesObject::put_PropertyVisible(BSTR name, VARIANT_BOOL value)
 {
-    Properties* set = Set();
-    if (!set)
-        return Fail(kGone, kObjectGone);
-    set->PutPropertyVisible(AnsiFromBstr(name), value != VARIANT_FALSE);
-    return S_OK;
+    return WithSet([&](Properties& set) {
+        set.PutPropertyVisible(AnsiFromBstr(name), value != VARIANT_FALSE);
+        return S_OK;
+    });
 }
 
 } // namespace designpad::win

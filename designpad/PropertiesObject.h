@@ -60,10 +60,30 @@ protected:
     const wchar_t* SourceName() const override { return L"DESIGNPAD.Properties"; }
 
 private:
+    static constexpr const wchar_t* kGone = L"The property set no longer exists";
+
     PropertiesObject(Properties& set, IDispatch* parent);
 
     // The set, or null once it is gone.
     Properties* Set() const { return alive_.expired() ? nullptr : set_; }
+    // Runs action on the set; fails with kObjectGone once the set is gone.
+    template <class Action>
+    HRESULT WithSet(Action action)
+    {
+        Properties* set = Set();
+        return set ? action(*set) : Fail(kGone, kObjectGone);
+    }
+    // Answers *result with what getter reads of the set.
+    template <class Result, class Getter>
+    HRESULT Answer(Result* result, Getter getter)
+    {
+        if (!result)
+            return E_POINTER;
+        return WithSet([&](Properties& set) {
+            *result = getter(set);
+            return S_OK;
+        });
+    }
 
     Properties* set_;
     std::weak_ptr<const void> alive_;

@@ -7,7 +7,9 @@ HWND FindOwnBox(const wchar_t* title)
     for (HWND box = FindWindowW(L"#32770", title); box; box = FindWindowExW(nullptr, box, L"#32770", title)) {
         DWORD process = 0;
         GetWindowThreadProcessId(box, &process);
-        if (process == GetCurrentProcessId())
+        // A box counts once it shows: its controls are made after the box
+        // window itself, and a reader must find them there.
+        if (process == GetCurrentProcessId() && IsWindowVisible(box))
             return box;
     }
     return nullptr;

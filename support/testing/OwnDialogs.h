@@ -6,7 +6,7 @@
 
 namespace velkast::testing {
 
-// A dialog or message box of this process with the title (other test programs
+// A shown dialog or message box of this process with the title (other test programs
 // may show boxes on the same desktop at the same time); null when none is up.
 HWND FindOwnBox(const wchar_t* title);
 
