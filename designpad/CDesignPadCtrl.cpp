@@ -11,6 +11,7 @@
 #include "PropertiesObject.h"
 #include "SurfaceLook.h"
 #include "designpad.h"
+#include "Retval.h"
 
 #include <algorithm>
 
@@ -45,10 +46,7 @@ VARIANT_BOOL AsVariantBool(bool flag)
 template <class Value>
 HRESULT Answer(Value* out, Value value)
 {
-    if (!out)
-        return E_POINTER;
-    *out = value;
-    return S_OK;
+    return velkast::com::Retval(out, [&] { return value; });
 }
 
 HRESULT AnswerObject(IPictureDisp** out, IPictureDisp* object)
@@ -63,10 +61,7 @@ HRESULT AnswerObject(IPictureDisp** out, IPictureDisp* object)
 
 HRESULT AnswerDispatch(IDispatch** out, ComPtr<IDispatch> object)
 {
-    if (!out)
-        return E_POINTER;
-    *out = object.Detach();
-    return S_OK;
+    return velkast::com::Retval(out, [&] { return object.Detach(); });
 }
 
 } // namespace

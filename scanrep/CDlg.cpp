@@ -5,6 +5,7 @@
 #include "Bstr.h"
 #include "RecentFileStore.h"
 #include "RecentFilesDialog.h"
+#include "Retval.h"
 
 using velkast::com::AnsiFromWide;
 using velkast::com::Bstr;
@@ -22,10 +23,7 @@ std::string WorkingText(const std::wstring& property)
 
 HRESULT CopyOut(const std::wstring& value, BSTR* result)
 {
-    if (!result)
-        return E_POINTER;
-    *result = Bstr(value).Detach();
-    return S_OK;
+    return velkast::com::Retval(result, [&] { return Bstr(value).Detach(); });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Bstr.h"
 #include "WindowsFile.h"
 #include "scanrep/core/GuidText.h"
+#include "Retval.h"
 
 #include <string>
 
@@ -48,26 +49,19 @@ STDMETHODIMP File::Load(BSTR FileName)
 
 STDMETHODIMP File::get_FileSize(long* pVal)
 {
-    if (!pVal)
-        return E_POINTER;
-    *pVal = text_.length();
-    return S_OK;
+    return velkast::com::Retval(pVal, [&] { return text_.length(); });
 }
 
 STDMETHODIMP File::Find(BSTR FindString, long* outIndex)
 {
-    if (!outIndex)
-        return E_POINTER;
-    *outIndex = text_.Find(AnsiFromBstr(FindString));
-    return S_OK;
+    return velkast::com::Retval(outIndex, [&] { return text_.Find(AnsiFromBstr(FindString)); });
 }
 
 STDMETHODIMP File::FindEx(BSTR FindString, long start, long MatchCase, long* outIndex)
 {
-    if (!outIndex)
-        return E_POINTER;
-    *outIndex = text_.FindEx(AnsiFromBstr(FindString), start, MatchCase != 0);
-    return S_OK;
+    return velkast::com::Retval(outIndex, [&] {
+        return text_.FindEx(AnsiFromBstr(FindString), start, MatchCase != 0);
+    });
 }
 
 STDMETHODIMP File::Save(BSTR FileName)
@@ -138,10 +132,7 @@ STDMETHODIMP File::Touch(BSTR FileName)
 
 STDMETHODIMP File::ReplaceTABs(long* Result)
 {
-    if (!Result)
-        return E_POINTER;
-    *Result = text_.ReplaceTABs();
-    return S_OK;
+    return velkast::com::Retval(Result, [&] { return text_.ReplaceTABs(); });
 }
 
 STDMETHODIMP File::GetStringAround(BSTR SearchString, BSTR LineStart, BSTR LineEnd, BSTR* Result)
@@ -155,10 +146,7 @@ STDMETHODIMP File::GetStringAround(BSTR SearchString, BSTR LineStart, BSTR LineE
 
 STDMETHODIMP File::FromLineToOffset(long lineNum, long* offset)
 {
-    if (!offset)
-        return E_POINTER;
-    *offset = text_.FromLineToOffset(lineNum);
-    return S_OK;
+    return velkast::com::Retval(offset, [&] { return text_.FromLineToOffset(lineNum); });
 }
 
 STDMETHODIMP File::GetAt(int index, short* value)
@@ -195,10 +183,7 @@ STDMETHODIMP File::Scan(LPSTR ScanString, long StartIndex, long* outIndex)
 
 STDMETHODIMP File::Trim(LPSTR inString, BSTR* outString)
 {
-    if (!outString)
-        return E_POINTER;
-    *outString = Bstr::FromAnsi(FileText::Trim(Ansi(inString))).Detach();
-    return S_OK;
+    return velkast::com::Retval(outString, [&] { return Bstr::FromAnsi(FileText::Trim(Ansi(inString))).Detach(); });
 }
 
 STDMETHODIMP File::FirstToken(LPSTR inString, LPSTR delims, BSTR* szOut)

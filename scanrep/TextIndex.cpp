@@ -5,6 +5,7 @@
 #include "Bstr.h"
 #include "IndexWorker.h"
 #include "scanrep/core/IndexLookup.h"
+#include "Retval.h"
 
 using velkast::com::AnsiFromBstr;
 using velkast::com::Bstr;
@@ -45,10 +46,7 @@ HWND WindowFromLong(long window)
 
 STDMETHODIMP TextIndex::Open(long* outVal)
 {
-    if (!outVal)
-        return E_POINTER;
-    *outVal = !fileName_.empty() && BuildIndex(*index_, fileName_) ? 1 : 0;
-    return S_OK;
+    return velkast::com::Retval(outVal, [&] { return !fileName_.empty() && BuildIndex(*index_, fileName_) ? 1 : 0; });
 }
 
 STDMETHODIMP TextIndex::Load(long* outVal)
@@ -67,10 +65,7 @@ STDMETHODIMP TextIndex::Load(long* outVal)
 
 STDMETHODIMP TextIndex::get_FileName(BSTR* pVal)
 {
-    if (!pVal)
-        return E_POINTER;
-    *pVal = Bstr::FromAnsi(fileName_).Detach();
-    return S_OK;
+    return velkast::com::Retval(pVal, [&] { return Bstr::FromAnsi(fileName_).Detach(); });
 }
 
 STDMETHODIMP TextIndex::put_FileName(BSTR newVal)
@@ -81,10 +76,7 @@ STDMETHODIMP TextIndex::put_FileName(BSTR newVal)
 
 STDMETHODIMP TextIndex::get_MaxLoadTime(long* pVal)
 {
-    if (!pVal)
-        return E_POINTER;
-    *pVal = maxLoadTime_;
-    return S_OK;
+    return velkast::com::Retval(pVal, [&] { return maxLoadTime_; });
 }
 
 STDMETHODIMP TextIndex::put_MaxLoadTime(long newVal)

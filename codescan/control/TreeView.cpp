@@ -6,6 +6,7 @@
 #include "AutomationValues.h"
 #include "Bstr.h"
 #include "ModelObjects.h"
+#include "Retval.h"
 
 #include <stdexcept>
 
@@ -121,10 +122,7 @@ void TreeView::ApplyFont()
 
 STDMETHODIMP TreeView::get_Language(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = core_->Language();
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return core_->Language(); });
 }
 
 STDMETHODIMP TreeView::put_Language(long value)
@@ -135,10 +133,7 @@ STDMETHODIMP TreeView::put_Language(long value)
 
 STDMETHODIMP TreeView::get_ID(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = core_->ID;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return core_->ID; });
 }
 
 STDMETHODIMP TreeView::put_ID(long value)
@@ -160,10 +155,7 @@ STDMETHODIMP TreeView::put_FileName(BSTR value)
 
 STDMETHODIMP TreeView::get_AutoToolTip(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AutomationBool(Tree().AutoToolTip);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AutomationBool(Tree().AutoToolTip); });
 }
 
 STDMETHODIMP TreeView::put_AutoToolTip(VARIANT_BOOL value)
@@ -174,10 +166,7 @@ STDMETHODIMP TreeView::put_AutoToolTip(VARIANT_BOOL value)
 
 STDMETHODIMP TreeView::get_hwnd(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = static_cast<long>(reinterpret_cast<LONG_PTR>(ControlWindow()));
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return static_cast<long>(reinterpret_cast<LONG_PTR>(ControlWindow())); });
 }
 
 STDMETHODIMP TreeView::NewProject(BSTR szFileName, long nLanguage, long nId)
@@ -203,10 +192,7 @@ STDMETHODIMP TreeView::CloseProject()
 
 STDMETHODIMP TreeView::get_ViewStyle(::ViewStyles* style)
 {
-    if (!style)
-        return E_POINTER;
-    *style = static_cast<::ViewStyles>(Tree().ViewStyle());
-    return S_OK;
+    return velkast::com::Retval(style, [&] { return static_cast<::ViewStyles>(Tree().ViewStyle()); });
 }
 
 STDMETHODIMP TreeView::put_ViewStyle(::ViewStyles style)
@@ -218,10 +204,9 @@ STDMETHODIMP TreeView::put_ViewStyle(::ViewStyles style)
 
 STDMETHODIMP TreeView::get_Enabled(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AutomationBool(IsWindowEnabled(window_->ClassViewWindow()) != FALSE);
-    return S_OK;
+    return velkast::com::Retval(value, [&] {
+        return AutomationBool(IsWindowEnabled(window_->ClassViewWindow()) != FALSE);
+    });
 }
 
 STDMETHODIMP TreeView::put_Enabled(VARIANT_BOOL value)
@@ -285,10 +270,7 @@ STDMETHODIMP TreeView::GetSelectedFile(_clsOneFile** file)
 
 STDMETHODIMP TreeView::WhatIsSelected(short* what)
 {
-    if (!what)
-        return E_POINTER;
-    *what = static_cast<short>(Tree().WhatIsSelected());
-    return S_OK;
+    return velkast::com::Retval(what, [&] { return static_cast<short>(Tree().WhatIsSelected()); });
 }
 
 STDMETHODIMP TreeView::GetSelectedClass(_clsClassObject** cls)
@@ -325,10 +307,7 @@ STDMETHODIMP TreeView::put_AsyncLoad(VARIANT_BOOL value)
 
 STDMETHODIMP TreeView::get_CreateBackup(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AutomationBool(core_->CreateBackup);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AutomationBool(core_->CreateBackup); });
 }
 
 STDMETHODIMP TreeView::put_CreateBackup(VARIANT_BOOL value)

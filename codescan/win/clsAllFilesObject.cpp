@@ -5,6 +5,7 @@
 #include "LateBoundCallees.h"
 #include "ModelObjects.h"
 #include "NewModelObject.h"
+#include "Retval.h"
 
 namespace codescan::win {
 
@@ -25,10 +26,7 @@ STDMETHODIMP clsAllFilesObject::Add(BSTR fileName, short nFileType, _clsOneFile*
 
 STDMETHODIMP clsAllFilesObject::get_Count(short* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = files_->Count();
-    return S_OK;
+    return velkast::com::Retval(count, [&] { return files_->Count(); });
 }
 
 STDMETHODIMP clsAllFilesObject::get_item(VARIANT index, _clsOneFile** file)

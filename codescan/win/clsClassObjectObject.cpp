@@ -4,6 +4,7 @@
 #include "AutomationValues.h"
 #include "ModelObjects.h"
 #include "NewModelObject.h"
+#include "Retval.h"
 
 namespace codescan::win {
 
@@ -33,10 +34,7 @@ STDMETHODIMP clsClassObjectObject::put_UserData(BSTR value)
 
 STDMETHODIMP clsClassObjectObject::get_UserId(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = class_->UserId;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return class_->UserId; });
 }
 STDMETHODIMP clsClassObjectObject::put_UserId(long value)
 {
@@ -46,10 +44,7 @@ STDMETHODIMP clsClassObjectObject::put_UserId(long value)
 
 STDMETHODIMP clsClassObjectObject::get_EndLine(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = class_->EndLine;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return class_->EndLine; });
 }
 STDMETHODIMP clsClassObjectObject::put_EndLine(long value)
 {
@@ -59,18 +54,12 @@ STDMETHODIMP clsClassObjectObject::put_EndLine(long value)
 
 STDMETHODIMP clsClassObjectObject::get_CountFunc(short* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = class_->CountFunc();
-    return S_OK;
+    return velkast::com::Retval(count, [&] { return class_->CountFunc(); });
 }
 
 STDMETHODIMP clsClassObjectObject::get_CountVars(short* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = class_->CountVars();
-    return S_OK;
+    return velkast::com::Retval(count, [&] { return class_->CountVars(); });
 }
 
 STDMETHODIMP clsClassObjectObject::get_func(VARIANT index, _clsOneItem** item)
@@ -93,10 +82,7 @@ STDMETHODIMP clsClassObjectObject::get_var(VARIANT index, _clsOneItem** item)
 
 STDMETHODIMP clsClassObjectObject::IsFunctionDefined(BSTR szFuncName, long* line)
 {
-    if (!line)
-        return E_POINTER;
-    *line = class_->IsFunctionDefined(TextOf(szFuncName));
-    return S_OK;
+    return velkast::com::Retval(line, [&] { return class_->IsFunctionDefined(TextOf(szFuncName)); });
 }
 
 } // namespace codescan::win

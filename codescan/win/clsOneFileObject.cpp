@@ -5,6 +5,7 @@
 #include "LateBoundCallees.h"
 #include "ModelObjects.h"
 #include "NewModelObject.h"
+#include "Retval.h"
 
 namespace codescan::win {
 
@@ -20,10 +21,7 @@ const wchar_t* clsOneFileObject::SourceName() const
 
 STDMETHODIMP clsOneFileObject::get_FileType(short* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = file_->FileType;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return file_->FileType; });
 }
 STDMETHODIMP clsOneFileObject::put_FileType(short value)
 {
@@ -33,10 +31,7 @@ STDMETHODIMP clsOneFileObject::put_FileType(short value)
 
 STDMETHODIMP clsOneFileObject::get_Dirty(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AutomationBool(file_->Dirty);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AutomationBool(file_->Dirty); });
 }
 STDMETHODIMP clsOneFileObject::put_Dirty(VARIANT_BOOL value)
 {
@@ -53,10 +48,7 @@ STDMETHODIMP clsOneFileObject::put_UserData(BSTR value)
 
 STDMETHODIMP clsOneFileObject::get_UserId(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = file_->UserId;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return file_->UserId; });
 }
 STDMETHODIMP clsOneFileObject::put_UserId(long value)
 {
@@ -81,10 +73,7 @@ STDMETHODIMP clsOneFileObject::put_FileName(BSTR name)
 
 STDMETHODIMP clsOneFileObject::get_Count(short* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = file_->Count();
-    return S_OK;
+    return velkast::com::Retval(count, [&] { return file_->Count(); });
 }
 
 STDMETHODIMP clsOneFileObject::get_item(VARIANT index, _clsClassObject** cls)
@@ -126,10 +115,7 @@ STDMETHODIMP clsOneFileObject::EnumClasses(IDispatch* enumObject)
 
 STDMETHODIMP clsOneFileObject::IsFunctionDefined(BSTR szFuncName, long* line)
 {
-    if (!line)
-        return E_POINTER;
-    *line = file_->IsFunctionDefined(TextOf(szFuncName));
-    return S_OK;
+    return velkast::com::Retval(line, [&] { return file_->IsFunctionDefined(TextOf(szFuncName)); });
 }
 
 STDMETHODIMP clsOneFileObject::InProc(long lineNum, _clsOneItem** function)
@@ -150,10 +136,7 @@ STDMETHODIMP clsOneFileObject::UpdateEmbeededFile(IDispatch* sourceObject)
 
 STDMETHODIMP clsOneFileObject::get_PresentContent(VARIANT_BOOL* present)
 {
-    if (!present)
-        return E_POINTER;
-    *present = AutomationBool(file_->PresentContent());
-    return S_OK;
+    return velkast::com::Retval(present, [&] { return AutomationBool(file_->PresentContent()); });
 }
 STDMETHODIMP clsOneFileObject::put_PresentContent(VARIANT_BOOL present)
 {

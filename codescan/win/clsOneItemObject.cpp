@@ -4,6 +4,7 @@
 #include "AutomationValues.h"
 #include "ModelObjects.h"
 #include "NewModelObject.h"
+#include "Retval.h"
 
 namespace codescan::win {
 
@@ -26,10 +27,7 @@ STDMETHODIMP clsOneItemObject::put_Name(BSTR value)
 
 STDMETHODIMP clsOneItemObject::get_Line(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = item_->Line;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return item_->Line; });
 }
 STDMETHODIMP clsOneItemObject::put_Line(long value)
 {
@@ -39,10 +37,7 @@ STDMETHODIMP clsOneItemObject::put_Line(long value)
 
 STDMETHODIMP clsOneItemObject::get_Scope(short* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = item_->Scope;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return item_->Scope; });
 }
 STDMETHODIMP clsOneItemObject::put_Scope(short value)
 {
@@ -52,10 +47,7 @@ STDMETHODIMP clsOneItemObject::put_Scope(short value)
 
 STDMETHODIMP clsOneItemObject::get_Used(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AutomationBool(item_->Used);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AutomationBool(item_->Used); });
 }
 STDMETHODIMP clsOneItemObject::put_Used(VARIANT_BOOL value)
 {
@@ -72,10 +64,7 @@ STDMETHODIMP clsOneItemObject::put_UserData(BSTR value)
 
 STDMETHODIMP clsOneItemObject::get_UserId(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = item_->UserId;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return item_->UserId; });
 }
 STDMETHODIMP clsOneItemObject::put_UserId(long value)
 {

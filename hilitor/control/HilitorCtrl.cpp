@@ -5,6 +5,7 @@
 #include "Bstr.h"
 #include "RunningEditor.h"
 #include "hilitor.h"
+#include "Retval.h"
 
 #include <type_traits>
 #include <variant>
@@ -175,10 +176,7 @@ void CHilitorCtrl::StockPropertyChanged(DISPID id)
 
 STDMETHODIMP CHilitorCtrl::get_SelectionForeColor(OLE_COLOR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.selectionForeColor;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.selectionForeColor; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_SelectionForeColor(OLE_COLOR value)
@@ -190,10 +188,7 @@ STDMETHODIMP CHilitorCtrl::put_SelectionForeColor(OLE_COLOR value)
 
 STDMETHODIMP CHilitorCtrl::get_SelectionBackColor(OLE_COLOR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.selectionBackColor;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.selectionBackColor; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_SelectionBackColor(OLE_COLOR value)
@@ -205,10 +200,7 @@ STDMETHODIMP CHilitorCtrl::put_SelectionBackColor(OLE_COLOR value)
 
 STDMETHODIMP CHilitorCtrl::get_BookmarkColor(OLE_COLOR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.bookmarkColor;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.bookmarkColor; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_BookmarkColor(OLE_COLOR value)
@@ -220,10 +212,7 @@ STDMETHODIMP CHilitorCtrl::put_BookmarkColor(OLE_COLOR value)
 
 STDMETHODIMP CHilitorCtrl::get_ReservedWordColor(OLE_COLOR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.reservedWordColor;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.reservedWordColor; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_ReservedWordColor(OLE_COLOR value)
@@ -235,10 +224,7 @@ STDMETHODIMP CHilitorCtrl::put_ReservedWordColor(OLE_COLOR value)
 
 STDMETHODIMP CHilitorCtrl::get_CommentColor(OLE_COLOR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.commentColor;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.commentColor; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_CommentColor(OLE_COLOR value)
@@ -250,10 +236,7 @@ STDMETHODIMP CHilitorCtrl::put_CommentColor(OLE_COLOR value)
 
 STDMETHODIMP CHilitorCtrl::get_StringColor(OLE_COLOR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.stringColor;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.stringColor; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_StringColor(OLE_COLOR value)
@@ -265,10 +248,7 @@ STDMETHODIMP CHilitorCtrl::put_StringColor(OLE_COLOR value)
 
 STDMETHODIMP CHilitorCtrl::get_SyntaxColoring(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AsVariantBool(properties_.syntaxColoring);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AsVariantBool(properties_.syntaxColoring); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_SyntaxColoring(VARIANT_BOOL value)
@@ -280,10 +260,7 @@ STDMETHODIMP CHilitorCtrl::put_SyntaxColoring(VARIANT_BOOL value)
 
 STDMETHODIMP CHilitorCtrl::get_ChangeWords(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AsVariantBool(properties_.changeWords);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AsVariantBool(properties_.changeWords); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_ChangeWords(VARIANT_BOOL value)
@@ -295,10 +272,7 @@ STDMETHODIMP CHilitorCtrl::put_ChangeWords(VARIANT_BOOL value)
 
 STDMETHODIMP CHilitorCtrl::get_SingleLineComment(BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AllocatedText(properties_.singleLineComment);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AllocatedText(properties_.singleLineComment); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_SingleLineComment(BSTR value)
@@ -308,10 +282,7 @@ STDMETHODIMP CHilitorCtrl::put_SingleLineComment(BSTR value)
 
 STDMETHODIMP CHilitorCtrl::get_MultiCommentStart(BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AllocatedText(properties_.multiCommentStart);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AllocatedText(properties_.multiCommentStart); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_MultiCommentStart(BSTR value)
@@ -321,10 +292,7 @@ STDMETHODIMP CHilitorCtrl::put_MultiCommentStart(BSTR value)
 
 STDMETHODIMP CHilitorCtrl::get_MultiCommentEnd(BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AllocatedText(properties_.multiCommentEnd);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AllocatedText(properties_.multiCommentEnd); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_MultiCommentEnd(BSTR value)
@@ -334,10 +302,7 @@ STDMETHODIMP CHilitorCtrl::put_MultiCommentEnd(BSTR value)
 
 STDMETHODIMP CHilitorCtrl::get_LeftMargin(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.leftMargin;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.leftMargin; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_LeftMargin(long value)
@@ -352,10 +317,7 @@ STDMETHODIMP CHilitorCtrl::put_LeftMargin(long value)
 
 STDMETHODIMP CHilitorCtrl::get_LeftMarginColor(OLE_COLOR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = properties_.leftMarginColor;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return properties_.leftMarginColor; });
 }
 
 STDMETHODIMP CHilitorCtrl::put_LeftMarginColor(OLE_COLOR value)
@@ -368,10 +330,7 @@ STDMETHODIMP CHilitorCtrl::put_LeftMarginColor(OLE_COLOR value)
 
 STDMETHODIMP CHilitorCtrl::get_CreateBackup(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AsVariantBool(properties_.createBackup);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AsVariantBool(properties_.createBackup); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_CreateBackup(VARIANT_BOOL value)
@@ -383,10 +342,7 @@ STDMETHODIMP CHilitorCtrl::put_CreateBackup(VARIANT_BOOL value)
 
 STDMETHODIMP CHilitorCtrl::get_FreezeUpdate(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AsVariantBool(properties_.freezeUpdate);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AsVariantBool(properties_.freezeUpdate); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_FreezeUpdate(VARIANT_BOOL value)
@@ -400,10 +356,7 @@ STDMETHODIMP CHilitorCtrl::put_FreezeUpdate(VARIANT_BOOL value)
 
 STDMETHODIMP CHilitorCtrl::get_SyntaxMatchCase(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = AsVariantBool(properties_.syntaxMatchCase);
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return AsVariantBool(properties_.syntaxMatchCase); });
 }
 
 STDMETHODIMP CHilitorCtrl::put_SyntaxMatchCase(VARIANT_BOOL value)

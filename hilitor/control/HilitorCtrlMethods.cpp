@@ -9,6 +9,7 @@
 #include "Module.h"
 #include "RunningEditor.h"
 #include "StoreRegistry.h"
+#include "Retval.h"
 
 #include <filesystem>
 
@@ -38,10 +39,7 @@ bool IsTrue(VARIANT_BOOL value)
 // Answers a neutral boolean result when there is nothing to do.
 HRESULT NeutralResult(VARIANT_BOOL* result, bool value = false)
 {
-    if (!result)
-        return E_POINTER;
-    *result = AsVariantBool(value);
-    return S_OK;
+    return velkast::com::Retval(result, [&] { return AsVariantBool(value); });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ConnectionPoint.h"
+#include "Retval.h"
 
 #include <olectl.h>
 
@@ -26,10 +27,7 @@ STDMETHODIMP ConnectionPoint::QueryInterface(REFIID riid, void** object)
 
 STDMETHODIMP ConnectionPoint::GetConnectionInterface(IID* interfaceId)
 {
-    if (!interfaceId)
-        return E_POINTER;
-    *interfaceId = interfaceId_;
-    return S_OK;
+    return velkast::com::Retval(interfaceId, [&] { return interfaceId_; });
 }
 
 STDMETHODIMP ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** container)

@@ -7,6 +7,7 @@
 #include "ErrorInfo.h"
 #include "Module.h"
 #include "TypeInfo.h"
+#include "Retval.h"
 
 #include <vector>
 
@@ -276,10 +277,7 @@ STDMETHODIMP ControlBase::InterfaceSupportsErrorInfo(REFIID riid)
 
 HRESULT ControlBase::GetStockForeColor(OLE_COLOR* color)
 {
-    if (!color)
-        return E_POINTER;
-    *color = foreColor_;
-    return S_OK;
+    return velkast::com::Retval(color, [&] { return foreColor_; });
 }
 
 HRESULT ControlBase::PutStockForeColor(OLE_COLOR color)
@@ -292,10 +290,7 @@ HRESULT ControlBase::PutStockForeColor(OLE_COLOR color)
 
 HRESULT ControlBase::GetStockBackColor(OLE_COLOR* color)
 {
-    if (!color)
-        return E_POINTER;
-    *color = backColor_;
-    return S_OK;
+    return velkast::com::Retval(color, [&] { return backColor_; });
 }
 
 HRESULT ControlBase::PutStockBackColor(OLE_COLOR color)
@@ -331,10 +326,7 @@ HRESULT ControlBase::PutStockFont(IFontDisp* font)
 
 HRESULT ControlBase::GetStockHwnd(OLE_HANDLE* window)
 {
-    if (!window)
-        return E_POINTER;
-    *window = static_cast<OLE_HANDLE>(reinterpret_cast<UINT_PTR>(window_));
-    return S_OK;
+    return velkast::com::Retval(window, [&] { return static_cast<OLE_HANDLE>(reinterpret_cast<UINT_PTR>(window_)); });
 }
 
 HRESULT ControlBase::StockRefresh()

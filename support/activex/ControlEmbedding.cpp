@@ -1,6 +1,7 @@
 // ControlBase's IOleObject: the client site, verbs, extent, advise sinks and
 // the class's OLE status.
 #include "ControlBase.h"
+#include "Retval.h"
 
 namespace velkast::activex {
 
@@ -132,10 +133,7 @@ STDMETHODIMP ControlBase::EnumAdvise(IEnumSTATDATA** advise)
 
 STDMETHODIMP ControlBase::GetMiscStatus(DWORD aspect, DWORD* status)
 {
-    if (!status)
-        return E_POINTER;
-    *status = aspect == DVASPECT_CONTENT ? info_.miscStatus : 0;
-    return S_OK;
+    return velkast::com::Retval(status, [&] { return aspect == DVASPECT_CONTENT ? info_.miscStatus : 0; });
 }
 
 } // namespace velkast::activex

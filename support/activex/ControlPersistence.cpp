@@ -4,6 +4,7 @@
 
 #include "BagExchange.h"
 #include "StreamExchange.h"
+#include "Retval.h"
 
 namespace velkast::activex {
 
@@ -57,10 +58,7 @@ HRESULT ControlBase::ExchangeAll(PropertyExchange& exchange)
 
 STDMETHODIMP ControlBase::GetClassID(CLSID* clsid)
 {
-    if (!clsid)
-        return E_POINTER;
-    *clsid = *info_.clsid;
-    return S_OK;
+    return velkast::com::Retval(clsid, [&] { return *info_.clsid; });
 }
 
 STDMETHODIMP ControlBase::InitNew()

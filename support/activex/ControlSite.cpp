@@ -2,6 +2,7 @@
 
 #include "DispatchDriver.h"
 #include "EventSink.h"
+#include "Retval.h"
 
 namespace velkast::activex {
 
@@ -446,10 +447,7 @@ STDMETHODIMP ControlSite::OnFocus(BOOL focus)
 
 STDMETHODIMP ControlSite::GetTypeInfoCount(UINT* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
+    return velkast::com::Retval(count, [&] { return 0; });
 }
 
 STDMETHODIMP ControlSite::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)

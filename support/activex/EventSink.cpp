@@ -1,6 +1,7 @@
 #include "EventSink.h"
 
 #include "ControlSite.h"
+#include "Retval.h"
 
 namespace velkast::activex {
 
@@ -19,10 +20,7 @@ STDMETHODIMP EventSink::QueryInterface(REFIID riid, void** object)
 
 STDMETHODIMP EventSink::GetTypeInfoCount(UINT* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
+    return velkast::com::Retval(count, [&] { return 0; });
 }
 
 STDMETHODIMP EventSink::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)

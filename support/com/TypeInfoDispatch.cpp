@@ -1,15 +1,13 @@
 #include "TypeInfoDispatch.h"
 
 #include "TypeInfo.h"
+#include "Retval.h"
 
 namespace velkast::com {
 
 HRESULT TypeInfoDispatch::GetTypeInfoCount(UINT* count) const
 {
-    if (!count)
-        return E_POINTER;
-    *count = 1;
-    return S_OK;
+    return velkast::com::Retval(count, [&] { return 1; });
 }
 
 HRESULT TypeInfoDispatch::GetTypeInfo(UINT index, ITypeInfo** typeInfo) const

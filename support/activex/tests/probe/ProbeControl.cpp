@@ -2,6 +2,7 @@
 
 #include "Bstr.h"
 #include "probe.h"
+#include "Retval.h"
 
 namespace velkast::activex::probe {
 
@@ -40,10 +41,9 @@ void ProbeControl::ExchangeProperties(PropertyExchange& exchange)
 
 STDMETHODIMP ProbeControl::get_Caption(BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = SysAllocStringLen(caption_.data(), static_cast<UINT>(caption_.size()));
-    return S_OK;
+    return velkast::com::Retval(value, [&] {
+        return SysAllocStringLen(caption_.data(), static_cast<UINT>(caption_.size()));
+    });
 }
 
 STDMETHODIMP ProbeControl::put_Caption(BSTR value)
@@ -56,10 +56,7 @@ STDMETHODIMP ProbeControl::put_Caption(BSTR value)
 
 STDMETHODIMP ProbeControl::get_Counter(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = counter_;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return counter_; });
 }
 
 STDMETHODIMP ProbeControl::put_Counter(long value)
@@ -71,10 +68,7 @@ STDMETHODIMP ProbeControl::put_Counter(long value)
 
 STDMETHODIMP ProbeControl::get_Flag(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = flag_ ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return flag_ ? VARIANT_TRUE : VARIANT_FALSE; });
 }
 
 STDMETHODIMP ProbeControl::put_Flag(VARIANT_BOOL value)
@@ -86,26 +80,17 @@ STDMETHODIMP ProbeControl::put_Flag(VARIANT_BOOL value)
 
 STDMETHODIMP ProbeControl::get_RunMode(VARIANT_BOOL* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = UserMode() ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return UserMode() ? VARIANT_TRUE : VARIANT_FALSE; });
 }
 
 STDMETHODIMP ProbeControl::get_WindowHandle(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = static_cast<long>(reinterpret_cast<LONG_PTR>(ControlWindow()));
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return static_cast<long>(reinterpret_cast<LONG_PTR>(ControlWindow())); });
 }
 
 STDMETHODIMP ProbeControl::Add(long first, long second, long* sum)
 {
-    if (!sum)
-        return E_POINTER;
-    *sum = first + second;
-    return S_OK;
+    return velkast::com::Retval(sum, [&] { return first + second; });
 }
 
 STDMETHODIMP ProbeControl::RaiseChanged(BSTR text, long number)
@@ -121,10 +106,7 @@ STDMETHODIMP ProbeControl::Fail()
 
 STDMETHODIMP ProbeControl::get_Paints(long* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = paints_;
-    return S_OK;
+    return velkast::com::Retval(value, [&] { return paints_; });
 }
 
 void ProbeControl::DrawContent(HDC dc, const RECT& bounds)
