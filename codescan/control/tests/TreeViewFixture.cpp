@@ -25,27 +25,6 @@ void RecordingSite::ControlEvent(DISPID id, const DISPPARAMS& arguments)
     events.push_back(std::move(event));
 }
 
-std::wstring TextOf(const Variant& value)
-{
-    std::wstring text;
-    EXPECT_EQ(value.ToText(text), S_OK);
-    return text;
-}
-
-long NumberOf(const Variant& value)
-{
-    long number = 0;
-    EXPECT_EQ(value.ToLong(number), S_OK);
-    return number;
-}
-
-DispatchDriver ObjectOf(const Variant& value)
-{
-    if (value.Type() != VT_DISPATCH)
-        return DispatchDriver();
-    return DispatchDriver(V_DISPATCH(&value.Get()));
-}
-
 void TreeViewTest::SetUpTestSuite()
 {
     ASSERT_EQ(velkast::testing::RegisterServer(controlPath), 0);

@@ -6,6 +6,7 @@
 #include "ComApartment.h"
 #include "ControlSite.h"
 #include "DispatchDriver.h"
+#include "LateBoundTestObjects.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -31,10 +32,9 @@ public:
 inline const std::wstring controlPath = CODESCAN_OCX;
 inline const wchar_t* const controlProgId = L"CodeScan.TreeView";
 
-std::wstring TextOf(const velkast::com::Variant& value);
-long NumberOf(const velkast::com::Variant& value);
-// The object a member answered; an empty driver for Nothing.
-velkast::com::DispatchDriver ObjectOf(const velkast::com::Variant& value);
+using codescan::win::testing::NumberOf;
+using codescan::win::testing::ObjectOf;
+using codescan::win::testing::TextOf;
 
 class TreeViewTest : public ::testing::Test {
 protected:

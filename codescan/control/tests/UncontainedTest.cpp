@@ -1,6 +1,7 @@
 // The control created by ProgID and never placed in a window: it loads,
 // parses and answers, and its model enumerates classes to a caller's sink.
 #include "TreeViewFixture.h"
+#include "LateBoundTestObjects.h"
 
 #include "Bstr.h"
 
@@ -10,62 +11,7 @@ namespace {
 using velkast::com::ComPtr;
 using velkast::com::DispatchDriver;
 using velkast::com::Variant;
-
-// A sink as an add-in writes one: EnumClass(szClassName, UserData, UserId),
-// recording each call; it raises an error on call number `failOnCall`.
-class RecordingSink : public IDispatch {
-public:
-    struct Call {
-        std::wstring className;
-        std::wstring userData;
-        long userId;
-    };
-
-    std::vector<Call> calls;
-    size_t failOnCall = 0;
-    static constexpr HRESULT SinkFailure = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0321);
-
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override
-    {
-        if (riid != IID_IUnknown && riid != IID_IDispatch) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = this;
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override
-    {
-        *count = 0;
-        return S_OK;
-    }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
-    {
-        if (count != 1 || _wcsicmp(names[0], L"EnumClass") != 0)
-            return DISP_E_UNKNOWNNAME;
-        ids[0] = 3;
-        return S_OK;
-    }
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO* exception,
-                        UINT*) override
-    {
-        if (id != 3 || parameters->cArgs != 3)
-            return DISP_E_BADPARAMCOUNT;
-        const VARIANT* arguments = parameters->rgvarg;
-        if (V_VT(&arguments[2]) != VT_BSTR || V_VT(&arguments[1]) != VT_BSTR || V_VT(&arguments[0]) != VT_I4)
-            return DISP_E_TYPEMISMATCH;
-        calls.push_back({V_BSTR(&arguments[2]), V_BSTR(&arguments[1]), V_I4(&arguments[0])});
-        if (calls.size() != failOnCall)
-            return S_OK;
-        *exception = {};
-        exception->bstrDescription = SysAllocString(L"the sink gives up");
-        exception->scode = SinkFailure;
-        return DISP_E_EXCEPTION;
-    }
-};
+using codescan::win::testing::RecordingSink;
 
 using UncontainedTest = TreeViewTest;
 
