@@ -32,19 +32,6 @@ std::vector<std::wstring> RecordingSite::Names() const
     return names;
 }
 
-std::wstring TextOf(const VARIANT& value)
-{
-    if (V_VT(&value) == VT_BOOL)
-        return V_BOOL(&value) ? L"True" : L"False";
-    VARIANT text;
-    VariantInit(&text);
-    if (FAILED(VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
-        return L"";
-    std::wstring result(V_BSTR(&text), SysStringLen(V_BSTR(&text)));
-    VariantClear(&text);
-    return result;
-}
-
 ComPtr<IPictureDisp> MakeBitmapPicture(int width, int height)
 {
     // A 24-bit DIB section: a form every picture object saves and loads back.

@@ -6,6 +6,7 @@
 #include "ComApartment.h"
 #include "ControlSite.h"
 #include "DispatchDriver.h"
+#include "VariantText.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,7 @@ protected:
 velkast::com::DispatchDriver ControlsOf(velkast::com::DispatchDriver& surface);
 velkast::com::DispatchDriver ItemOf(velkast::com::DispatchDriver& controls, const velkast::com::Variant& index);
 
-// A variant's value as text ("" when it has none; booleans as True or False).
-std::wstring TextOf(const VARIANT& value);
+using velkast::testing::TextOf;
 
 // A picture of a bitmap of the given size, owned by the picture object.
 velkast::com::ComPtr<IPictureDisp> MakeBitmapPicture(int width, int height);

@@ -1,4 +1,5 @@
 #include "HilitorFixture.h"
+#include "ServerModule.h"
 
 #include "Programs.h"
 
@@ -24,22 +25,6 @@ std::vector<RecordedEvent> RecordingSite::EventsWithId(DISPID id) const
         if (event.id == id)
             found.push_back(event);
     return found;
-}
-
-std::wstring TextOf(const VARIANT& value)
-{
-    VARIANT text;
-    VariantInit(&text);
-    const VARIANT* source = &value;
-    if (V_VT(source) == (VT_BYREF | VT_VARIANT))
-        source = V_VARIANTREF(source);
-    if (V_VT(source) == VT_BOOL)
-        return V_BOOL(source) ? L"True" : L"False";
-    if (FAILED(VariantChangeType(&text, const_cast<VARIANT*>(source), 0, VT_BSTR)))
-        return L"";
-    std::wstring result(V_BSTR(&text), SysStringLen(V_BSTR(&text)));
-    VariantClear(&text);
-    return result;
 }
 
 std::wstring TextOf(const Variant& value)
@@ -108,12 +93,5 @@ void HilitorTest::Type(HWND window, const std::string& characters)
 
 HRESULT HilitorTest::ServerCanUnloadNow()
 {
-    HMODULE server = GetModuleHandleW(L"hilitor.ocx");
-    if (!server)
-        return S_OK; // unloaded already
-    using CanUnloadNow = HRESULT(STDAPICALLTYPE*)();
-    const FARPROC address = GetProcAddress(server, "DllCanUnloadNow");
-    if (!address)
-        return E_FAIL;
-    return reinterpret_cast<CanUnloadNow>(reinterpret_cast<void*>(address))();
+    return velkast::testing::LoadedServerCanUnloadNow(L"hilitor.ocx");
 }

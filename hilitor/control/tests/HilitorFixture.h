@@ -6,6 +6,7 @@
 #include "ComApartment.h"
 #include "ControlSite.h"
 #include "DispatchDriver.h"
+#include "VariantText.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,7 @@ inline const RECT editorRect = {0, 0, 320, 200};
 
 enum HilitorEventId : DISPID { UpdateCursorPosId = 1, FileSavedId = 2, FileLoadedId = 3, DirtyId = 4 };
 
-// A variant's value as text ("" when it has none; booleans as True or False).
-std::wstring TextOf(const VARIANT& value);
+using velkast::testing::TextOf;
 std::wstring TextOf(const velkast::com::Variant& value);
 // A member's value read by name, as text.
 std::wstring GetText(IDispatch* object, const wchar_t* name, std::initializer_list<velkast::com::Variant> arguments = {});

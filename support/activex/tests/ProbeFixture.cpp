@@ -1,4 +1,5 @@
 #include "ProbeFixture.h"
+#include "ServerModule.h"
 
 #include "Programs.h"
 
@@ -17,19 +18,6 @@ HRESULT RecordingSite::AmbientProperty(DISPID id, VARIANT& value)
     V_VT(&value) = VT_I4;
     V_I4(&value) = static_cast<LONG>(*ambientBackColor);
     return S_OK;
-}
-
-std::wstring TextOf(const VARIANT& value)
-{
-    if (V_VT(&value) == VT_BOOL)
-        return V_BOOL(&value) ? L"True" : L"False";
-    VARIANT text;
-    VariantInit(&text);
-    if (FAILED(VariantChangeType(&text, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
-        return L"";
-    std::wstring result(V_BSTR(&text), SysStringLen(V_BSTR(&text)));
-    VariantClear(&text);
-    return result;
 }
 
 void ProbeTest::SetUpTestSuite()
@@ -59,13 +47,5 @@ velkast::com::ComPtr<RecordingSite> ProbeTest::ActiveProbe()
 
 HRESULT ProbeTest::ProbeCanUnloadNow()
 {
-    HMODULE probe = GetModuleHandleW(L"velkast_probe_control.dll");
-    if (!probe)
-        return S_OK; // unloaded already
-    using CanUnloadNow = HRESULT(STDAPICALLTYPE*)();
-    const FARPROC address = GetProcAddress(probe, "DllCanUnloadNow");
-    if (!address)
-        return E_FAIL;
-    // Through void* on the way, as a FARPROC is no pointer to this signature.
-    return reinterpret_cast<CanUnloadNow>(reinterpret_cast<void*>(address))();
+    return velkast::testing::LoadedServerCanUnloadNow(L"velkast_probe_control.dll");
 }

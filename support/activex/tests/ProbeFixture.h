@@ -6,6 +6,7 @@
 #include "ComApartment.h"
 #include "ControlSite.h"
 #include "DispatchDriver.h"
+#include "VariantText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,5 +58,4 @@ inline const std::wstring probePath = PROBE_DLL;
 inline const wchar_t* const probeProgId = L"VelkastTest.ProbeCtrl.1";
 inline const RECT probeRect = {10, 20, 210, 120};
 
-// A variant's value as text ("" when it has none; booleans as True or False).
-std::wstring TextOf(const VARIANT& value);
+using velkast::testing::TextOf;
