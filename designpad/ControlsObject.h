@@ -41,7 +41,28 @@ protected:
 private:
     ControlsObject(Controls& controls, IDispatch* parent);
 
+    static constexpr const wchar_t* kGone = L"The controls collection no longer exists";
+
+    // The collection, or null once it is gone.
     Controls* Sites() const { return alive_.expired() ? nullptr : controls_; }
+    // Runs action on the collection; fails with kObjectGone once it is gone.
+    template <class Action>
+    HRESULT WithSites(Action action)
+    {
+        Controls* sites = Sites();
+        return sites ? action(*sites) : Fail(kGone, kObjectGone);
+    }
+    // Answers *result with what getter reads of the collection.
+    template <class Result, class Getter>
+    HRESULT Read(Result* result, Getter getter)
+    {
+        if (!result)
+            return E_POINTER;
+        return WithSites([&](Controls& sites) {
+            *result = getter(sites);
+            return S_OK;
+        });
+    }
     // Hands a property set (or nothing) to the client.
     HRESULT Answer(Properties* set, IDispatch** result) const;
 

@@ -56,7 +56,7 @@ ComPtr<IDispatch> PropertiesObject::Wrap(Properties* set, IDispatch* parent)
 
 STDMETHODIMP PropertiesObject::get_Selected(VARIANT_BOOL* value)
 {
-    return Answer(value, [&](Properties& set) { return AsVariantBool(set.GetSelected()); });
+    return Read(value, [&](Properties& set) { return AsVariantBool(set.GetSelected()); });
 }
 
 STDMETHODIMP PropertiesObject::put_Selected(VARIANT_BOOL value)
@@ -84,12 +84,12 @@ STDMETHODIMP PropertiesObject::put_Parent(IDispatch*)
 
 STDMETHODIMP PropertiesObject::CountProperties(long* result)
 {
-    return Answer(result, [&](Properties& set) { return set.CountProperties(); });
+    return Read(result, [&](Properties& set) { return set.CountProperties(); });
 }
 
 STDMETHODIMP PropertiesObject::CountEvents(long* result)
 {
-    return Answer(result, [&](Properties& set) { return set.CountEvents(); });
+    return Read(result, [&](Properties& set) { return set.CountEvents(); });
 }
 
 STDMETHODIMP PropertiesObject::UpdateProperties()
@@ -102,24 +102,24 @@ STDMETHODIMP PropertiesObject::UpdateProperties()
 
 STDMETHODIMP PropertiesObject::SetPropertyValue(BSTR name, BSTR value, VARIANT_BOOL setAtTarget, long* result)
 {
-    return Answer(result, [&](Properties& set) {
+    return Read(result, [&](Properties& set) {
         return HresultOf(set.SetPropertyValue(AnsiFromBstr(name), AnsiFromBstr(value), setAtTarget != VARIANT_FALSE));
     });
 }
 
 STDMETHODIMP PropertiesObject::GetPropertyType(BSTR name, long* result)
 {
-    return Answer(result, [&](Properties& set) { return static_cast<long>(set.GetPropertyType(AnsiFromBstr(name))); });
+    return Read(result, [&](Properties& set) { return static_cast<long>(set.GetPropertyType(AnsiFromBstr(name))); });
 }
 
 STDMETHODIMP PropertiesObject::GetClass(BSTR* result)
 {
-    return Answer(result, [&](Properties& set) { return NewText(set.GetClass()); });
+    return Read(result, [&](Properties& set) { return NewText(set.GetClass()); });
 }
 
 STDMETHODIMP PropertiesObject::GetEventText(BSTR eventName, BSTR* result)
 {
-    return Answer(result, [&](Properties& set) { return NewText(set.GetEventText(AnsiFromBstr(eventName))); });
+    return Read(result, [&](Properties& set) { return NewText(set.GetEventText(AnsiFromBstr(eventName))); });
 }
 
 STDMETHODIMP PropertiesObject::SetEventText(BSTR eventName, BSTR eventText)
@@ -212,17 +212,17 @@ STDMETHODIMP PropertiesObject::GetEventDefinition(BSTR eventName, VARIANT_BOOL, 
 
 STDMETHODIMP PropertiesObject::GetName(BSTR* result)
 {
-    return Answer(result, [&](Properties& set) { return NewText(set.GetName()); });
+    return Read(result, [&](Properties& set) { return NewText(set.GetName()); });
 }
 
 STDMETHODIMP PropertiesObject::GetPropertyValue(BSTR propertyName, BSTR* result)
 {
-    return Answer(result, [&](Properties& set) { return NewText(set.GetPropertyValue(AnsiFromBstr(propertyName))); });
+    return Read(result, [&](Properties& set) { return NewText(set.GetPropertyValue(AnsiFromBstr(propertyName))); });
 }
 
 STDMETHODIMP PropertiesObject::AddUserProperty(BSTR propertyName, BSTR initPropertyValue, VARIANT_BOOL* result)
 {
-    return Answer(result, [&](Properties& set) {
+    return Read(result, [&](Properties& set) {
         return AsVariantBool(set.AddUserProperty(AnsiFromBstr(propertyName), AnsiFromBstr(initPropertyValue)));
     });
 }
@@ -245,14 +245,14 @@ STDMETHODIMP PropertiesObject::SortEvents()
 
 STDMETHODIMP PropertiesObject::AddUserEvent(BSTR eventName, BSTR eventValue, VARIANT_BOOL* result)
 {
-    return Answer(result, [&](Properties& set) {
+    return Read(result, [&](Properties& set) {
         return AsVariantBool(set.AddUserEvent(AnsiFromBstr(eventName), AnsiFromBstr(eventValue)));
     });
 }
 
 STDMETHODIMP PropertiesObject::GetEventType(BSTR eventName, long* result)
 {
-    return Answer(result, [&](Properties& set) {
+    return Read(result, [&](Properties& set) {
         return static_cast<long>(set.GetEventType(AnsiFromBstr(eventName)));
     });
 }
@@ -295,7 +295,7 @@ STDMETHODIMP PropertiesObject::GetHelp(BSTR propertyName, BSTR* result)
 
 STDMETHODIMP PropertiesObject::CountNonEmptyEvents(long* result)
 {
-    return Answer(result, [&](Properties& set) { return set.CountNonEmptyEvents(); });
+    return Read(result, [&](Properties& set) { return set.CountNonEmptyEvents(); });
 }
 
 STDMETHODIMP PropertiesObject::CountVisibleProperties(long* result)
@@ -347,7 +347,7 @@ STDMETHODIMP PropertiesObject::putref_Font(BSTR propertyName, IDispatch* value)
 
 STDMETHODIMP PropertiesObject::get_PropertyVisible(BSTR name, VARIANT_BOOL* value)
 {
-    return Answer(value, [&](Properties& set) { return AsVariantBool(set.GetPropertyVisible(AnsiFromBstr(name))); });
+    return Read(value, [&](Properties& set) { return AsVariantBool(set.GetPropertyVisible(AnsiFromBstr(name))); });
 }
 
 STDMETHODIMP PropertiesObject::put_PropertyVisible(BSTR name, VARIANT_BOOL value)

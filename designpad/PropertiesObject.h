@@ -75,7 +75,7 @@ private:
     }
     // Answers *result with what getter reads of the set.
     template <class Result, class Getter>
-    HRESULT Answer(Result* result, Getter getter)
+    HRESULT Read(Result* result, Getter getter)
     {
         if (!result)
             return E_POINTER;
