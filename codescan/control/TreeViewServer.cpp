@@ -38,11 +38,7 @@ const ControlServerClass codeScanControls[] = {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH) {
-        velkast::com::InitializeModule(instance);
-        DisableThreadLibraryCalls(instance);
-    }
-    return TRUE;
+    return velkast::com::ServerDllMain(instance, reason);
 }
 
 STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object)

@@ -7,9 +7,13 @@ HINSTANCE moduleInstance = nullptr;
 LONG lockCount = 0;
 } // namespace
 
-void InitializeModule(HINSTANCE instance)
+BOOL ServerDllMain(HINSTANCE instance, DWORD reason)
 {
-    moduleInstance = instance;
+    if (reason == DLL_PROCESS_ATTACH) {
+        moduleInstance = instance;
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
 }
 
 HINSTANCE ModuleInstance()

@@ -8,8 +8,9 @@
 
 namespace velkast::com {
 
-// Records the server's module handle; called from DllMain on attach.
-void InitializeModule(HINSTANCE instance);
+// What every server's DllMain does: on attach, records the module handle
+// (thread notifications are not wanted).
+BOOL ServerDllMain(HINSTANCE instance, DWORD reason);
 HINSTANCE ModuleInstance();
 // Full path of the server's file, as written into the registry.
 std::wstring ModulePath();
