@@ -4,6 +4,8 @@
 #include "Bstr.h"
 #include "TextRules.h"
 
+#include <algorithm>
+
 namespace codescan::win {
 
 using velkast::com::AnsiFromWide;
@@ -32,8 +34,31 @@ HTREEITEM TreeViewNodes::Insert(HTREEITEM parent, HTREEITEM after, const std::st
     if (!node)
         return nullptr;
     byKey_[UpperCase(key)] = node;
-    nodes_[node] = NodeData{key, {}, false};
+    nodes_[node] = NodeData{key, text, {}, parent, false};
+    children_[node] = {};
+    NoteInserted(parent, insert.hInsertAfter, node);
     return node;
+}
+
+void TreeViewNodes::NoteInserted(HTREEITEM parent, HTREEITEM after, HTREEITEM node)
+{
+    const auto known = children_.find(parent ? parent : TVI_ROOT);
+    if (known == children_.end())
+        return;
+    std::vector<HTREEITEM>& children = known->second;
+    if (after == TVI_FIRST) {
+        children.insert(children.begin(), node);
+        return;
+    }
+    if (after == TVI_LAST) {
+        children.push_back(node);
+        return;
+    }
+    const auto sibling = std::find(children.begin(), children.end(), after);
+    if (after == TVI_SORT || sibling == children.end())
+        children_.erase(known);
+    else
+        children.insert(sibling + 1, node);
 }
 
 HTREEITEM TreeViewNodes::InsertAt(HTREEITEM parent, size_t index, const std::string& key,
@@ -48,6 +73,7 @@ void TreeViewNodes::Forget(HTREEITEM node)
 {
     for (HTREEITEM child : Children(node))
         Forget(child);
+    children_.erase(node);
     const auto found = nodes_.find(node);
     if (found == nodes_.end())
         return;
@@ -61,8 +87,12 @@ void TreeViewNodes::Remove(HTREEITEM node)
 {
     if (!node)
         return;
+    const HTREEITEM parent = Parent(node);
     Forget(node);
     SendMessageW(view_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node));
+    const auto siblings = children_.find(parent ? parent : TVI_ROOT);
+    if (siblings != children_.end())
+        std::erase(siblings->second, node);
 }
 
 void TreeViewNodes::Clear()
@@ -70,6 +100,7 @@ void TreeViewNodes::Clear()
     SendMessageW(view_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     byKey_.clear();
     nodes_.clear();
+    children_.clear();
 }
 
 std::string TreeViewNodes::Key(HTREEITEM node) const
@@ -80,6 +111,8 @@ std::string TreeViewNodes::Key(HTREEITEM node) const
 
 std::string TreeViewNodes::Text(HTREEITEM node) const
 {
+    if (const auto found = nodes_.find(node); found != nodes_.end())
+        return found->second.text;
     wchar_t buffer[1024] = {};
     TVITEMW item = {};
     item.mask = TVIF_TEXT;
@@ -110,8 +143,10 @@ void TreeViewNodes::SetSorted(HTREEITEM node, bool sorted)
     if (found == nodes_.end())
         return;
     found->second.sorted = sorted;
-    if (sorted)
+    if (sorted) {
         SendMessageW(view_, TVM_SORTCHILDREN, FALSE, reinterpret_cast<LPARAM>(node));
+        children_.erase(node);
+    }
 }
 
 void TreeViewNodes::SetPicture(HTREEITEM node, int picture)
@@ -135,6 +170,8 @@ void TreeViewNodes::SetExpandedPicture(HTREEITEM node, int picture)
 
 HTREEITEM TreeViewNodes::Parent(HTREEITEM node) const
 {
+    if (const auto found = nodes_.find(node); found != nodes_.end())
+        return found->second.parent;
     return reinterpret_cast<HTREEITEM>(
         SendMessageW(view_, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(node)));
 }
@@ -145,6 +182,15 @@ HTREEITEM TreeViewNodes::FirstRoot() const
 }
 
 std::vector<HTREEITEM> TreeViewNodes::Children(HTREEITEM node) const
+{
+    const HTREEITEM parent = node ? node : TVI_ROOT;
+    auto known = children_.find(parent);
+    if (known == children_.end())
+        known = children_.emplace(parent, ReadChildren(node)).first;
+    return known->second;
+}
+
+std::vector<HTREEITEM> TreeViewNodes::ReadChildren(HTREEITEM node) const
 {
     std::vector<HTREEITEM> children;
     auto child = reinterpret_cast<HTREEITEM>(

@@ -1,6 +1,9 @@
 // One comctl32 tree view as the class tree uses it: nodes found by key
 // (letter case ignored), each node with a tag and a flag that keeps its
 // children sorted by text, and the pictures of the shared image list.
+// Every node is added and removed here, so the texts, parents and child
+// orders are kept on this side too: a class with hundreds of members is
+// placed without asking the view for its whole child list at every insert.
 #pragma once
 
 #include <windows.h>
@@ -55,16 +58,24 @@ public:
 private:
     struct NodeData {
         std::string key;
+        std::string text;
         std::string tag;
+        HTREEITEM parent = nullptr;
         bool sorted = false;
     };
 
     void Forget(HTREEITEM node);
     void SetExpandedState(HTREEITEM node, bool expanded);
+    // Keeps the known child order of parent in step with an insert.
+    void NoteInserted(HTREEITEM parent, HTREEITEM after, HTREEITEM node);
+    std::vector<HTREEITEM> ReadChildren(HTREEITEM node) const;
 
     HWND view_ = nullptr;
     std::unordered_map<std::string, HTREEITEM> byKey_;
     std::unordered_map<HTREEITEM, NodeData> nodes_;
+    // The children of a node (TVI_ROOT for the roots) in the view's order;
+    // a list the view reordered itself (sorting) is read back when asked.
+    mutable std::unordered_map<HTREEITEM, std::vector<HTREEITEM>> children_;
 };
 
 } // namespace codescan::win

@@ -83,3 +83,31 @@ TEST_F(TimedLoadTest, SwitchingOnAgainDropsTheWaitingMembers)
 
 } // namespace
 } // namespace codescan::win::testing
+
+namespace codescan::win::testing {
+namespace {
+
+// Each member is placed among its siblings without reading the whole child
+// list back from the view: asking the view took seconds for a class of a
+// couple of hundred members under Wine, where it now takes a fraction of one.
+TEST_F(TimedLoadTest, AClassOfTwoHundredMembersExpandsAndUpdatesQuickly)
+{
+    WriteFile(folder_, "big.h", ClassWithFunctions(200));
+    ASSERT_TRUE(core_->files().Add(folder_ + "big.h", FILETYPE_DEFINITION));
+    core_->files().UpdateAllFiles();
+
+    const DWORD start = GetTickCount();
+    HTREEITEM big = ExpandedClassNode("Big");
+    WriteFile(folder_, "big.h", "class Big\n{\npublic:\n    int count;\n" + ClassWithFunctions(200).substr(20));
+    core_->files().item(4)->UpdateFile();
+    EXPECT_LT(GetTickCount() - start, 3000u);
+
+    const std::vector<std::string> texts = ChildTexts(ClassView(), big);
+    ASSERT_EQ(texts.size(), 201u);
+    EXPECT_EQ(texts.front(), "f100");
+    EXPECT_EQ(texts[199], "f299");
+    EXPECT_EQ(texts.back(), "count") << "variables follow the functions";
+}
+
+} // namespace
+} // namespace codescan::win::testing
