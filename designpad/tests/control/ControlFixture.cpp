@@ -32,27 +32,6 @@ std::vector<std::wstring> RecordingSite::Names() const
     return names;
 }
 
-ComPtr<IPictureDisp> MakeBitmapPicture(int width, int height)
-{
-    // A 24-bit DIB section: a form every picture object saves and loads back.
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = height;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    PICTDESC description = {};
-    description.cbSizeofstruct = sizeof(description);
-    description.picType = PICTYPE_BITMAP;
-    description.bmp.hbitmap = bitmap;
-    ComPtr<IPictureDisp> picture;
-    if (FAILED(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, picture.ReceiveVoid())))
-        DeleteObject(bitmap);
-    return picture;
-}
-
 HRESULT PutReference(IDispatch* object, const wchar_t* name, IPictureDisp* picture)
 {
     DISPID id = 0;

@@ -6,6 +6,7 @@
 #include "ComApartment.h"
 #include "ControlSite.h"
 #include "DispatchDriver.h"
+#include "TestPictures.h"
 #include "VariantText.h"
 
 #include <gtest/gtest.h>
@@ -87,10 +88,9 @@ protected:
 velkast::com::DispatchDriver ControlsOf(velkast::com::DispatchDriver& surface);
 velkast::com::DispatchDriver ItemOf(velkast::com::DispatchDriver& controls, const velkast::com::Variant& index);
 
+using velkast::testing::MakeBitmapPicture;
 using velkast::testing::TextOf;
 
-// A picture of a bitmap of the given size, owned by the picture object.
-velkast::com::ComPtr<IPictureDisp> MakeBitmapPicture(int width, int height);
 // Sets an object property by reference, as a host assigns a picture.
 HRESULT PutReference(IDispatch* object, const wchar_t* name, IPictureDisp* picture);
 

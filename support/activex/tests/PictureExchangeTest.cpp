@@ -5,6 +5,7 @@
 #include "ComApartment.h"
 #include "MemoryPropertyBag.h"
 #include "StreamExchange.h"
+#include "TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -34,28 +35,6 @@ struct Properties {
         exchange.Long(L"After", after, 0);
     }
 };
-
-// A picture of a 16 x 8 bitmap, owned by the picture object.
-ComPtr<IPictureDisp> MakeBitmapPicture()
-{
-    // A 24-bit DIB section: a form every picture object saves and loads back.
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = 16;
-    format.bmiHeader.biHeight = 8;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    PICTDESC description = {};
-    description.cbSizeofstruct = sizeof(description);
-    description.picType = PICTYPE_BITMAP;
-    description.bmp.hbitmap = bitmap;
-    ComPtr<IPictureDisp> picture;
-    if (FAILED(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, picture.ReceiveVoid())))
-        DeleteObject(bitmap);
-    return picture;
-}
 
 struct PictureShape {
     SHORT type = PICTYPE_NONE;
@@ -113,7 +92,7 @@ protected:
 
 TEST_P(PictureExchange, APictureRoundTripsWithTheFollowingProperties)
 {
-    Properties saved{7, MakeBitmapPicture(), -9};
+    Properties saved{7, velkast::testing::MakeBitmapPicture(16, 8), -9};
     ASSERT_TRUE(saved.picture);
     const Properties loaded = GetParam()(saved);
     EXPECT_EQ(loaded.before, 7);
@@ -138,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(BagAndStream, PictureExchange,
 TEST(PictureDefaults, ResettingGivesNoPicture)
 {
     velkast::testing::ComApartment apartment;
-    Properties properties{1, MakeBitmapPicture(), 2};
+    Properties properties{1, velkast::testing::MakeBitmapPicture(16, 8), 2};
     DefaultsExchange defaults(version);
     properties.Exchange(defaults);
     EXPECT_FALSE(properties.picture);
