@@ -12,6 +12,7 @@
 #include "SurfaceLook.h"
 #include "designpad.h"
 #include "Retval.h"
+#include "Variant.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ using velkast::com::AnsiFromBstr;
 using velkast::com::ComPtr;
 using velkast::com::Variant;
 using velkast::com::WideFromAnsi;
+using velkast::com::AsVariantBool;
 
 namespace designpad::win {
 
@@ -37,11 +39,6 @@ enum EventId : DISPID {
     eventNewPropertySetCreated = 8,
     eventDirty = 9,
 };
-
-VARIANT_BOOL AsVariantBool(bool flag)
-{
-    return flag ? VARIANT_TRUE : VARIANT_FALSE;
-}
 
 template <class Value>
 HRESULT Answer(Value* out, Value value)

@@ -10,6 +10,7 @@
 
 #include "ShapeSite.h"
 #include "SiteBase.h"
+#include "Variant.h"
 
 #include <olectl.h>
 
@@ -18,6 +19,7 @@
 using velkast::com::AnsiFromBstr;
 using velkast::com::Bstr;
 using velkast::com::ComPtr;
+using velkast::com::AsVariantBool;
 
 namespace designpad::win {
 
@@ -26,11 +28,6 @@ namespace {
 BSTR NewText(const std::string& text)
 {
     return Bstr::FromAnsi(text).Detach();
-}
-
-VARIANT_BOOL AsVariantBool(bool flag)
-{
-    return flag ? VARIANT_TRUE : VARIANT_FALSE;
 }
 
 } // namespace

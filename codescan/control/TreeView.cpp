@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+using velkast::com::AsVariantBool;
+
 namespace codescan::win {
 
 namespace {
@@ -155,7 +157,7 @@ STDMETHODIMP TreeView::put_FileName(BSTR value)
 
 STDMETHODIMP TreeView::get_AutoToolTip(VARIANT_BOOL* value)
 {
-    return velkast::com::Retval(value, [&] { return AutomationBool(Tree().AutoToolTip); });
+    return velkast::com::Retval(value, [&] { return AsVariantBool(Tree().AutoToolTip); });
 }
 
 STDMETHODIMP TreeView::put_AutoToolTip(VARIANT_BOOL value)
@@ -205,7 +207,7 @@ STDMETHODIMP TreeView::put_ViewStyle(::ViewStyles style)
 STDMETHODIMP TreeView::get_Enabled(VARIANT_BOOL* value)
 {
     return velkast::com::Retval(value, [&] {
-        return AutomationBool(IsWindowEnabled(window_->ClassViewWindow()) != FALSE);
+        return AsVariantBool(IsWindowEnabled(window_->ClassViewWindow()) != FALSE);
     });
 }
 
@@ -234,7 +236,7 @@ STDMETHODIMP TreeView::Save(VARIANT_BOOL* saved)
     if (!saved)
         return E_POINTER;
     return CallGuarded(IID__TreeView, classInfo.progId, [&] {
-        *saved = AutomationBool(core_->Save());
+        *saved = AsVariantBool(core_->Save());
         return S_OK;
     });
 }
@@ -244,7 +246,7 @@ STDMETHODIMP TreeView::SaveComplete(VARIANT_BOOL* saved)
     if (!saved)
         return E_POINTER;
     return CallGuarded(IID__TreeView, classInfo.progId, [&] {
-        *saved = AutomationBool(core_->SaveComplete());
+        *saved = AsVariantBool(core_->SaveComplete());
         return S_OK;
     });
 }
@@ -258,7 +260,7 @@ STDMETHODIMP TreeView::Load(BSTR szFileName, VARIANT_BOOL* loaded)
             if (asyncLoad_)
                 Tree().TimedLoad().SetEnabled(true);
         };
-        *loaded = AutomationBool(core_->Load(TextOf(szFileName), switchTimedLoadingOn));
+        *loaded = AsVariantBool(core_->Load(TextOf(szFileName), switchTimedLoadingOn));
         return S_OK;
     });
 }
@@ -292,7 +294,7 @@ STDMETHODIMP TreeView::get_AsyncLoad(VARIANT_BOOL* value)
 {
     if (!value)
         return E_POINTER;
-    *value = AutomationBool(asyncLoad_);
+    *value = AsVariantBool(asyncLoad_);
     // Reading the flag while it is set restarts timed loading with an empty queue.
     if (asyncLoad_)
         Tree().TimedLoad().SetEnabled(true);
@@ -307,7 +309,7 @@ STDMETHODIMP TreeView::put_AsyncLoad(VARIANT_BOOL value)
 
 STDMETHODIMP TreeView::get_CreateBackup(VARIANT_BOOL* value)
 {
-    return velkast::com::Retval(value, [&] { return AutomationBool(core_->CreateBackup); });
+    return velkast::com::Retval(value, [&] { return AsVariantBool(core_->CreateBackup); });
 }
 
 STDMETHODIMP TreeView::put_CreateBackup(VARIANT_BOOL value)

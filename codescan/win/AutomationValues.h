@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include "Variant.h"
+
 #include <string>
 
 namespace codescan::win {
@@ -12,11 +14,6 @@ namespace codescan::win {
 std::string TextOf(BSTR text);
 // A new COM string for the caller; E_OUTOFMEMORY when none can be made.
 HRESULT ReturnText(const std::string& text, BSTR* result);
-
-inline VARIANT_BOOL AutomationBool(bool value)
-{
-    return value ? VARIANT_TRUE : VARIANT_FALSE;
-}
 
 // What an Index argument names: a 1-based position (a number) or a key (a text).
 struct CollectionIndex {

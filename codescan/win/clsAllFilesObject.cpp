@@ -7,6 +7,8 @@
 #include "NewModelObject.h"
 #include "Retval.h"
 
+using velkast::com::AsVariantBool;
+
 namespace codescan::win {
 
 HRESULT NewAllFilesObject(std::shared_ptr<clsAllFiles> files, _clsAllFiles** result)
@@ -51,7 +53,7 @@ STDMETHODIMP clsAllFilesObject::Remove(BSTR fileName, VARIANT_BOOL* removed)
     if (!removed)
         return E_POINTER;
     return Guarded([&] {
-        *removed = AutomationBool(files_->Remove(TextOf(fileName)));
+        *removed = AsVariantBool(files_->Remove(TextOf(fileName)));
         return S_OK;
     });
 }

@@ -7,6 +7,8 @@
 #include "NewModelObject.h"
 #include "Retval.h"
 
+using velkast::com::AsVariantBool;
+
 namespace codescan::win {
 
 HRESULT NewOneFileObject(std::shared_ptr<clsOneFile> file, _clsOneFile** result)
@@ -31,7 +33,7 @@ STDMETHODIMP clsOneFileObject::put_FileType(short value)
 
 STDMETHODIMP clsOneFileObject::get_Dirty(VARIANT_BOOL* value)
 {
-    return velkast::com::Retval(value, [&] { return AutomationBool(file_->Dirty); });
+    return velkast::com::Retval(value, [&] { return AsVariantBool(file_->Dirty); });
 }
 STDMETHODIMP clsOneFileObject::put_Dirty(VARIANT_BOOL value)
 {
@@ -136,7 +138,7 @@ STDMETHODIMP clsOneFileObject::UpdateEmbeededFile(IDispatch* sourceObject)
 
 STDMETHODIMP clsOneFileObject::get_PresentContent(VARIANT_BOOL* present)
 {
-    return velkast::com::Retval(present, [&] { return AutomationBool(file_->PresentContent()); });
+    return velkast::com::Retval(present, [&] { return AsVariantBool(file_->PresentContent()); });
 }
 STDMETHODIMP clsOneFileObject::put_PresentContent(VARIANT_BOOL present)
 {

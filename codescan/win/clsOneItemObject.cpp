@@ -6,6 +6,8 @@
 #include "NewModelObject.h"
 #include "Retval.h"
 
+using velkast::com::AsVariantBool;
+
 namespace codescan::win {
 
 HRESULT NewOneItemObject(std::shared_ptr<clsOneItem> item, _clsOneItem** result)
@@ -47,7 +49,7 @@ STDMETHODIMP clsOneItemObject::put_Scope(short value)
 
 STDMETHODIMP clsOneItemObject::get_Used(VARIANT_BOOL* value)
 {
-    return velkast::com::Retval(value, [&] { return AutomationBool(item_->Used); });
+    return velkast::com::Retval(value, [&] { return AsVariantBool(item_->Used); });
 }
 STDMETHODIMP clsOneItemObject::put_Used(VARIANT_BOOL value)
 {

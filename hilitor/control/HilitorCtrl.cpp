@@ -6,9 +6,12 @@
 #include "RunningEditor.h"
 #include "hilitor.h"
 #include "Retval.h"
+#include "Variant.h"
 
 #include <type_traits>
 #include <variant>
+
+using velkast::com::AsVariantBool;
 
 namespace velkast::hilitor {
 
@@ -18,11 +21,6 @@ BSTR AllocatedText(const std::string& text)
 {
     const std::wstring wide = com::WideFromAnsi(text);
     return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-}
-
-VARIANT_BOOL AsVariantBool(bool value)
-{
-    return value ? VARIANT_TRUE : VARIANT_FALSE;
 }
 
 // Exchanges one persisted property through the exchange's type for it.

@@ -10,8 +10,11 @@
 #include "RunningEditor.h"
 #include "StoreRegistry.h"
 #include "Retval.h"
+#include "Variant.h"
 
 #include <filesystem>
+
+using velkast::com::AsVariantBool;
 
 namespace velkast::hilitor {
 
@@ -24,11 +27,6 @@ BSTR AllocatedText(std::string_view text)
 {
     const std::wstring wide = com::WideFromAnsi(text);
     return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
-}
-
-VARIANT_BOOL AsVariantBool(bool value)
-{
-    return value ? VARIANT_TRUE : VARIANT_FALSE;
 }
 
 bool IsTrue(VARIANT_BOOL value)

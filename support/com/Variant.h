@@ -9,6 +9,12 @@
 
 namespace velkast::com {
 
+// An automation boolean: VARIANT_TRUE is -1, not the C++ true.
+inline VARIANT_BOOL AsVariantBool(bool flag)
+{
+    return flag ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
 class Variant {
 public:
     Variant() { VariantInit(&value_); }
