@@ -150,16 +150,20 @@ HRESULT STDMETHODCALLTYPE VelkCOMServerItem::XConnectionPointContainer::FindConn
     return S_OK;
 }
 
-// The connection point answers for itself, which marshalling it to another
-// process needs; everything else is the item's.
+// The connection point is an object of its own, as COM sees connection
+// points: marshalling it to another process asks it, by its own identity, for
+// IConnectionPoint. Its references are the item's.
 HRESULT STDMETHODCALLTYPE VelkCOMServerItem::XConnectionPoint::QueryInterface(REFIID riid, void** ppv)
 {
-    if (ppv && IsEqualIID(riid, IID_IConnectionPoint)) {
-        *ppv = static_cast<IConnectionPoint*>(this);
-        m_pItem->AddRef();
-        return S_OK;
+    if (!ppv)
+        return E_NOINTERFACE;
+    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IConnectionPoint)) {
+        *ppv = 0;
+        return E_NOINTERFACE;
     }
-    return m_pItem->QueryInterface(riid, ppv);
+    *ppv = static_cast<IConnectionPoint*>(this);
+    m_pItem->AddRef();
+    return S_OK;
 }
 
 ULONG STDMETHODCALLTYPE VelkCOMServerItem::XConnectionPoint::AddRef()

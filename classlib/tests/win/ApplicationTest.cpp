@@ -91,6 +91,31 @@ TEST(ApplicationTest, RegistersTheWindowClassOnce)
     app->ExitInstance();
 }
 
+// A DLL's application that counts its first-instance hook.
+class HookedApplication : public VelkApplication
+{
+public:
+    virtual void InitFirstInstance() { ++firstInstances; }
+    int firstInstances = 0;
+};
+
+TEST(ApplicationTest, TheFirstInstanceHookRunsOnlyWithoutAWindowOfTheClass)
+{
+    HookedApplication* app = new HookedApplication;
+    ASSERT_TRUE(app->DllEntry(GetModuleHandleW(nullptr), DLL_PROCESS_ATTACH));
+    EXPECT_EQ(app->firstInstances, 1);
+    HWND window = CreateWindowA("VelkWindowClass", "open", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    app->DllEntry(GetModuleHandleW(nullptr), DLL_PROCESS_DETACH);
+
+    app = new HookedApplication;
+    ASSERT_TRUE(app->DllEntry(GetModuleHandleW(nullptr), DLL_PROCESS_ATTACH));
+    EXPECT_EQ(app->firstInstances, 0);
+    DestroyWindow(window);
+    app->DllEntry(GetModuleHandleW(nullptr), DLL_PROCESS_DETACH);
+}
+
 TEST(ApplicationTest, AServerIsHeldWhileItsLockCountIsPositive)
 {
     TestApplication* app = new TestApplication;
