@@ -41,7 +41,8 @@ public:
     virtual BOOL DllEntry(HINSTANCE hInstance, DWORD dwReason);
     virtual ~VelkApplication();
     // Keyboard handling of the library's windows before a message is
-    // dispatched; TRUE when it took the message.
+    // dispatched; TRUE when it took the message. No window takes keys here
+    // before windows carry window objects.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // The COM class table; 0 for a program without COM classes.
     virtual const VelkClassEntry* GetClassTable();
@@ -54,13 +55,19 @@ public:
     // TRUE when no COM client holds the server.
     BOOL CanUnload();
 
+    // The main window object of the library's window classes; 0 = none.
     VelkWindow* m_pMainWindow;
+    // The main window: the message loop runs while it lives. A program
+    // started by COM that opens a window later may store it here.
     HWND m_hMainWnd;
     HINSTANCE m_hInstance;
     int m_nCmdShow;
+    // The whole command line; empty for a DLL.
     LPSTR m_lpCmdLine;
+    // 0 for a program without COM classes.
     VelkCOMManager* m_pCOMManager;
     HACCEL m_hAccel;
+    // One of StartMode.
     int m_nStartMode;
 
 private:

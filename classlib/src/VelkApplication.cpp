@@ -89,8 +89,6 @@ const VelkClassEntry* VelkApplication::GetClassTable()
 
 BOOL VelkApplication::PreTranslateMessage(MSG*)
 {
-    // Keys go to the library's windows, innermost first, once windows carry
-    // window objects; until then no window takes them.
     return FALSE;
 }
 

@@ -2,6 +2,16 @@
 
 #include "VelkConversion.h"
 
+namespace {
+
+// VariantCopy takes its source as writable, though it only reads it.
+void CopyInto(VARIANT* target, const VARIANT& source)
+{
+    VariantCopy(target, const_cast<VARIANT*>(&source));
+}
+
+} // namespace
+
 VelkVariant::VelkVariant()
 {
     VariantInit(this);
@@ -10,13 +20,13 @@ VelkVariant::VelkVariant()
 VelkVariant::VelkVariant(const VelkVariant& other)
 {
     VariantInit(this);
-    VariantCopy(this, const_cast<VARIANT*>(static_cast<const VARIANT*>(&other)));
+    CopyInto(this, other);
 }
 
 VelkVariant::VelkVariant(const VARIANT& other)
 {
     VariantInit(this);
-    VariantCopy(this, const_cast<VARIANT*>(static_cast<const VARIANT*>(&other)));
+    CopyInto(this, other);
 }
 
 VelkVariant::VelkVariant(const char* text)
@@ -46,7 +56,7 @@ VelkVariant& VelkVariant::operator=(const VelkVariant& other)
 VelkVariant& VelkVariant::operator=(const VARIANT& other)
 {
     if (&other != static_cast<VARIANT*>(this))
-        VariantCopy(this, const_cast<VARIANT*>(static_cast<const VARIANT*>(&other)));
+        CopyInto(this, other);
     return *this;
 }
 

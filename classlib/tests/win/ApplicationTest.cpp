@@ -9,8 +9,8 @@
 namespace classlib_test {
 namespace {
 
-// A program without COM classes that counts its InitInstance calls.
-class PlainApplication : public VelkApplication
+// An application that counts its InitInstance calls.
+template <class Base> class InitCounting : public Base
 {
 public:
     virtual BOOL InitInstance()
@@ -20,6 +20,9 @@ public:
     }
     int initialized = 0;
 };
+
+// A program without COM classes.
+using PlainApplication = InitCounting<VelkApplication>;
 
 TEST(ApplicationTest, TheWholeCommandLineNamesTheStartMode)
 {
@@ -133,17 +136,7 @@ TEST(ApplicationTest, AServerIsHeldWhileItsLockCountIsPositive)
 
 TEST(ApplicationTest, ADllsAttachStartsItsServerAndDetachEndsIt)
 {
-    class ServerApplication : public TestApplication
-    {
-    public:
-        virtual BOOL InitInstance()
-        {
-            ++initialized;
-            return TRUE;
-        }
-        int initialized = 0;
-    };
-    ServerApplication* app = new ServerApplication;
+    auto* app = new InitCounting<TestApplication>;
     ASSERT_TRUE(app->DllEntry(GetModuleHandleW(nullptr), DLL_PROCESS_ATTACH));
     EXPECT_EQ(app->m_nCmdShow, SW_SHOW);
     EXPECT_STREQ(app->m_lpCmdLine, "");

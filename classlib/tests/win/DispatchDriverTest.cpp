@@ -4,6 +4,7 @@
 #include <velkast.h>
 
 #include "BstrFreeWatch.h"
+#include "CaughtException.h"
 #include "ComApartment.h"
 #include "RecordingDispatch.h"
 #include "SampleItems.h"
@@ -228,12 +229,8 @@ TEST_F(DispatchDriverTest, AServerExceptionIsThrownWithItsDetails)
     BstrFreeWatch watch(argument);
     long number = 9;
     static const BYTE codes[] = {VT_BSTR, 0};
-    VelkCOMException* caught = nullptr;
-    try {
-        driver.InvokeHelper(Member, DISPATCH_METHOD, VT_I4, &number, codes, argument);
-    } catch (VelkCOMException* exception) {
-        caught = exception;
-    }
+    const auto caught =
+        CaughtException([&] { driver.InvokeHelper(Member, DISPATCH_METHOD, VT_I4, &number, codes, argument); });
     ASSERT_NE(caught, nullptr);
     EXPECT_EQ(caught->m_scError, E_INVALIDARG);
     EXPECT_STREQ(static_cast<const char*>(caught->m_strDescription), "bad argument");
@@ -242,7 +239,6 @@ TEST_F(DispatchDriverTest, AServerExceptionIsThrownWithItsDetails)
     EXPECT_EQ(caught->m_dwHelpContext, 17u);
     EXPECT_EQ(driver.GetStatus(), DISP_E_EXCEPTION);
     EXPECT_EQ(watch.Frees(), 1);
-    delete caught;
 }
 
 TEST_F(DispatchDriverTest, OtherFailuresStayInTheStatus)
@@ -286,17 +282,11 @@ TEST_F(DispatchDriverTest, ThrowCOMErrorTakesTheObjectsErrorInformation)
     error->Release();
     create->Release();
 
-    VelkCOMException* caught = nullptr;
-    try {
-        driver.ThrowCOMError(E_ACCESSDENIED);
-    } catch (VelkCOMException* exception) {
-        caught = exception;
-    }
+    const auto caught = CaughtException([&] { driver.ThrowCOMError(E_ACCESSDENIED); });
     ASSERT_NE(caught, nullptr);
     EXPECT_EQ(caught->m_scError, E_ACCESSDENIED);
     EXPECT_STREQ(static_cast<const char*>(caught->m_strDescription), "out of paper");
     EXPECT_STREQ(static_cast<const char*>(caught->m_strSource), "Printer");
-    delete caught;
 }
 
 TEST_F(DispatchDriverTest, AttachingFollowsTheReferenceFlags)

@@ -8,6 +8,7 @@
 #include "RecordingDispatch.h"
 #include "RegistryReader.h"
 #include "ServerModule.h"
+#include "ServerProcess.h"
 #include "VariantText.h"
 
 #include <windows.h>
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 namespace classlib_test {
@@ -32,13 +32,6 @@ const CLSID CLSID_Hidden = {0x49306176, 0xbaa4, 0x4bbb, {0x80, 0x2, 0x72, 0xea, 
 const CLSID CLSID_Token = {0xa3c58f13, 0x8b2f, 0x4e80, {0xaf, 0xa3, 0xb0, 0x36, 0x7d, 0x3d, 0x51, 0x0}};
 const IID DIID_CounterEvents = {0x6e184e19, 0xcd82, 0x44d4, {0x98, 0xbf, 0xc6, 0xc5, 0x4a, 0x7, 0xe0, 0x15}};
 const std::wstring CounterKey = L"CLSID\\{AEC468BF-151D-4ED5-BF89-CAF23B16E395}";
-
-// The path as Windows writes it.
-std::wstring WindowsPath(std::wstring path)
-{
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    return path;
-}
 
 class InprocServerTest : public ::testing::Test {
 protected:

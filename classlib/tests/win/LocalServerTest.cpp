@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 namespace classlib_test {
@@ -30,12 +29,6 @@ using velkast::testing::ReadClassesRootValue;
 
 const IID DIID_CourierEvents = {0x36c4dc65, 0x9417, 0x4c84, {0xa3, 0x8f, 0xc6, 0xc0, 0x0, 0xb9, 0xb8, 0x70}};
 const std::wstring CourierKey = L"CLSID\\{0473C7C8-6F54-489C-99EE-151D2636CF13}";
-
-std::wstring WindowsPath(std::wstring path)
-{
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    return path;
-}
 
 std::wstring Quoted(const std::wstring& path)
 {

@@ -3,6 +3,7 @@
 // interface reached by name, and the server's lock count.
 #include <velkast.h>
 
+#include "CaughtException.h"
 #include "ComPtr.h"
 #include "DispatchDriver.h"
 #include "RecordingDispatch.h"
@@ -234,16 +235,10 @@ TEST_F(ServerItemTest, ASinksExceptionStopsTheWalk)
     DWORD cookie = 0;
     point->Advise(failing.Unknown(), &cookie);
     point->Advise(later.Unknown(), &cookie);
-    VelkCOMException* caught = nullptr;
-    try {
-        SampleOf(sample)->Ping(const_cast<char*>("lost"));
-    } catch (VelkCOMException* exception) {
-        caught = exception;
-    }
+    const auto caught = CaughtException([&] { SampleOf(sample)->Ping(const_cast<char*>("lost")); });
     ASSERT_NE(caught, nullptr);
     EXPECT_EQ(caught->m_scError, E_ABORT);
     EXPECT_STREQ(static_cast<const char*>(caught->m_strDescription), "refused");
-    delete caught;
     EXPECT_EQ(failing.Calls().size(), 1u);
     EXPECT_TRUE(later.Calls().empty());
 }

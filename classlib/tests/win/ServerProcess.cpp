@@ -2,6 +2,7 @@
 
 #include "OwnDialogs.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace classlib_test {
@@ -102,6 +103,12 @@ std::wstring ServerProcess::ImagePath() const
     DWORD size = MAX_PATH;
     if (!QueryFullProcessImageNameW(handle_.Get(), 0, path, &size))
         return L"";
+    return path;
+}
+
+std::wstring WindowsPath(std::wstring path)
+{
+    std::replace(path.begin(), path.end(), L'/', L'\\');
     return path;
 }
 

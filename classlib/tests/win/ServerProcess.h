@@ -35,6 +35,9 @@ private:
     DWORD id_ = 0;
 };
 
+// A path as Windows writes it, with backslashes.
+std::wstring WindowsPath(std::wstring path);
+
 // The text of a message box.
 std::wstring BoxText(HWND box);
 
