@@ -4,6 +4,7 @@
 #include "ComApartment.h"
 #include "ComPtr.h"
 #include "DispatchDriver.h"
+#include "EventConnection.h"
 #include "Programs.h"
 #include "RecordingDispatch.h"
 #include "RegistryReader.h"
@@ -79,10 +80,8 @@ TEST_F(InprocServerTest, ItsEventsCarryTheirArguments)
     sink.onInvoke = [](DISPPARAMS& parameters) { *V_I4REF(&parameters.rgvarg[1]) = 99; };
     DispatchDriver counter;
     ASSERT_EQ(DispatchDriver::Create(L"Abacus.Counter", counter), S_OK);
-    ComPtr<IConnectionPointContainer> container;
-    ASSERT_EQ(counter.Object()->QueryInterface(IID_IConnectionPointContainer, container.ReceiveVoid()), S_OK);
-    ComPtr<IConnectionPoint> point;
-    ASSERT_EQ(container->FindConnectionPoint(DIID_CounterEvents, point.Receive()), S_OK);
+    ComPtr<IConnectionPoint> point = EventConnectionPoint(counter.Object(), DIID_CounterEvents);
+    ASSERT_NE(point.Get(), nullptr);
     DWORD cookie = 0;
     ASSERT_EQ(point->Advise(sink.Unknown(), &cookie), S_OK);
 

@@ -5,6 +5,7 @@
 #include "ComApartment.h"
 #include "ComPtr.h"
 #include "DispatchDriver.h"
+#include "EventConnection.h"
 #include "Programs.h"
 #include "RecordingDispatch.h"
 #include "RegistryReader.h"
@@ -122,10 +123,8 @@ TEST_F(LocalServerTest, AClientCreatesItByProgIdCallsItAndGetsItsEvents)
         ASSERT_EQ(courier.Get(L"Text", text), S_OK);
         EXPECT_EQ(velkast::testing::TextOf(text.Get()), L"kept");
 
-        ComPtr<IConnectionPointContainer> container;
-        ASSERT_EQ(courier.Object()->QueryInterface(IID_IConnectionPointContainer, container.ReceiveVoid()), S_OK);
-        ComPtr<IConnectionPoint> point;
-        ASSERT_EQ(container->FindConnectionPoint(DIID_CourierEvents, point.Receive()), S_OK);
+        ComPtr<IConnectionPoint> point = EventConnectionPoint(courier.Object(), DIID_CourierEvents);
+        ASSERT_NE(point.Get(), nullptr);
         DWORD cookie = 0;
         ASSERT_EQ(point->Advise(sink.Unknown(), &cookie), S_OK);
         Variant count;

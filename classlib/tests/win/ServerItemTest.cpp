@@ -6,6 +6,7 @@
 #include "CaughtException.h"
 #include "ComPtr.h"
 #include "DispatchDriver.h"
+#include "EventConnection.h"
 #include "RecordingDispatch.h"
 #include "SampleItems.h"
 #include "VariantText.h"
@@ -41,10 +42,8 @@ protected:
 
     ComPtr<IConnectionPoint> ConnectionPointOf(const ComPtr<IUnknown>& object)
     {
-        ComPtr<IConnectionPointContainer> container;
-        EXPECT_EQ(object->QueryInterface(IID_IConnectionPointContainer, container.ReceiveVoid()), S_OK);
-        ComPtr<IConnectionPoint> point;
-        EXPECT_EQ(container->FindConnectionPoint(SampleOf(object)->GetSinkCLSID(), point.Receive()), S_OK);
+        ComPtr<IConnectionPoint> point = EventConnectionPoint(object.Get(), SampleOf(object)->GetSinkCLSID());
+        EXPECT_NE(point.Get(), nullptr);
         return point;
     }
 
