@@ -5,11 +5,12 @@
 
 #include "Programs.h"
 
-#include "../win/DibCanvas.h"
+#include "DibCanvas.h"
 
 using velkast::com::ComPtr;
 using velkast::com::DispatchDriver;
 using velkast::com::Variant;
+using velkast::testing::DibCanvas;
 
 namespace designpad::test {
 namespace {
