@@ -4,6 +4,7 @@
 #include "DesignModePicture.h"
 #include "DibCanvas.h"
 #include "EditorPainter.h"
+#include "GdiHandles.h"
 #include "GdiTextMeasurer.h"
 #include "LanguageSetup.h"
 #include "SilentObserver.h"
@@ -164,6 +165,37 @@ TEST_F(Painting, DrawsNothingWhileFrozen)
     PaintAll();
     PaintLines(1, 5);
     EXPECT_EQ(Count(kUnpainted, 0, 0, kWidth, kHeight), kWidth * kHeight);
+}
+
+// An italic glyph leans out of its advance. The closing quote of a string
+// that ends the row is drawn whole: the rightmost column its ink reaches
+// when the row's text is drawn alone is drawn in the editor too, neither
+// clipped at the stretch's measured width nor covered by the row's fill.
+TEST_F(Painting, TheLastGlyphOfAColouredStretchIsDrawnWhole)
+{
+    const GdiObject italic(CreateFontA(-24, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Courier New"));
+    font = static_cast<HFONT>(italic.Get());
+    measurer.SetFont(font);
+    engine.FocusGained();
+    const std::string text = "s = \"x\"";
+    engine.SetLine(5, text);
+    PaintAll();
+
+    const int top = RowTop(5);
+    const int bottom = top + engine.LineHeight();
+    DibCanvas alone(kWidth, kHeight, kBack);
+    {
+        SelectedObject selected(alone.Dc(), font);
+        SetBkMode(alone.Dc(), TRANSPARENT);
+        TextOutA(alone.Dc(), 16, top, text.data(), static_cast<int>(text.size()));
+    }
+    int inkRight = -1;
+    for (int x = 0; x < kWidth; ++x)
+        if (alone.Count(kBack, RECT{x, top, x + 1, bottom}) < bottom - top)
+            inkRight = x;
+    ASSERT_GE(inkRight, ColumnX(5, static_cast<int>(text.size()) + 1)) << "the closing quote must lean past its advance";
+    EXPECT_LT(Count(kBack, inkRight, top, inkRight + 1, bottom), bottom - top);
 }
 
 // In design mode there is no engine: the control shows its name centred on
