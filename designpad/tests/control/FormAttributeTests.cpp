@@ -6,6 +6,9 @@
 #include "Programs.h"
 
 #include "DibCanvas.h"
+#include "Enumerator.h"
+
+#include <algorithm>
 
 using velkast::com::ComPtr;
 using velkast::com::DispatchDriver;
@@ -20,10 +23,12 @@ constexpr COLORREF kPictureColour = RGB(255, 128, 0);
 
 class FormAttributes : public SurfaceTest {
 protected:
-    DispatchDriver FormSet()
+    DispatchDriver FormSet() { return FormSetOf(surface_); }
+
+    static DispatchDriver FormSetOf(DispatchDriver& surface)
     {
         Variant form;
-        EXPECT_EQ(surface_.Get(L"Properties", form), S_OK);
+        EXPECT_EQ(surface.Get(L"Properties", form), S_OK);
         return DispatchDriver(form.Type() == VT_DISPATCH ? V_DISPATCH(&form.Get()) : nullptr);
     }
 
@@ -123,6 +128,40 @@ TEST_F(FormAttributes, TheFormsColoursAndScrollBarsAreTheSurfacesOwnProperties)
     EXPECT_EQ(Property(other, L"BackColor"), L"16711680");
     EXPECT_EQ(Property(other, L"ForeColor"), L"65280");
     EXPECT_EQ(Property(other, L"ScrollBars"), L"1");
+    reloaded->Close();
+}
+
+// A load reads the form's own values into its property set: a fresh surface
+// answers them right after Load, before anything asks the set to re-read.
+TEST_F(FormAttributes, TheFormsOwnValuesAreInItsPropertySetRightAfterLoad)
+{
+    const std::wstring caption = L"First line\r\nSecond line";
+    DispatchDriver form = FormSet();
+    Variant result;
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"Caption", Variant(caption), true}, &result), S_OK);
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"ScrollBars", L"2 - Vert. bar", true}, &result), S_OK);
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"StartMode", L"4", true}, &result), S_OK);
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"LineWidth", L"3", true}, &result), S_OK);
+    const std::wstring saved = ScratchForm(L"own-values.form");
+    ASSERT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
+    ASSERT_EQ(TextOf(result.Get()), L"True");
+
+    auto reloaded = NewSurface();
+    DispatchDriver other(reloaded->Dispatch());
+    ASSERT_EQ(other.Call(L"Load", {Variant(saved)}, &result), S_OK);
+    ASSERT_EQ(TextOf(result.Get()), L"True");
+    DispatchDriver loaded = FormSetOf(other);
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"Caption"}), caption);
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"ScrollBars"}), L"2");
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"StartMode"}), L"4");
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"LineWidth"}), L"3");
+
+    Enumerator offered({L"EnumProperties"});
+    ASSERT_EQ(loaded.Call(L"EnumProperties", {Variant(static_cast<IDispatch*>(&offered))}), S_OK);
+    for (const std::wstring expected : {L"EnumProperties(Caption|" + caption + L")",
+             std::wstring(L"EnumProperties(ScrollBars|2 - Vert. bar)"),
+             std::wstring(L"EnumProperties(StartMode|4 - Center owner)"), std::wstring(L"EnumProperties(LineWidth|3)")})
+        EXPECT_NE(std::find(offered.calls.begin(), offered.calls.end(), expected), offered.calls.end()) << expected;
     reloaded->Close();
 }
 
