@@ -54,6 +54,20 @@ protected:
         return velkast::testing::MakeTemporaryFolder(L"designpad-control-attributes") + L"\\" + name;
     }
 
+    // The surface's form saved under a scratch name and loaded into a fresh
+    // surface, which the test closes.
+    ComPtr<RecordingSite> SavedAndReloaded(const wchar_t* name)
+    {
+        const std::wstring saved = ScratchForm(name);
+        Variant result;
+        EXPECT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
+        EXPECT_EQ(TextOf(result.Get()), L"True");
+        auto reloaded = NewSurface();
+        EXPECT_EQ(DispatchDriver(reloaded->Dispatch()).Call(L"Load", {Variant(saved)}, &result), S_OK);
+        EXPECT_EQ(TextOf(result.Get()), L"True");
+        return reloaded;
+    }
+
     void LoadCanonicalForm()
     {
         Variant loaded;
@@ -90,13 +104,8 @@ TEST_F(FormAttributes, APictureTheHostGivesIsTheFormsPictureInItsFile)
     DispatchDriver form = FormSet();
     EXPECT_EQ(Text(form, L"GetPropertyValue", {L"Picture"}), L"(bitmap)");
 
-    const std::wstring saved = ScratchForm(L"picture.form");
-    Variant result;
-    ASSERT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
-    ASSERT_EQ(TextOf(result.Get()), L"True");
-    auto reloaded = NewSurface();
+    auto reloaded = SavedAndReloaded(L"picture.form");
     DispatchDriver other(reloaded->Dispatch());
-    ASSERT_EQ(other.Call(L"Load", {Variant(saved)}, &result), S_OK);
     EXPECT_EQ(PictureOf(other), given);
     reloaded->Close();
 }
@@ -119,12 +128,8 @@ TEST_F(FormAttributes, TheFormsColoursAndScrollBarsAreTheSurfacesOwnProperties)
     EXPECT_EQ(Text(form, L"GetPropertyValue", {L"ScrollBars"}), L"1");
 
     // The form file is written from the surface's values.
-    const std::wstring saved = ScratchForm(L"attributes.form");
-    ASSERT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
-    ASSERT_EQ(TextOf(result.Get()), L"True");
-    auto reloaded = NewSurface();
+    auto reloaded = SavedAndReloaded(L"attributes.form");
     DispatchDriver other(reloaded->Dispatch());
-    ASSERT_EQ(other.Call(L"Load", {Variant(saved)}, &result), S_OK);
     EXPECT_EQ(Property(other, L"BackColor"), L"16711680");
     EXPECT_EQ(Property(other, L"ForeColor"), L"65280");
     EXPECT_EQ(Property(other, L"ScrollBars"), L"1");
@@ -142,14 +147,9 @@ TEST_F(FormAttributes, TheFormsOwnValuesAreInItsPropertySetRightAfterLoad)
     ASSERT_EQ(form.Call(L"SetPropertyValue", {L"ScrollBars", L"2 - Vert. bar", true}, &result), S_OK);
     ASSERT_EQ(form.Call(L"SetPropertyValue", {L"StartMode", L"4", true}, &result), S_OK);
     ASSERT_EQ(form.Call(L"SetPropertyValue", {L"LineWidth", L"3", true}, &result), S_OK);
-    const std::wstring saved = ScratchForm(L"own-values.form");
-    ASSERT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
-    ASSERT_EQ(TextOf(result.Get()), L"True");
 
-    auto reloaded = NewSurface();
+    auto reloaded = SavedAndReloaded(L"own-values.form");
     DispatchDriver other(reloaded->Dispatch());
-    ASSERT_EQ(other.Call(L"Load", {Variant(saved)}, &result), S_OK);
-    ASSERT_EQ(TextOf(result.Get()), L"True");
     DispatchDriver loaded = FormSetOf(other);
     EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"Caption"}), caption);
     EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"ScrollBars"}), L"2");
