@@ -2,6 +2,8 @@
 // and class style bits, and the descriptors of their properties and events.
 #pragma once
 
+#include "PropertyTypes.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -40,7 +42,7 @@ struct PropertyDescriptor {
 
 struct EventParameter {
     const char* name;
-    std::uint32_t type; // 3 long, with kByReference for a by-reference one
+    std::uint32_t type; // a type word: 3 long, with kByReference for a by-reference one
 };
 
 struct EventDescriptor {
@@ -49,7 +51,8 @@ struct EventDescriptor {
     std::span<const EventParameter> parameters;
 };
 
-constexpr std::uint32_t kByReference = 0x4000;
+// A parameter passed by reference is a pointer to its type: depth 1.
+constexpr std::uint32_t kByReference = 1u << kPointerDepthShift;
 
 // The kind of a class string: "Control!" and a tag, exactly; -1 otherwise.
 std::int32_t LookupKind(std::string_view className);

@@ -16,6 +16,9 @@ bool Properties::LoadFromBag(QPropertyBag& bag)
         if (!className.empty())
             SetClassText(className);
         object_.ReadAttributes(bag);
+        // The attributes just read are the form's values now: the set's
+        // texts follow at once, not only at the next UpdateProperties.
+        Refresh();
     }
     std::string name, value;
     std::int32_t code = 0;

@@ -52,6 +52,9 @@ inline bool IsPositionCode(std::uint32_t code)
 // Bit 12 of a type word: the entry is hidden from counts and enumerations.
 constexpr std::uint32_t kHiddenFlag = 4096;
 constexpr std::uint32_t kTypeCodeMask = 0xFFF;
+// Bits 16-31 of a type word: the pointer depth of the member's type, so a
+// long passed by reference is kTypeLong | (1 << kPointerDepthShift).
+constexpr int kPointerDepthShift = 16;
 
 // A DISPID or enumeration reference that is not there.
 constexpr std::int32_t kNoDispid = 2147483647;

@@ -197,7 +197,7 @@ TEST(BuiltinControls, EventListsAndParameters)
             parameters.push_back(std::to_string(position) + name + std::to_string(type));
             return true;
         });
-    EXPECT_EQ(parameters, (std::vector<std::string> {"0KeyCode16387", "1Shift16387"}));
+    EXPECT_EQ(parameters, (std::vector<std::string> {"0KeyCode65539", "1Shift65539"}));
 }
 
 } // namespace

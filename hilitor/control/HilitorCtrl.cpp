@@ -139,17 +139,11 @@ void CHilitorCtrl::ColourIntoView(Colour SelectionView::*target, Colour value, D
     PropertyChanged(id);
 }
 
-void CHilitorCtrl::SchemeChanged(DISPID id)
-{
-    if (SyntaxScheme* scheme = ShownScheme())
-        CopyIntoScheme(properties_, *scheme);
-    PropertyChanged(id);
-}
-
-HRESULT CHilitorCtrl::PutText(std::string ControlProperties::*field, BSTR value, DISPID id)
+HRESULT CHilitorCtrl::PutText(std::string ControlProperties::*field, std::string SyntaxScheme::*target, BSTR value,
+                              DISPID id)
 {
     properties_.*field = com::AnsiFromBstr(value);
-    SchemeChanged(id);
+    IntoScheme(target, properties_.*field, id);
     return S_OK;
 }
 
@@ -216,7 +210,7 @@ STDMETHODIMP CHilitorCtrl::get_ReservedWordColor(OLE_COLOR* value)
 STDMETHODIMP CHilitorCtrl::put_ReservedWordColor(OLE_COLOR value)
 {
     properties_.reservedWordColor = value;
-    SchemeChanged(3);
+    IntoScheme(&SyntaxScheme::keywordColour, properties_.reservedWordColor, 3);
     return S_OK;
 }
 
@@ -228,7 +222,7 @@ STDMETHODIMP CHilitorCtrl::get_CommentColor(OLE_COLOR* value)
 STDMETHODIMP CHilitorCtrl::put_CommentColor(OLE_COLOR value)
 {
     properties_.commentColor = value;
-    SchemeChanged(4);
+    IntoScheme(&SyntaxScheme::commentColour, properties_.commentColor, 4);
     return S_OK;
 }
 
@@ -240,7 +234,7 @@ STDMETHODIMP CHilitorCtrl::get_StringColor(OLE_COLOR* value)
 STDMETHODIMP CHilitorCtrl::put_StringColor(OLE_COLOR value)
 {
     properties_.stringColor = value;
-    SchemeChanged(12);
+    IntoScheme(&SyntaxScheme::stringColour, properties_.stringColor, 12);
     return S_OK;
 }
 
@@ -252,7 +246,7 @@ STDMETHODIMP CHilitorCtrl::get_SyntaxColoring(VARIANT_BOOL* value)
 STDMETHODIMP CHilitorCtrl::put_SyntaxColoring(VARIANT_BOOL value)
 {
     properties_.syntaxColoring = value != VARIANT_FALSE;
-    SchemeChanged(5);
+    IntoScheme(&SyntaxScheme::colouring, properties_.syntaxColoring, 5);
     return S_OK;
 }
 
@@ -264,7 +258,7 @@ STDMETHODIMP CHilitorCtrl::get_ChangeWords(VARIANT_BOOL* value)
 STDMETHODIMP CHilitorCtrl::put_ChangeWords(VARIANT_BOOL value)
 {
     properties_.changeWords = value != VARIANT_FALSE;
-    SchemeChanged(6);
+    IntoScheme(&SyntaxScheme::retype, properties_.changeWords, 6);
     return S_OK;
 }
 
@@ -275,7 +269,7 @@ STDMETHODIMP CHilitorCtrl::get_SingleLineComment(BSTR* value)
 
 STDMETHODIMP CHilitorCtrl::put_SingleLineComment(BSTR value)
 {
-    return PutText(&ControlProperties::singleLineComment, value, 9);
+    return PutText(&ControlProperties::singleLineComment, &SyntaxScheme::lineComment, value, 9);
 }
 
 STDMETHODIMP CHilitorCtrl::get_MultiCommentStart(BSTR* value)
@@ -285,7 +279,7 @@ STDMETHODIMP CHilitorCtrl::get_MultiCommentStart(BSTR* value)
 
 STDMETHODIMP CHilitorCtrl::put_MultiCommentStart(BSTR value)
 {
-    return PutText(&ControlProperties::multiCommentStart, value, 10);
+    return PutText(&ControlProperties::multiCommentStart, &SyntaxScheme::blockStart, value, 10);
 }
 
 STDMETHODIMP CHilitorCtrl::get_MultiCommentEnd(BSTR* value)
@@ -295,7 +289,7 @@ STDMETHODIMP CHilitorCtrl::get_MultiCommentEnd(BSTR* value)
 
 STDMETHODIMP CHilitorCtrl::put_MultiCommentEnd(BSTR value)
 {
-    return PutText(&ControlProperties::multiCommentEnd, value, 11);
+    return PutText(&ControlProperties::multiCommentEnd, &SyntaxScheme::blockEnd, value, 11);
 }
 
 STDMETHODIMP CHilitorCtrl::get_LeftMargin(long* value)

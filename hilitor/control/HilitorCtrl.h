@@ -168,8 +168,17 @@ private:
     SyntaxScheme* ShownScheme() const;
     void PropertyChanged(DISPID id);
     void ColourIntoView(Colour SelectionView::*target, Colour value, DISPID id);
-    void SchemeChanged(DISPID id);
-    HRESULT PutText(std::string ControlProperties::*field, BSTR value, DISPID id);
+    // Passes one property's value on to the scheme of the shown store and
+    // nothing else: what Init set there for the language stays.
+    template <typename Value>
+    void IntoScheme(Value SyntaxScheme::*target, const Value& value, DISPID id)
+    {
+        if (SyntaxScheme* scheme = ShownScheme())
+            scheme->*target = value;
+        PropertyChanged(id);
+    }
+    HRESULT PutText(std::string ControlProperties::*field, std::string SyntaxScheme::*target, BSTR value,
+                    DISPID id);
 
     ControlProperties properties_;
     std::unique_ptr<RunningEditor> editor_;

@@ -247,6 +247,10 @@ STDMETHODIMP CHilitorCtrl::Init(short language, VARIANT_BOOL* loaded)
     EditorEngine* engine = Engine();
     if (!engine)
         return NeutralResult(loaded);
+    // The control's own copies follow the language without a change
+    // notification, so that a property set later passes on no stale token.
+    if (const auto settings = LanguageSettingsFor(language))
+        TakeLanguageTokens(*settings, properties_);
     return NeutralResult(loaded,
                          InitLanguage(engine->Store(), language, ResourceKeywordListSource(com::ModuleInstance())));
 }

@@ -30,6 +30,18 @@ const std::array<PersistedProperty, 16> kPersistedProperties = {{
     {"LeftMarginColor", "LeftMarginColor", 15, &P::leftMarginColor},
 }};
 
+void CopyIntoScheme(const ControlProperties& properties, SyntaxScheme& scheme)
+{
+    scheme.keywordColour = properties.reservedWordColor;
+    scheme.commentColour = properties.commentColor;
+    scheme.stringColour = properties.stringColor;
+    scheme.colouring = properties.syntaxColoring;
+    scheme.retype = properties.changeWords;
+    scheme.lineComment = properties.singleLineComment;
+    scheme.blockStart = properties.multiCommentStart;
+    scheme.blockEnd = properties.multiCommentEnd;
+}
+
 }  // namespace
 
 std::span<const PersistedProperty> PersistedProperties()
@@ -51,16 +63,12 @@ void CopyIntoEngine(const ControlProperties& properties, EditorEngine& engine,
     engine.SetFrozen(properties.freezeUpdate);
 }
 
-void CopyIntoScheme(const ControlProperties& properties, SyntaxScheme& scheme)
+void TakeLanguageTokens(const LanguageSettings& language, ControlProperties& properties)
 {
-    scheme.keywordColour = properties.reservedWordColor;
-    scheme.commentColour = properties.commentColor;
-    scheme.stringColour = properties.stringColor;
-    scheme.colouring = properties.syntaxColoring;
-    scheme.retype = properties.changeWords;
-    scheme.lineComment = properties.singleLineComment;
-    scheme.blockStart = properties.multiCommentStart;
-    scheme.blockEnd = properties.multiCommentEnd;
+    properties.singleLineComment = language.lineComment;
+    properties.multiCommentStart = language.blockStart;
+    properties.multiCommentEnd = language.blockEnd;
+    properties.syntaxMatchCase = language.matchCase;
 }
 
 }  // namespace velkast::hilitor

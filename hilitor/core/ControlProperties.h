@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EditorEngine.h"
+#include "LanguageSetup.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,8 +59,8 @@ using ColourTranslation = std::function<Colour(Colour)>;
 void CopyIntoEngine(const ControlProperties& properties, EditorEngine& engine,
                     const ColourTranslation& translate);
 
-// Writes the properties the scheme keeps; the control does it whenever one
-// of them changes.
-void CopyIntoScheme(const ControlProperties& properties, SyntaxScheme& scheme);
+// Init's part of the properties: the language's comment tokens and its
+// match-case switch (ChangeWords keeps its value).
+void TakeLanguageTokens(const LanguageSettings& language, ControlProperties& properties);
 
 }  // namespace velkast::hilitor

@@ -7,6 +7,7 @@
 #include "EngineObserver.h"
 #include "LineStore.h"
 #include "SeparatorTable.h"
+#include "TextFile.h"
 #include "TextMeasurer.h"
 
 #include <compare>
@@ -151,8 +152,9 @@ public:
     void ClearBookmarks();
     int CountBookmarks() const;
 
-    // Files.
+    // Files. LoadText reads a file's bytes as Load reads them from disk.
     LoadResult Load(const std::filesystem::path& path);
+    LoadResult LoadText(std::string_view bytes);
     bool Save(const std::filesystem::path& path, bool createBackup);
 
 private:
@@ -177,6 +179,9 @@ private:
     void RaiseCaretMoved();
     TextPosition Clamped(TextPosition position) const;
     int PulledBackColumn(int line, int column) const;
+
+    // Files: the store takes a file's lines, or is emptied when there are none.
+    LoadResult TakeFileLines(std::optional<TextFileLines> file);
 
     // Editing.
     void ReportModified();

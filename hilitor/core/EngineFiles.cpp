@@ -21,19 +21,25 @@ int StoreLinesFor(const TextFileLines& file)
 LoadResult EditorEngine::Load(const std::filesystem::path& path)
 {
     const std::optional<std::string> bytes = ReadWholeFile(path);
-    TextFileLines file;
+    return TakeFileLines(bytes ? std::optional(SplitFileText(*bytes)) : std::nullopt);
+}
+
+LoadResult EditorEngine::LoadText(std::string_view bytes)
+{
+    return TakeFileLines(SplitFileText(bytes));
+}
+
+LoadResult EditorEngine::TakeFileLines(std::optional<TextFileLines> file)
+{
     LoadResult result = LoadResult::CannotOpen;
-    if (bytes) {
-        file = SplitFileText(*bytes);
-        result = StoreLinesFor(file) > LineStore::kMaxLines ? LoadResult::TooManyLines
-                                                            : LoadResult::Loaded;
-    }
+    if (file)
+        result = StoreLinesFor(*file) > LineStore::kMaxLines ? LoadResult::TooManyLines : LoadResult::Loaded;
     store_->Clear();
     if (result == LoadResult::Loaded) {
-        unixFormat = file.unixFormat;
-        for (std::size_t i = 0; i < file.lines.size(); ++i) {
+        unixFormat = file->unixFormat;
+        for (std::size_t i = 0; i < file->lines.size(); ++i) {
             LineRecord* line = i == 0 ? store_->Get(1) : store_->Append();
-            line->SetText(std::move(file.lines[i]));
+            line->SetText(std::move(file->lines[i]));
         }
         if (!store_->Text(store_->Count()).empty())
             store_->Append();

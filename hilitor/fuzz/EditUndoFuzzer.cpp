@@ -3,7 +3,7 @@
 // caret well-formed throughout.
 #include "EditorEngine.h"
 #include "EditorKeys.h"
-#include "LanguageSetup.h"
+#include "LanguageSchemes.h"
 #include "SilentObserver.h"
 
 #include <cstdint>
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EditorEngine engine(measurer, observer, clipboard);
     engine.SetClientSize(200, 100);
     engine.FocusGained();
-    InitLanguage(engine.Store(), 0, BuiltInKeywordListSource());
+    SetUpLanguage(engine.Store(), 0);
     Reader in(data, size);
     while (in.More()) {
         RunOne(engine, in);

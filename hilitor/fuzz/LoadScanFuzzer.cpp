@@ -1,27 +1,18 @@
 // Fuzzes file loading and the full colouring scan: any bytes, in any of the
 // languages, must load into well-formed lines and scan without a fault.
 #include "EditorEngine.h"
-#include "LanguageSetup.h"
+#include "LanguageSchemes.h"
 #include "LineScanner.h"
 #include "SilentObserver.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
 using namespace velkast::hilitor;
-
-const std::filesystem::path& InputFile()
-{
-    static const std::filesystem::path path = std::filesystem::temp_directory_path()
-        / ("hilitor-load-fuzz-" + std::to_string(getpid()) + ".txt");
-    return path;
-}
 
 void CheckLines(const LineStore& store)
 {
@@ -50,18 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     constexpr int kLanguages[] = {0, 1, 2, 5};
     const int language = kLanguages[data[0] % 4];
-    {
-        std::ofstream file(InputFile(), std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-    }
     FixedWidthMeasurer measurer(8, 16);
     SilentObserver observer;
     NoClipboard clipboard;
     EditorEngine engine(measurer, observer, clipboard);
-    InitLanguage(engine.Store(), language, BuiltInKeywordListSource());
+    SetUpLanguage(engine.Store(), language);
     engine.Store().Scheme().retype = (data[0] & 4) != 0;
-    if (engine.Load(InputFile()) == LoadResult::CannotOpen)
-        std::abort();
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    engine.LoadText(text);
     engine.RefreshComplete();
     CheckLines(engine.Store());
     return 0;

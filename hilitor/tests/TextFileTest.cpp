@@ -52,6 +52,10 @@ TEST_F(Files, LoadAndSaveRoundTrips)
         SCOPED_TRACE(c.file);
         const fs::path copy = scratch / c.file;
         fs::copy_file(TestDataPath(c.file), copy);
+        // The file's bytes handed over from memory read the same.
+        ASSERT_EQ(engine.LoadText(ReadBytes(copy)), LoadResult::Loaded);
+        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(engine.unixFormat, c.unixFormat);
         ASSERT_EQ(engine.Load(copy), LoadResult::Loaded);
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(engine.unixFormat, c.unixFormat);

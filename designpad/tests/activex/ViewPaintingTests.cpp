@@ -72,7 +72,7 @@ TEST_F(ViewPainting, AWindowlessControlIsDrawnThroughItsViewAndStretchedByTheZoo
     // at zoom 2 twice that.
     for (const std::int32_t zoom : {1, 2}) {
         const Rect target {10 * zoom, 10 * zoom, 70 * zoom, 40 * zoom};
-        test::DibCanvas canvas(200, 120, kCanvas);
+        velkast::testing::DibCanvas canvas(200, 120, kCanvas);
         site.When_Paint(canvas.Dc(), target, zoom, kSurfaceBack);
         EXPECT_EQ(canvas.At(target.left, target.top), editorBack) << zoom;
         EXPECT_EQ(canvas.At(target.right - 1, target.bottom - 1), editorBack) << zoom;

@@ -5,11 +5,15 @@
 
 #include "Programs.h"
 
-#include "../win/DibCanvas.h"
+#include "DibCanvas.h"
+#include "Enumerator.h"
+
+#include <algorithm>
 
 using velkast::com::ComPtr;
 using velkast::com::DispatchDriver;
 using velkast::com::Variant;
+using velkast::testing::DibCanvas;
 
 namespace designpad::test {
 namespace {
@@ -19,10 +23,12 @@ constexpr COLORREF kPictureColour = RGB(255, 128, 0);
 
 class FormAttributes : public SurfaceTest {
 protected:
-    DispatchDriver FormSet()
+    DispatchDriver FormSet() { return FormSetOf(surface_); }
+
+    static DispatchDriver FormSetOf(DispatchDriver& surface)
     {
         Variant form;
-        EXPECT_EQ(surface_.Get(L"Properties", form), S_OK);
+        EXPECT_EQ(surface.Get(L"Properties", form), S_OK);
         return DispatchDriver(form.Type() == VT_DISPATCH ? V_DISPATCH(&form.Get()) : nullptr);
     }
 
@@ -46,6 +52,20 @@ protected:
     static std::wstring ScratchForm(const wchar_t* name)
     {
         return velkast::testing::MakeTemporaryFolder(L"designpad-control-attributes") + L"\\" + name;
+    }
+
+    // The surface's form saved under a scratch name and loaded into a fresh
+    // surface, which the test closes.
+    ComPtr<RecordingSite> SavedAndReloaded(const wchar_t* name)
+    {
+        const std::wstring saved = ScratchForm(name);
+        Variant result;
+        EXPECT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
+        EXPECT_EQ(TextOf(result.Get()), L"True");
+        auto reloaded = NewSurface();
+        EXPECT_EQ(DispatchDriver(reloaded->Dispatch()).Call(L"Load", {Variant(saved)}, &result), S_OK);
+        EXPECT_EQ(TextOf(result.Get()), L"True");
+        return reloaded;
     }
 
     void LoadCanonicalForm()
@@ -84,13 +104,8 @@ TEST_F(FormAttributes, APictureTheHostGivesIsTheFormsPictureInItsFile)
     DispatchDriver form = FormSet();
     EXPECT_EQ(Text(form, L"GetPropertyValue", {L"Picture"}), L"(bitmap)");
 
-    const std::wstring saved = ScratchForm(L"picture.form");
-    Variant result;
-    ASSERT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
-    ASSERT_EQ(TextOf(result.Get()), L"True");
-    auto reloaded = NewSurface();
+    auto reloaded = SavedAndReloaded(L"picture.form");
     DispatchDriver other(reloaded->Dispatch());
-    ASSERT_EQ(other.Call(L"Load", {Variant(saved)}, &result), S_OK);
     EXPECT_EQ(PictureOf(other), given);
     reloaded->Close();
 }
@@ -113,15 +128,40 @@ TEST_F(FormAttributes, TheFormsColoursAndScrollBarsAreTheSurfacesOwnProperties)
     EXPECT_EQ(Text(form, L"GetPropertyValue", {L"ScrollBars"}), L"1");
 
     // The form file is written from the surface's values.
-    const std::wstring saved = ScratchForm(L"attributes.form");
-    ASSERT_EQ(surface_.Call(L"Save", {Variant(saved)}, &result), S_OK);
-    ASSERT_EQ(TextOf(result.Get()), L"True");
-    auto reloaded = NewSurface();
+    auto reloaded = SavedAndReloaded(L"attributes.form");
     DispatchDriver other(reloaded->Dispatch());
-    ASSERT_EQ(other.Call(L"Load", {Variant(saved)}, &result), S_OK);
     EXPECT_EQ(Property(other, L"BackColor"), L"16711680");
     EXPECT_EQ(Property(other, L"ForeColor"), L"65280");
     EXPECT_EQ(Property(other, L"ScrollBars"), L"1");
+    reloaded->Close();
+}
+
+// A load reads the form's own values into its property set: a fresh surface
+// answers them right after Load, before anything asks the set to re-read.
+TEST_F(FormAttributes, TheFormsOwnValuesAreInItsPropertySetRightAfterLoad)
+{
+    const std::wstring caption = L"First line\r\nSecond line";
+    DispatchDriver form = FormSet();
+    Variant result;
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"Caption", Variant(caption), true}, &result), S_OK);
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"ScrollBars", L"2 - Vert. bar", true}, &result), S_OK);
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"StartMode", L"4", true}, &result), S_OK);
+    ASSERT_EQ(form.Call(L"SetPropertyValue", {L"LineWidth", L"3", true}, &result), S_OK);
+
+    auto reloaded = SavedAndReloaded(L"own-values.form");
+    DispatchDriver other(reloaded->Dispatch());
+    DispatchDriver loaded = FormSetOf(other);
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"Caption"}), caption);
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"ScrollBars"}), L"2");
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"StartMode"}), L"4");
+    EXPECT_EQ(Text(loaded, L"GetPropertyValue", {L"LineWidth"}), L"3");
+
+    Enumerator offered({L"EnumProperties"});
+    ASSERT_EQ(loaded.Call(L"EnumProperties", {Variant(static_cast<IDispatch*>(&offered))}), S_OK);
+    for (const std::wstring expected : {L"EnumProperties(Caption|" + caption + L")",
+             std::wstring(L"EnumProperties(ScrollBars|2 - Vert. bar)"),
+             std::wstring(L"EnumProperties(StartMode|4 - Center owner)"), std::wstring(L"EnumProperties(LineWidth|3)")})
+        EXPECT_NE(std::find(offered.calls.begin(), offered.calls.end(), expected), offered.calls.end()) << expected;
     reloaded->Close();
 }
 

@@ -309,6 +309,29 @@ TEST_F(Automation, PropertySetEnumerations)
             L"EnumEventParams(2|X|3|)", L"EnumEventParams(3|Y|3|)"}));
 }
 
+// The key events hand their codes by reference: each such parameter is a
+// long (3) with pointer depth 1 in the high word, 65539, as a hosted
+// control's type information reports it; the mouse events' are plain longs.
+TEST_F(Automation, KeyEventParametersOfTheBuiltInKindsAreLongsByReference)
+{
+    const std::pair<const wchar_t*, std::vector<std::wstring>> events[] = {
+        {L"KeyDown", {L"EnumEventParams(0|KeyCode|65539|)", L"EnumEventParams(1|Shift|65539|)"}},
+        {L"KeyUp", {L"EnumEventParams(0|KeyCode|65539|)", L"EnumEventParams(1|Shift|65539|)"}},
+        {L"KeyPress", {L"EnumEventParams(0|KeyAscii|65539|)"}},
+        {L"MouseMove", {L"EnumEventParams(0|Button|3|)", L"EnumEventParams(1|Shift|3|)", L"EnumEventParams(2|X|3|)",
+                           L"EnumEventParams(3|Y|3|)"}},
+    };
+    for (const wchar_t* kind : {L"Control!TextBox", L"Control!Button", L"Control!Generic"}) {
+        DispatchDriver set = Create(kind);
+        for (const auto& [event, expected] : events) {
+            Enumerator parameters({L"EnumEventParams"});
+            ASSERT_EQ(set.Call(L"GetEventDefinition", {event, false, Variant(static_cast<IDispatch*>(&parameters))}),
+                S_OK);
+            EXPECT_EQ(parameters.calls, expected) << kind << " " << event;
+        }
+    }
+}
+
 TEST_F(Automation, PolygonNodesReadFromTheShape)
 {
     DispatchDriver poly = Create(L"Shape!Poly", L"", 0, 0, 40, 20);

@@ -18,6 +18,8 @@
 namespace designpad::test {
 namespace {
 
+using velkast::testing::DibCanvas;
+
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 128, 0);

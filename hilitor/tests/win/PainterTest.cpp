@@ -2,6 +2,7 @@
 // the margin, bookmarks, keyword and comment runs, the selection and the
 // background below the text each come out in their colours.
 #include "DesignModePicture.h"
+#include "DibCanvas.h"
 #include "EditorPainter.h"
 #include "GdiHandles.h"
 #include "GdiTextMeasurer.h"
@@ -10,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 namespace velkast::hilitor::testing {
 namespace {
+
+using velkast::testing::DibCanvas;
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 200;
@@ -29,20 +30,6 @@ class Painting : public ::testing::Test {
 protected:
     Painting()
     {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = kWidth;
-        info.bmiHeader.biHeight = -kHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = GdiObject(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        pixels_ = static_cast<std::uint32_t*>(bits);
-        selected_.emplace(dc_.Get(), bitmap_.Get());
-        for (int i = 0; i < kWidth * kHeight; ++i)
-            pixels_[i] = ToPixel(kUnpainted);
-
         engine.View().leftMarginColour = kMargin;
         engine.View().bookmarkColour = kBookmark;
         engine.View().selectionBackColour = kSelectionBack;
@@ -55,39 +42,22 @@ protected:
         engine.SetSelection(1, 1, 1, 1, false);
     }
 
-    static std::uint32_t ToPixel(Colour colour)
-    {
-        return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-    }
-
-    Colour At(int x, int y) const
-    {
-        const std::uint32_t pixel = pixels_[y * kWidth + x];
-        return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
-    }
+    Colour At(int x, int y) const { return canvas_.At(x, y); }
 
     // How many pixels of a colour lie in a rectangle.
     int Count(Colour colour, int left, int top, int right, int bottom) const
     {
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                count += At(x, y) == colour;
-        return count;
+        return canvas_.Count(colour, RECT{left, top, right, bottom});
     }
 
     void PaintAll()
     {
-        GdiFlush();
-        EditorPainter(engine, dc_.Get(), font, RECT{0, 0, kWidth, kHeight}).PaintAll();
-        GdiFlush();
+        EditorPainter(engine, canvas_.Dc(), font, RECT{0, 0, kWidth, kHeight}).PaintAll();
     }
 
     void PaintLines(int first, int last)
     {
-        GdiFlush();
-        EditorPainter(engine, dc_.Get(), font, RECT{0, 0, kWidth, kHeight}).PaintLines(first, last);
-        GdiFlush();
+        EditorPainter(engine, canvas_.Dc(), font, RECT{0, 0, kWidth, kHeight}).PaintLines(first, last);
     }
 
     int RowTop(int line) const { return (line - 1) * engine.LineHeight(); }
@@ -99,12 +69,7 @@ protected:
     NoClipboard clipboard;
     EditorEngine engine{measurer, observer, clipboard};
 
-    MemoryDeviceContext dc_;
-
-private:
-    GdiObject bitmap_;
-    std::uint32_t* pixels_ = nullptr;
-    std::optional<SelectedObject> selected_;
+    DibCanvas canvas_{kWidth, kHeight, kUnpainted};
 };
 
 TEST_F(Painting, MeasuresTextInTheFont)
@@ -202,14 +167,43 @@ TEST_F(Painting, DrawsNothingWhileFrozen)
     EXPECT_EQ(Count(kUnpainted, 0, 0, kWidth, kHeight), kWidth * kHeight);
 }
 
+// An italic glyph leans out of its advance. The closing quote of a string
+// that ends the row is drawn whole: the rightmost column its ink reaches
+// when the row's text is drawn alone is drawn in the editor too, neither
+// clipped at the stretch's measured width nor covered by the row's fill.
+TEST_F(Painting, TheLastGlyphOfAColouredStretchIsDrawnWhole)
+{
+    const GdiObject italic(CreateFontA(-24, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Courier New"));
+    font = static_cast<HFONT>(italic.Get());
+    measurer.SetFont(font);
+    engine.FocusGained();
+    const std::string text = "s = \"x\"";
+    engine.SetLine(5, text);
+    PaintAll();
+
+    const int top = RowTop(5);
+    const int bottom = top + engine.LineHeight();
+    DibCanvas alone(kWidth, kHeight, kBack);
+    {
+        SelectedObject selected(alone.Dc(), font);
+        SetBkMode(alone.Dc(), TRANSPARENT);
+        TextOutA(alone.Dc(), 16, top, text.data(), static_cast<int>(text.size()));
+    }
+    int inkRight = -1;
+    for (int x = 0; x < kWidth; ++x)
+        if (alone.Count(kBack, RECT{x, top, x + 1, bottom}) < bottom - top)
+            inkRight = x;
+    ASSERT_GE(inkRight, ColumnX(5, static_cast<int>(text.size()) + 1)) << "the closing quote must lean past its advance";
+    EXPECT_LT(Count(kBack, inkRight, top, inkRight + 1, bottom), bottom - top);
+}
+
 // In design mode there is no engine: the control shows its name centred on
 // its background.
 TEST_F(Painting, TheDesignModePictureCentresTheNameOnTheBackground)
 {
     const RECT bounds{100, 50, 300, 150};
-    GdiFlush();
-    PaintDesignModePicture(dc_.Get(), bounds, font, 0x0000FF, 0x00FF00);
-    GdiFlush();
+    PaintDesignModePicture(canvas_.Dc(), bounds, font, 0x0000FF, 0x00FF00);
     EXPECT_EQ(At(101, 51), 0x00FF00u);
     EXPECT_EQ(At(298, 148), 0x00FF00u);
     EXPECT_EQ(At(99, 100), kUnpainted);

@@ -1,6 +1,7 @@
 // EditorPainter: every stretch of text is drawn opaquely in its own colours
-// and clipped to the client area, so a row is painted completely from left
-// to right without erasing first, and nothing flickers.
+// and clipped to the client area, and the rest of a row is filled beside
+// the text, so each pixel of a row is painted once, without erasing first,
+// and nothing flickers.
 #include "EditorPainter.h"
 
 #include "GdiHandles.h"
@@ -106,29 +107,30 @@ void EditorPainter::PaintLine(int line)
     int x = view.leftMargin;
 
     const bool outside = selection.Empty() || line < selection.start.line || line > selection.end.line;
+    const bool selectedToEnd = !outside && line != selection.end.line;
+    // The rest of the row is filled first, so that a last glyph leaning past
+    // its advance (an italic one) draws its ink over the fill, not under it.
+    const int textEnd = x + TextExtent(dc_, std::string_view(record.text).substr(from)).cx;
+    FillRowFrom(textEnd, y, selectedToEnd ? view.selectionBackColour : view.backColour);
+
     if (outside || (selection.start.line == selection.end.line && length == 0)) {
-        x = DrawWithRuns(x, y, record, from, length);
-        FillRowFrom(x, y, view.backColour);
+        DrawWithRuns(x, y, record, from, length);
     } else if (selection.start.line == selection.end.line) {
         const int start = visibleIndex(selection.start.column);
         const int end = std::max(start, visibleIndex(selection.end.column));
         x = DrawWithRuns(x, y, record, from, start);
         x = DrawSelected(x, y, record, start, end);
-        x = DrawWithRuns(x, y, record, end, length);
-        FillRowFrom(x, y, view.backColour);
+        DrawWithRuns(x, y, record, end, length);
     } else if (line == selection.start.line) {
         const int start = visibleIndex(selection.start.column);
         x = DrawWithRuns(x, y, record, from, start);
-        x = DrawSelected(x, y, record, start, length);
-        FillRowFrom(x, y, view.selectionBackColour);
+        DrawSelected(x, y, record, start, length);
     } else if (line == selection.end.line) {
         const int end = visibleIndex(selection.end.column);
         x = DrawSelected(x, y, record, from, end);
-        x = DrawWithRuns(x, y, record, end, length);
-        FillRowFrom(x, y, view.backColour);
+        DrawWithRuns(x, y, record, end, length);
     } else {
-        x = DrawSelected(x, y, record, from, length);
-        FillRowFrom(x, y, view.selectionBackColour);
+        DrawSelected(x, y, record, from, length);
     }
     DrawMarginMark(record, y);
 }
@@ -171,18 +173,17 @@ int EditorPainter::DrawSelected(int x, int y, const LineRecord& record, int from
                        view.selectionForeColour, view.selectionBackColour);
 }
 
+// The background mode is opaque, so the characters' cells are filled behind
+// them; the clip is the client area, not the cells, so a glyph leaning out of
+// its cell keeps its ink.
 int EditorPainter::DrawStretch(int x, int y, std::string_view text, Colour fore, Colour back)
 {
     if (text.empty())
         return x;
-    const int width = TextExtent(dc_, text).cx;
-    RECT cell{x, y, x + width, y + engine_.LineHeight()};
-    IntersectRect(&cell, &cell, &client_);
     SetTextColor(dc_, fore);
     SetBkColor(dc_, back);
-    ExtTextOutA(dc_, x, y, ETO_OPAQUE | ETO_CLIPPED, &cell, text.data(), static_cast<UINT>(text.size()),
-                nullptr);
-    return x + width;
+    ExtTextOutA(dc_, x, y, ETO_CLIPPED, &client_, text.data(), static_cast<UINT>(text.size()), nullptr);
+    return x + TextExtent(dc_, text).cx;
 }
 
 void EditorPainter::Fill(const RECT& area, Colour colour)

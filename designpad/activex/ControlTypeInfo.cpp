@@ -273,7 +273,7 @@ std::int32_t ControlTypeInfo::TypeOfDesc(ITypeInfo& owner, const TYPEDESC& type)
         lastUserType_ = current->hreftype;
         code = TypeOfUserType(owner, current->hreftype);
     }
-    return code == kUnresolved ? kUnresolved : code | (depth << 16);
+    return code == kUnresolved ? kUnresolved : code | (depth << kPointerDepthShift);
 }
 
 std::int32_t ControlTypeInfo::TypeOfUserType(ITypeInfo& owner, HREFTYPE reference)

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace designpad::test {
+namespace velkast::testing {
 
 class DibCanvas {
 public:
@@ -44,11 +44,27 @@ public:
     COLORREF At(int x, int y) const
     {
         GdiFlush();
+        return Pixel(x, y);
+    }
+
+    // How many pixels of a colour lie in a rectangle.
+    int Count(COLORREF colour, const RECT& area) const
+    {
+        GdiFlush();
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                count += Pixel(x, y) == colour;
+        return count;
+    }
+
+private:
+    COLORREF Pixel(int x, int y) const
+    {
         const std::uint32_t pixel = bits_[y * width_ + x];
         return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     }
 
-private:
     int width_;
     int height_;
     HDC dc_ = nullptr;
@@ -57,4 +73,4 @@ private:
     std::uint32_t* bits_ = nullptr;
 };
 
-} // namespace designpad::test
+} // namespace velkast::testing

@@ -1,0 +1,1 @@
+Dim count As Integer ' how many
