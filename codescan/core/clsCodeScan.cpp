@@ -16,8 +16,6 @@ namespace {
 // The marker text of a class end; only its scope code is ever looked at.
 constexpr std::string_view ClassEndMarker = "\xAB" "END\xBF" "CLASS\xBB";
 
-constexpr size_t LineArrayStep = 1024;
-
 } // namespace
 
 bool clsCodeScan::ParseFile(clsOneFile& file, long language)
@@ -80,9 +78,9 @@ void clsCodeScan::SetLanguage(long language)
 
 void clsCodeScan::AddRawLine(std::string_view raw)
 {
+    // The line array grows by the vector's own doubling: growing by a fixed
+    // step would copy the lines once per step and make long files quadratic.
     for (;;) {
-        if (lines_.size() == lines_.capacity())
-            lines_.reserve(lines_.size() + LineArrayStep);
         const size_t feed = raw.find('\n');
         lines_.emplace_back(raw.substr(0, feed));
         NormalizeLine(lines_.back());
