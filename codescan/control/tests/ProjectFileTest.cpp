@@ -5,12 +5,13 @@
 #include "TreeViewFixture.h"
 
 #include "Bstr.h"
+#include "FileAccess.h"
 #include "Programs.h"
 #include "SampleProject.h"
 #include "TreeReader.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <vector>
 
 namespace codescan::control::testing {
 namespace {
@@ -22,8 +23,9 @@ using ProjectFileTest = TreeViewTest;
 
 std::string ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    EXPECT_TRUE(codescan::ReadWholeFile(path, bytes)) << path;
+    return bytes;
 }
 
 // The IDE closes the project right after a failed load, and closing saves.
