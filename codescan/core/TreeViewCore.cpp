@@ -9,6 +9,17 @@
 
 namespace codescan {
 
+namespace {
+
+// A folder with no drive and no root of its own (a bare name has none at
+// all) lies below the current folder.
+bool IsRelativeFolder(std::string_view folder)
+{
+    return !IsAbsolute(folder) && (folder.empty() || !IsPathSeparator(folder.front()));
+}
+
+} // namespace
+
 TreeViewCore::TreeViewCore() : context_(std::make_shared<ProjectContext>()), files_(context_) {}
 
 TreeViewCore::~TreeViewCore()
@@ -77,11 +88,12 @@ bool TreeViewCore::Load(const std::string& szFileName, const std::function<void(
     const std::string entryName = DirectoryEntryName(szFileName);
     if (entryName.empty())
         return false;
-    // The name part as the directory entry writes it, the folder as typed; a
-    // bare name lies in the current folder.
+    // The name part as the directory entry writes it, the folder as typed. A
+    // bare name, or a folder relative to the current one, is completed with
+    // the current folder, since loading changes into the project's folder.
     std::string folder = FolderPart(szFileName);
-    if (folder.empty())
-        folder = CurrentDirectory();
+    if (IsRelativeFolder(folder))
+        folder = CurrentDirectory() + folder;
     const std::string fileName = folder + entryName;
 
     ProjectRecords project;

@@ -306,8 +306,8 @@ TEST(ProjectFile, LoadTakesNamesAndFolderFromTheFile)
 }
 
 // FileName holds the name part as the directory entry writes it and the
-// folder as typed; a bare name is completed with the current folder, so that
-// a later change of folder does not move the project.
+// folder as typed; a bare name or a relative folder is completed with the
+// current folder, so that no change of folder moves the project.
 TEST(ProjectFile, LoadStoresTheEntrysNameAndACompleteFolder)
 {
     ScratchFolder folder;
@@ -328,6 +328,16 @@ TEST(ProjectFile, LoadStoresTheEntrysNameAndACompleteFolder)
     ASSERT_TRUE(bare.Save());
     EXPECT_EQ(ReadBytes(folder.File("MyApp.vkp")), Str("VELKAST1.2") + Num(0) + Num(9) + Num(0));
     EXPECT_FALSE(std::filesystem::exists(elsewhere.File("MyApp.vkp")));
+
+    std::filesystem::create_directory(folder.File("sub"));
+    WriteBytes(folder.File("sub/Rel.vkp"), empty);
+    std::filesystem::current_path(folder.Path());
+    TreeViewCore relative;
+    ASSERT_TRUE(relative.Load("sub/Rel.vkp"));
+    EXPECT_EQ(relative.FileName(), folder.File("sub/Rel.vkp"));
+    relative.ID = 4;
+    ASSERT_TRUE(relative.Save());
+    EXPECT_EQ(ReadBytes(folder.File("sub/Rel.vkp")), Str("VELKAST1.2") + Num(0) + Num(4) + Num(0));
     std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 

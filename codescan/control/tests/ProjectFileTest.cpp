@@ -73,7 +73,8 @@ TEST_F(ProjectFileTest, EveryCutOfARealProjectAnswersFalse)
 }
 
 // FileName takes the name part as the directory entry writes it and the
-// folder as typed; a bare name is completed with the current folder.
+// folder as typed; a bare name or a relative folder is completed with the
+// current folder.
 TEST_F(ProjectFileTest, LoadStoresTheEntrysNameAndACompleteFolder)
 {
     ActivateControl();
@@ -84,6 +85,13 @@ TEST_F(ProjectFileTest, LoadStoresTheEntrysNameAndACompleteFolder)
     ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
     ASSERT_EQ(NumberOf(Call(L"Load", {Variant(L"Sample.vkp")})), -1);
     EXPECT_EQ(TextOf(Get(L"FileName")), Path("sample.vkp"));
+    Call(L"CloseProject");
+
+    CreateDirectoryA((folder_ + "sub").c_str(), nullptr);
+    WriteFile(folder_ + "sub\\", "Rel.vkp", ReadBytes(folder_ + "sample.vkp"));
+    ASSERT_TRUE(SetCurrentDirectoryA(folder_.c_str()));
+    ASSERT_EQ(NumberOf(Call(L"Load", {Variant(L"sub\\Rel.vkp")})), -1);
+    EXPECT_EQ(TextOf(Get(L"FileName")), Path("sub\\Rel.vkp"));
 }
 
 // Script hosts create controls by their version-independent ProgID; Wine's
