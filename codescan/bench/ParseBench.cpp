@@ -1,6 +1,8 @@
 // codescan_bench: parses every C and C++ file under a folder (or named in a
 // list file) as project files, and prints files, lines, classes, functions,
-// variables and the parse rate.
+// variables and the parse rate; then how the parse time of one file grows
+// with its length.
+#include "GrowthBench.h"
 #include "ProjectContext.h"
 #include "TextRules.h"
 #include "clsOneFile.h"
@@ -106,5 +108,5 @@ int main(int argc, char** argv)
     std::printf("files %zu  lines %zu  MB %.2f\n", totals.files, totals.lines, megabytes);
     std::printf("classes %zu  functions %zu  variables %zu\n", totals.classes, totals.functions, totals.variables);
     std::printf("seconds %.3f  MB/s %.1f\n", elapsed.count(), megabytes / elapsed.count());
-    return 0;
+    return codescan::bench::PrintParseGrowth() ? 0 : 1;
 }

@@ -28,9 +28,15 @@ HRESULT CreateTreeView(REFIID riid, void** object)
     }
 }
 
+// The version-independent ProgID names the class itself as well as its
+// CurVer: script hosts that do not follow CurVer create the control by it too.
 const ControlServerClass codeScanControls[] = {
     {{CreateTreeView,
-      {&CLSID_TreeView, L"CodeScan.TreeView", L"CodeScan class tree", L"Apartment", 1, false, &LIBID_CodeScan}},
+      {.clsid = &CLSID_TreeView,
+       .progIdStem = L"CodeScan.TreeView",
+       .description = L"CodeScan class tree",
+       .clsidUnderVersionIndependentProgId = true,
+       .typeLib = &LIBID_CodeScan}},
      {codescan::win::TreeView::classInfo.miscStatus, 1, L"1.0"}},
 };
 

@@ -98,20 +98,25 @@ void CopyToBackup(const std::string& name, const std::string& backupName)
 std::string DirectoryEntryName(const std::string& name)
 {
     const fs::path path(NativePath(name));
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return {};
     const std::string wanted = FileNamePart(name);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    // File names compare without regard to case, as on Windows, also where the
+    // file system itself tells letter cases apart.
     std::string caseBlindMatch;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
+            continue;
         const std::string entry = it->path().filename().string();
         if (entry == wanted)
             return entry;
         if (caseBlindMatch.empty() && EqualsNoCase(entry, wanted))
             caseBlindMatch = entry;
     }
-    return caseBlindMatch.empty() ? wanted : caseBlindMatch;
+    if (caseBlindMatch.empty() && fs::is_regular_file(path, error))
+        return wanted;
+    return caseBlindMatch;
 }
 
 std::string CurrentDirectory()

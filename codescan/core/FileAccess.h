@@ -16,8 +16,8 @@ bool ReplaceFileContent(const std::string& name, const std::string& content);
 bool FileExists(const std::string& name);
 // Deletes the backup name and copies the file to it; failures are ignored.
 void CopyToBackup(const std::string& name, const std::string& backupName);
-// The directory entry's own spelling of a file's name part; empty when the
-// file is not there.
+// The directory entry's own spelling of a file's name part, found without
+// regard to letter case; empty when no such file is there.
 std::string DirectoryEntryName(const std::string& name);
 // The current directory, ending in a separator.
 std::string CurrentDirectory();

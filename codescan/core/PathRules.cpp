@@ -13,15 +13,6 @@ size_t LastSeparator(std::string_view path)
     return path.find_last_of("\\/");
 }
 
-bool IsAbsolute(std::string_view name)
-{
-    if (name.size() >= 2 && name[1] == ':')
-        return true;
-    if (StartsWith(name, "\\\\"))
-        return true;
-    return !name.empty() && name[0] == '/';
-}
-
 bool StartsWithParentStep(std::string_view name)
 {
     return name.size() >= 3 && name[0] == '.' && name[1] == '.' && IsPathSeparator(name[2]);
@@ -45,6 +36,15 @@ bool SeparatorAt(std::string_view text, size_t index)
 }
 
 } // namespace
+
+bool IsAbsolute(std::string_view name)
+{
+    if (name.size() >= 2 && name[1] == ':')
+        return true;
+    if (StartsWith(name, "\\\\"))
+        return true;
+    return !name.empty() && name[0] == '/';
+}
 
 bool IsPathSeparator(char c)
 {

@@ -9,6 +9,8 @@
 namespace codescan {
 
 bool IsPathSeparator(char c);
+// A path with a drive, a network root or, natively, the root "/".
+bool IsAbsolute(std::string_view name);
 
 // The path up to and including its last separator; empty without one.
 std::string FolderPart(std::string_view path);

@@ -9,6 +9,17 @@
 
 namespace codescan {
 
+namespace {
+
+// A folder with no drive and no root of its own (a bare name has none at
+// all) lies below the current folder.
+bool IsRelativeFolder(std::string_view folder)
+{
+    return !IsAbsolute(folder) && (folder.empty() || !IsPathSeparator(folder.front()));
+}
+
+} // namespace
+
 TreeViewCore::TreeViewCore() : context_(std::make_shared<ProjectContext>()), files_(context_) {}
 
 TreeViewCore::~TreeViewCore()
@@ -72,41 +83,36 @@ bool TreeViewCore::WriteProjectFile()
     return clsSaveIntoFile::Save(recordFile_, fileName, context_->Language, ID, files_);
 }
 
-bool TreeViewCore::Load(const std::string& szFileName, const std::function<void()>& beforeRead)
+bool TreeViewCore::Load(const std::string& szFileName, const std::function<void()>& beforeAdding)
 {
     const std::string entryName = DirectoryEntryName(szFileName);
     if (entryName.empty())
         return false;
+    // The name part as the directory entry writes it, the folder as typed. A
+    // bare name, or a folder relative to the current one, is completed with
+    // the current folder, since loading changes into the project's folder.
     std::string folder = FolderPart(szFileName);
-    if (folder.empty())
-        folder = CurrentDirectory();
-    context_->FileName = folder + entryName;
-    SetProjectName(context_->FileName);
-    context_->SetProjectFolder(folder);
-    ChangeDirectory(folder);
-    if (beforeRead)
-        beforeRead();
+    if (IsRelativeFolder(folder))
+        folder = CurrentDirectory() + folder;
+    const std::string fileName = folder + entryName;
 
-    if (!recordFile_.OpenFile(szFileName, false)) {
-        context_->FileName = szFileName;
-        return false;
-    }
-    const clsSaveIntoFile::LoadResult result = clsSaveIntoFile::Load(recordFile_, context_, ID, files_);
+    ProjectRecords project;
+    const bool read = recordFile_.OpenFile(fileName, false) && clsSaveIntoFile::Load(recordFile_, context_, project);
     recordFile_.CloseFile();
-    switch (result) {
-    case clsSaveIntoFile::LoadResult::Loaded:
-        context_->FileName = szFileName;
-        return true;
-    case clsSaveIntoFile::LoadResult::WrongMagic:
+    if (!read) {
         context_->FileName.clear();
         return false;
-    case clsSaveIntoFile::LoadResult::Unrecognised:
-        return false;
-    case clsSaveIntoFile::LoadResult::Damaged:
-        context_->FileName = szFileName;
-        return false;
     }
-    return false;
+    context_->FileName = fileName;
+    context_->Language = project.language;
+    ID = project.id;
+    SetProjectName(fileName);
+    context_->SetProjectFolder(folder);
+    ChangeDirectory(folder);
+    if (beforeAdding)
+        beforeAdding();
+    clsSaveIntoFile::AddLoadedFiles(project, files_);
+    return true;
 }
 
 } // namespace codescan

@@ -41,9 +41,12 @@ public:
     void CloseProject();
     bool Save();
     bool SaveComplete();
-    // beforeRead runs once the file was found and the names were set, just
-    // before its records are read (the control switches timed loading on there).
-    bool Load(const std::string& szFileName, const std::function<void()>& beforeRead = {});
+    // Reads the whole file before it changes anything: a file that is not a
+    // project file, or is damaged anywhere, leaves the project as it was and
+    // FileName empty, so that no later save writes over it. beforeAdding runs
+    // once the file was read and the names were set, just before its files
+    // join the project (the control switches timed loading on there).
+    bool Load(const std::string& szFileName, const std::function<void()>& beforeAdding = {});
 
 private:
     bool WriteProjectFile();

@@ -44,16 +44,19 @@ WordTable BasicTable()
 
 } // namespace
 
-WordTable WordTableFor(long language)
+const WordTable& WordTableFor(long language)
 {
+    static const WordTable braceLanguage = BraceLanguageTable();
+    static const WordTable basic = BasicTable();
+    static const WordTable none;
     switch (language) {
     case LANGUAGE_C:
     case LANGUAGE_JAVA:
-        return BraceLanguageTable();
+        return braceLanguage;
     case LANGUAGE_BASIC:
-        return BasicTable();
+        return basic;
     default:
-        return {};
+        return none;
     }
 }
 

@@ -27,8 +27,9 @@ struct WordTable {
     std::string variableWords[2];
 };
 
-// The table of C and C++, Java or Basic; every other language gets empty words.
-WordTable WordTableFor(long language);
+// The table of C and C++, Java or Basic; every other language gets empty
+// words. The tables are made once and live as long as the program.
+const WordTable& WordTableFor(long language);
 
 // Whether the byte separates words: codes 32 to 47, 58 to 63, 91 to 96
 // except the underscore, and 123 to 128.

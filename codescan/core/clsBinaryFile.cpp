@@ -37,8 +37,10 @@ bool clsBinaryFile::CloseFile()
 
 std::int32_t clsBinaryFile::LoadNumeric()
 {
+    if (Remaining() < NumericSize)
+        throw DamagedFileError("A number runs past the end of the file");
     std::uint32_t value = 0;
-    for (int shift = 0; shift < 32 && position_ < bytes_.size(); shift += 8)
+    for (size_t shift = 0; shift < 8 * NumericSize; shift += 8)
         value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[position_++])) << shift;
     return static_cast<std::int32_t>(value);
 }
@@ -58,7 +60,7 @@ std::string clsBinaryFile::LoadString()
 void clsBinaryFile::SaveNumeric(std::int32_t number)
 {
     const auto value = static_cast<std::uint32_t>(number);
-    for (int shift = 0; shift < 32; shift += 8)
+    for (size_t shift = 0; shift < 8 * NumericSize; shift += 8)
         bytes_ += static_cast<char>((value >> shift) & 0xFF);
 }
 

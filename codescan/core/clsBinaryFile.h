@@ -1,7 +1,7 @@
 // The record file under the project file: little-endian 32-bit numbers and
 // length-prefixed ANSI texts. Reading works on the whole file in memory and
-// never trusts a length beyond what is left; writing collects the bytes and
-// puts them on disk in one piece when the file is closed.
+// never reads a number or a text beyond what is left; writing collects the
+// bytes and puts them on disk in one piece when the file is closed.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace codescan {
 
-// A length or a count in the file that the bytes left cannot hold.
+// A number, a length or a count in the file that the bytes left cannot hold.
 class DamagedFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,6 +20,8 @@ class clsBinaryFile {
 public:
     // Texts longer than this cannot be read back, so longer texts are cut.
     static constexpr std::int32_t MaxTextLength = 31999;
+    // Bytes of a number in the file.
+    static constexpr size_t NumericSize = 4;
 
     bool OpenFile(const std::string& fileName, bool openForWrite);
     // Reads from bytes already in memory.
@@ -27,7 +29,8 @@ public:
     // For a file opened for writing: false when its bytes could not be put in place.
     bool CloseFile();
 
-    // Bytes missing at the end of the file read as 0.
+    // A number cut short by the end of the file throws DamagedFileError: a
+    // project file ends after its last record, never inside a number.
     std::int32_t LoadNumeric();
     // A length outside 1 to MaxTextLength gives an empty text and reads no
     // more; a length beyond the end of the file throws DamagedFileError.

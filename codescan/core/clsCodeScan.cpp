@@ -16,8 +16,6 @@ namespace {
 // The marker text of a class end; only its scope code is ever looked at.
 constexpr std::string_view ClassEndMarker = "\xAB" "END\xBF" "CLASS\xBB";
 
-constexpr size_t LineArrayStep = 1024;
-
 } // namespace
 
 bool clsCodeScan::ParseFile(clsOneFile& file, long language)
@@ -75,14 +73,14 @@ void clsCodeScan::SetLanguage(long language)
     lines_.clear();
     statements_.clear();
     language_ = language;
-    words_ = WordTableFor(language);
+    words_ = &WordTableFor(language);
 }
 
 void clsCodeScan::AddRawLine(std::string_view raw)
 {
+    // The line array grows by the vector's own doubling: growing by a fixed
+    // step would copy the lines once per step and make long files quadratic.
     for (;;) {
-        if (lines_.size() == lines_.capacity())
-            lines_.reserve(lines_.size() + LineArrayStep);
         const size_t feed = raw.find('\n');
         lines_.emplace_back(raw.substr(0, feed));
         NormalizeLine(lines_.back());
@@ -144,36 +142,36 @@ void clsCodeScan::StripLiteralsAndComments()
 void clsCodeScan::StripLine(std::string& line, bool& inBlockComment) const
 {
     if (!inBlockComment) {
-        RemoveLiterals(line, words_.stringDelimiter);
-        RemoveLiterals(line, words_.characterDelimiter);
+        RemoveLiterals(line, words_->stringDelimiter);
+        RemoveLiterals(line, words_->characterDelimiter);
     }
     if (line.empty())
         return;
     if (inBlockComment) {
-        const size_t end = FindWord(line, words_.blockCommentEnd);
+        const size_t end = FindWord(line, words_->blockCommentEnd);
         if (end == std::string::npos) {
             line.clear();
             return;
         }
-        line.erase(0, end + words_.blockCommentEnd.size());
+        line.erase(0, end + words_->blockCommentEnd.size());
         inBlockComment = false;
     }
     for (;;) {
-        const size_t start = FindWord(line, words_.blockCommentStart);
-        const size_t oneLine = FindWord(line, words_.lineComment);
+        const size_t start = FindWord(line, words_->blockCommentStart);
+        const size_t oneLine = FindWord(line, words_->lineComment);
         if (oneLine != std::string::npos && (start == std::string::npos || oneLine < start)) {
             line.resize(oneLine);
             return;
         }
         if (start == std::string::npos)
             return;
-        const size_t end = FindWord(line, words_.blockCommentEnd, start + words_.blockCommentStart.size());
+        const size_t end = FindWord(line, words_->blockCommentEnd, start + words_->blockCommentStart.size());
         if (end == std::string::npos) {
             line.resize(start);
             inBlockComment = true;
             return;
         }
-        line.erase(start, end + words_.blockCommentEnd.size() - start);
+        line.erase(start, end + words_->blockCommentEnd.size() - start);
     }
 }
 
@@ -194,7 +192,7 @@ int clsCodeScan::FindWholeWord(std::string_view text, std::string_view word, siz
 
 std::int16_t clsCodeScan::GetScope(std::string_view text) const
 {
-    for (const ScopeWord& scopeWord : words_.scopeWords)
+    for (const ScopeWord& scopeWord : words_->scopeWords)
         if (FindWholeWord(text, scopeWord.word, 1) != 0)
             return scopeWord.scope;
     return -1;
@@ -230,7 +228,7 @@ bool clsCodeScan::ScanStructure()
 void clsCodeScan::ScanLine(std::string line, std::int32_t lineNumber)
 {
     if (!line.empty()) {
-        for (const std::string& endWord : words_.endOfProcedureWords) {
+        for (const std::string& endWord : words_->endOfProcedureWords) {
             const int position = FindWholeWord(line, endWord, 1);
             if (position > 0) {
                 line.erase(static_cast<size_t>(position - 1), endWord.size());
@@ -239,16 +237,16 @@ void clsCodeScan::ScanLine(std::string line, std::int32_t lineNumber)
             }
         }
     }
-    if (!line.empty() && (FindWholeWord(line, words_.procedureWords[0], 1) > 0 ||
-                          FindWholeWord(line, words_.procedureWords[1], 1) > 0)) {
+    if (!line.empty() && (FindWholeWord(line, words_->procedureWords[0], 1) > 0 ||
+                          FindWholeWord(line, words_->procedureWords[1], 1) > 0)) {
         SetScopeFrom(line);
         Record(line, lineNumber, static_cast<std::uint8_t>(scope_));
         line.clear();
         inProcedure_ = true;
     }
     if (!line.empty() && !inProcedure_ &&
-        (FindWholeWord(line, words_.variableWords[0], 1) > 0 ||
-         FindWholeWord(line, words_.variableWords[1], 1) > 0)) {
+        (FindWholeWord(line, words_->variableWords[0], 1) > 0 ||
+         FindWholeWord(line, words_->variableWords[1], 1) > 0)) {
         Record(line, lineNumber, BasicVariableCode);
         line.clear();
     }
@@ -256,7 +254,7 @@ void clsCodeScan::ScanLine(std::string line, std::int32_t lineNumber)
         stackOverflow_ = true;
         return;
     }
-    if (words_.blockStart.empty() && words_.blockEnd.empty())
+    if (words_->blockStart.empty() && words_->blockEnd.empty())
         return;
     if (!ScanBlocks(line, lineNumber)) {
         stackOverflow_ = true;
@@ -270,7 +268,7 @@ void clsCodeScan::ScanLine(std::string line, std::int32_t lineNumber)
 // declaration or a class on one line) is not read at all.
 bool clsCodeScan::ScanClassWord(std::string& line)
 {
-    const int found = FindWholeWord(line, words_.classWord, 1);
+    const int found = FindWholeWord(line, words_->classWord, 1);
     if (found <= 0)
         return true;
     if (Contains(line, ";")) {
@@ -278,7 +276,7 @@ bool clsCodeScan::ScanClassWord(std::string& line)
         return true;
     }
     const size_t length = line.size();
-    size_t k = static_cast<size_t>(found) + words_.classWord.size(); // 1-based
+    size_t k = static_cast<size_t>(found) + words_->classWord.size(); // 1-based
     while (k < length && IsSeparator(line[k - 1]))
         ++k;
     if (k >= length)
@@ -298,8 +296,8 @@ bool clsCodeScan::ScanClassWord(std::string& line)
 bool clsCodeScan::ScanBlocks(std::string_view line, std::int32_t lineNumber)
 {
     while (!line.empty()) {
-        const size_t start = words_.blockStart.empty() ? std::string_view::npos : line.find(words_.blockStart);
-        const size_t end = words_.blockEnd.empty() ? std::string_view::npos : line.find(words_.blockEnd);
+        const size_t start = words_->blockStart.empty() ? std::string_view::npos : line.find(words_->blockStart);
+        const size_t end = words_->blockEnd.empty() ? std::string_view::npos : line.find(words_->blockEnd);
         if (start == std::string_view::npos && end == std::string_view::npos) {
             if (AtStatementLevel()) {
                 SetScopeFrom(line);
@@ -320,12 +318,12 @@ bool clsCodeScan::ScanBlocks(std::string_view line, std::int32_t lineNumber)
                     return false;
             }
             ++depth_;
-            line.remove_prefix(start + words_.blockStart.size());
+            line.remove_prefix(start + words_->blockStart.size());
         } else {
             if (AtStatementLevel())
                 Record(ClassEndMarker, lineNumber, ClassEndCode);
             --depth_;
-            line.remove_prefix(end + words_.blockEnd.size());
+            line.remove_prefix(end + words_->blockEnd.size());
             if (stack_.Level() == depth_)
                 stack_.Pop();
         }

@@ -3,6 +3,7 @@
 // It works line by line with word tables, a block depth and a class stack.
 #pragma once
 
+#include "Enumerations.h"
 #include "RecordedStatement.h"
 #include "WordTables.h"
 #include "clsStack.h"
@@ -54,7 +55,7 @@ private:
     void Record(std::string_view text, std::int32_t lineNumber, std::uint8_t scopeCode);
 
     long language_ = -1;
-    WordTable words_;
+    const WordTable* words_ = &WordTableFor(LANGUAGE_UDEFINED);
     std::vector<std::string> lines_;
     std::vector<RecordedStatement> statements_;
     clsStack stack_;

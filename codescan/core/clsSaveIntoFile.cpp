@@ -105,7 +105,7 @@ std::shared_ptr<clsOneItem> LoadItemRecord(clsBinaryFile& input, int version)
     return item;
 }
 
-std::shared_ptr<clsClassObject> LoadClassRecord(clsBinaryFile& input, int version, clsOneFile& file)
+std::shared_ptr<clsClassObject> LoadClassRecord(clsBinaryFile& input, int version)
 {
     auto cls = std::make_shared<clsClassObject>();
     cls->Name = input.LoadString();
@@ -120,9 +120,6 @@ std::shared_ptr<clsClassObject> LoadClassRecord(clsBinaryFile& input, int versio
     const std::int32_t functions = LoadCount(input, MinimumItemRecord(version));
     for (std::int32_t i = 0; i < functions; ++i)
         cls->AppendLoadedFunction(LoadItemRecord(input, version), functionNumbers);
-    ClassTreeSink* tree = file.Context().Tree;
-    if (tree && (variables > 0 || (functions > 0 && file.PresentContent())))
-        tree->AddClassNode(file, *cls);
     return cls;
 }
 
@@ -137,19 +134,31 @@ void LoadFileRecord(clsBinaryFile& input, int version, clsOneFile& file)
     if (version > PresentContentFromAbove)
         file.LoadPresentContent(input.LoadNumeric() != 0);
     for (std::int32_t i = 0; i < classes; ++i)
-        if (!file.AppendLoadedClass(LoadClassRecord(input, version, file)))
+        if (!file.AppendLoadedClass(LoadClassRecord(input, version)))
             throw DamagedFileError("Two classes of one name in one file");
 }
 
-void LoadFiles(clsBinaryFile& input, int version, clsAllFiles& files,
-               const std::shared_ptr<ProjectContext>& fileContext)
+void LoadFiles(clsBinaryFile& input, int version, const std::shared_ptr<ProjectContext>& fileContext,
+               std::vector<std::shared_ptr<clsOneFile>>& files)
 {
     const std::int32_t count = LoadCount(input, MinimumFileRecord(version));
     for (std::int32_t i = 0; i < count; ++i) {
         auto file = std::make_shared<clsOneFile>(fileContext);
         LoadFileRecord(input, version, *file);
-        files.AddLoadedFile(file);
+        files.push_back(std::move(file));
     }
+}
+
+// A class shows in the class view when it has variables, or functions in a
+// file whose content is shown.
+void AddLoadedClassNodes(clsOneFile& file)
+{
+    ClassTreeSink* tree = file.Context().Tree;
+    if (!tree)
+        return;
+    for (const auto& cls : file.Classes().Items())
+        if (cls->CountVars() > 0 || (cls->CountFunc() > 0 && file.PresentContent()))
+            tree->AddClassNode(file, *cls);
 }
 
 } // namespace
@@ -182,9 +191,8 @@ bool clsSaveIntoFile::Save(clsBinaryFile& output, const std::string& fileName, s
     return true;
 }
 
-clsSaveIntoFile::LoadResult clsSaveIntoFile::Load(clsBinaryFile& input,
-                                                  const std::shared_ptr<ProjectContext>& context,
-                                                  std::int32_t& id, clsAllFiles& files)
+bool clsSaveIntoFile::Load(clsBinaryFile& input, const std::shared_ptr<ProjectContext>& context,
+                           ProjectRecords& project)
 {
     try {
         int version = LegacyVersion;
@@ -193,19 +201,27 @@ clsSaveIntoFile::LoadResult clsSaveIntoFile::Load(clsBinaryFile& input,
             input.Reset();
             const std::string magic = input.LoadString();
             if (magic.compare(0, 7, "VELKAST") != 0)
-                return LoadResult::WrongMagic;
+                return false;
             version = VersionOf(magic);
-            context->Language = input.LoadNumeric();
+            project.language = input.LoadNumeric();
         } else if (first < LegacyLanguageBelow) {
-            context->Language = first;
+            project.language = first;
         } else {
-            return LoadResult::Unrecognised;
+            return false;
         }
-        id = input.LoadNumeric();
-        LoadFiles(input, version, files, context);
-        return LoadResult::Loaded;
+        project.id = input.LoadNumeric();
+        LoadFiles(input, version, context, project.files);
+        return true;
     } catch (const DamagedFileError&) {
-        return LoadResult::Damaged;
+        return false;
+    }
+}
+
+void clsSaveIntoFile::AddLoadedFiles(const ProjectRecords& project, clsAllFiles& files)
+{
+    for (const auto& file : project.files) {
+        AddLoadedClassNodes(*file);
+        files.AddLoadedFile(file);
     }
 }
 

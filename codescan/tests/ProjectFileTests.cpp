@@ -1,5 +1,6 @@
 // The project file: exact bytes, a golden round trip, the version table,
-// damaged files, long texts, the backup and the all-or-nothing save.
+// damaged and cut files that load nothing, long texts, the backup, the
+// all-or-nothing save and the names that Load stores.
 #include "ModelDump.h"
 #include "TestSupport.h"
 #include "TreeViewCore.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 namespace codescan::test {
 namespace {
@@ -104,18 +106,18 @@ TEST(ProjectFile, VersionTable)
     }
 }
 
-TEST(ProjectFile, RefusedStarts)
+TEST(ProjectFile, RefusedStartsLeaveNoFileName)
 {
     struct Refused {
         const char* name;
         std::string bytes;
-        bool fileNameEmptied;
     };
     const Refused cases[] = {
-        {"first number 0", Num(0) + Num(0) + Num(0), false},
-        {"first number 5", Num(5) + Num(0) + Num(0), false},
-        {"first number -32768", Num(-32768) + Num(0) + Num(0), false},
-        {"wrong magic", Str("VELKASX1.2") + Num(0) + Num(0) + Num(0), true},
+        {"first number 0", Num(0) + Num(0) + Num(0)},
+        {"first number 5", Num(5) + Num(0) + Num(0)},
+        {"first number -32768", Num(-32768) + Num(0) + Num(0)},
+        {"wrong magic", Str("VELKASX1.2") + Num(0) + Num(0) + Num(0)},
+        {"empty file", ""},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +125,7 @@ TEST(ProjectFile, RefusedStarts)
         WriteBytes(folder.File("r.vkp"), c.bytes);
         TreeViewCore project;
         EXPECT_FALSE(project.Load(folder.File("r.vkp")));
-        EXPECT_EQ(project.FileName().empty(), c.fileNameEmptied);
+        EXPECT_EQ(project.FileName(), "");
         EXPECT_EQ(project.files().Count(), 0);
     }
 }
@@ -138,45 +140,109 @@ TEST(ProjectFile, MissingFileChangesNothing)
     EXPECT_EQ(project.ID, 3);
 }
 
-TEST(ProjectFile, DamagedFilesFailCleanlyKeepingWhatWasRead)
+// A project that was open when a load failed: the load changes none of it
+// and shows nothing, but leaves no file name to save under.
+class FailedLoad {
+public:
+    FailedLoad()
+    {
+        project.NewProject("C:\\Proj\\Old.vkp", LANGUAGE_BASIC, 7);
+        project.SetTree(&tree);
+    }
+    ~FailedLoad() { project.SetTree(nullptr); }
+
+    void ExpectNothingChanged()
+    {
+        EXPECT_EQ(project.FileName(), "");
+        EXPECT_EQ(project.files().Count(), 0);
+        EXPECT_EQ(project.Language(), LANGUAGE_BASIC);
+        EXPECT_EQ(project.ID, 7);
+        EXPECT_EQ(project.GetProjectName(), "Old");
+        EXPECT_TRUE(tree.calls.empty()) << tree.calls.front();
+    }
+
+    RecordingTree tree;
+    TreeViewCore project;
+};
+
+TEST(ProjectFile, DamagedFilesFailAndChangeNothing)
 {
     const std::string header = Str("VELKAST1.2") + Num(0) + Num(1);
-    const std::string goodFile = Str("a.cpp") + Num(1) + Num(0) + Num(0) + Str("") + Num(-1);
+    const std::string goodFile = Str("a.cpp") + Num(1) + Num(1) + Num(0) + Str("") + Num(-1) + Str("CA") + Num(0) +
+                                 Str("") + Num(0) + Num(1) + Str("m_n") + Num(3) + Num(1) + Num(0) + Str("") +
+                                 Str("int") + Num(0);
     struct Damaged {
         const char* name;
         std::string bytes;
-        short filesKept;
     };
     const Damaged cases[] = {
-        {"file count beyond the file", Str("VELKAST1.2") + Num(0) + Num(1) + Num(30000), 0},
-        {"file count above 16 bits", Str("VELKAST1.2") + Num(0) + Num(1) + Num(40000), 0},
-        {"negative file count", Str("VELKAST1.2") + Num(0) + Num(1) + Num(-3), 0},
-        {"text running past the end", header + Num(2) + goodFile + Num(5000) + std::string(40, 'z'), 1},
+        {"file count beyond the file", header + Num(30000)},
+        {"file count above 16 bits", header + Num(40000)},
+        {"negative file count", header + Num(-3)},
+        {"text running past the end", header + Num(2) + goodFile + Num(5000) + std::string(40, 'z')},
         {"class count beyond the file",
-         header + Num(2) + goodFile + Str("b.cpp") + Num(1) + Num(20000) + Num(0) + Str("") + Num(-1), 1},
-        {"kind outside 16 bits", header + Num(1) + Str("a.cpp") + Num(70000) + Num(0) + Num(0) + Str("") + Num(-1),
-         0},
+         header + Num(2) + goodFile + Str("b.cpp") + Num(1) + Num(20000) + Num(0) + Str("") + Num(-1)},
+        {"kind outside 16 bits", header + Num(1) + Str("a.cpp") + Num(70000) + Num(0) + Num(0) + Str("") + Num(-1)},
+        {"second file record missing", header + Num(2) + goodFile},
+        {"file count missing", header},
+        {"file count cut short", header + Num(1).substr(0, 2)},
     };
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
         WriteBytes(folder.File("d.vkp"), c.bytes);
-        TreeViewCore project;
-        EXPECT_FALSE(project.Load(folder.File("d.vkp")));
-        EXPECT_EQ(project.files().Count(), c.filesKept);
-        EXPECT_EQ(project.FileName(), folder.File("d.vkp"));
+        FailedLoad failed;
+        EXPECT_FALSE(failed.project.Load(folder.File("d.vkp")));
+        failed.ExpectNothingChanged();
     }
 }
 
-TEST(ProjectFile, EveryCutOfTheGoldenFileLoadsOrFailsCleanly)
+TEST(ProjectFile, EveryCutOfARealProjectAnswersFalseAndChangesNothing)
 {
     ScratchFolder folder;
-    const std::string golden = ReadBytes(DataPath("rich.vkp"));
-    for (size_t length = 0; length < golden.size(); ++length) {
-        WriteBytes(folder.File("cut.vkp"), golden.substr(0, length));
+    const std::string whole = ReadBytes(SamplePath("sample.vkp"));
+    ASSERT_GT(whole.size(), 26u);
+    std::vector<size_t> cutsThatLoaded;
+    for (size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE("cut after " + std::to_string(length) + " bytes");
+        WriteBytes(folder.File("cut.vkp"), whole.substr(0, length));
+        FailedLoad failed;
+        if (failed.project.Load(folder.File("cut.vkp")))
+            cutsThatLoaded.push_back(length);
+        failed.ExpectNothingChanged();
+    }
+    EXPECT_EQ(cutsThatLoaded, std::vector<size_t>{});
+
+    WriteBytes(folder.File("whole.vkp"), whole);
+    TreeViewCore project;
+    ASSERT_TRUE(project.Load(folder.File("whole.vkp")));
+    EXPECT_EQ(project.files().Count(), 3);
+}
+
+// The IDE closes the project after a failed load, and closing saves: the
+// file that failed must come through that unchanged.
+TEST(ProjectFile, AFailedLoadThenCloseLeavesTheFileAsItWas)
+{
+    const std::string whole = ReadBytes(SamplePath("sample.vkp"));
+    struct Failing {
+        const char* name;
+        std::string bytes;
+    };
+    const Failing cases[] = {
+        {"a text file", "Notes of the meeting\r\n- ship the sample project\r\n"},
+        {"a damaged project", whole.substr(0, whole.size() / 2)},
+    };
+    for (const Failing& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        WriteBytes(folder.File("x.vkp"), c.bytes);
         TreeViewCore project;
-        project.Load(folder.File("cut.vkp"));
-        EXPECT_LE(project.files().Count(), 8);
+        project.CreateBackup = true;
+        EXPECT_FALSE(project.Load(folder.File("x.vkp")));
+        EXPECT_FALSE(project.Save());
+        project.CloseProject();
+        EXPECT_EQ(ReadBytes(folder.File("x.vkp")), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(folder.File("x.vkp.bak")));
     }
 }
 
@@ -236,6 +302,43 @@ TEST(ProjectFile, LoadTakesNamesAndFolderFromTheFile)
     EXPECT_EQ(project.GetProjectName(), "Myapp");
     EXPECT_EQ(project.ProjectFolder(), folder.Path());
     EXPECT_EQ(std::filesystem::current_path().string() + "/", folder.Path());
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+}
+
+// FileName holds the name part as the directory entry writes it and the
+// folder as typed; a bare name or a relative folder is completed with the
+// current folder, so that no change of folder moves the project.
+TEST(ProjectFile, LoadStoresTheEntrysNameAndACompleteFolder)
+{
+    ScratchFolder folder;
+    ScratchFolder elsewhere;
+    const std::string empty = Str("VELKAST1.2") + Num(0) + Num(0) + Num(0);
+    WriteBytes(folder.File("MyApp.vkp"), empty);
+
+    TreeViewCore upper;
+    ASSERT_TRUE(upper.Load(folder.File("MYAPP.VKP")));
+    EXPECT_EQ(upper.FileName(), folder.File("MyApp.vkp"));
+
+    std::filesystem::current_path(folder.Path());
+    TreeViewCore bare;
+    ASSERT_TRUE(bare.Load("MyApp.vkp"));
+    EXPECT_EQ(bare.FileName(), folder.File("MyApp.vkp"));
+    bare.ID = 9;
+    std::filesystem::current_path(elsewhere.Path());
+    ASSERT_TRUE(bare.Save());
+    EXPECT_EQ(ReadBytes(folder.File("MyApp.vkp")), Str("VELKAST1.2") + Num(0) + Num(9) + Num(0));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.File("MyApp.vkp")));
+
+    std::filesystem::create_directory(folder.File("sub"));
+    WriteBytes(folder.File("sub/Rel.vkp"), empty);
+    std::filesystem::current_path(folder.Path());
+    TreeViewCore relative;
+    ASSERT_TRUE(relative.Load("sub/Rel.vkp"));
+    EXPECT_EQ(relative.FileName(), folder.File("sub/Rel.vkp"));
+    relative.ID = 4;
+    ASSERT_TRUE(relative.Save());
+    EXPECT_EQ(ReadBytes(folder.File("sub/Rel.vkp")), Str("VELKAST1.2") + Num(0) + Num(4) + Num(0));
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
 TEST(ProjectFile, CloseProjectSavesAndEmpties)

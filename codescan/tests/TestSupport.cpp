@@ -19,6 +19,11 @@ std::string DataPath(const std::string& name)
     return std::string(folder ? folder : "data") + "/" + name;
 }
 
+std::string SamplePath(const std::string& name)
+{
+    return DataPath("../../win/tests/data/sample/" + name);
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

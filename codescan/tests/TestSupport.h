@@ -12,6 +12,9 @@
 namespace codescan::test {
 
 std::string DataPath(const std::string& name);
+// A file of the sample project that the control's tests load: a real project
+// of three files (geometry.h, geometry.cpp, notes.txt).
+std::string SamplePath(const std::string& name);
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 

@@ -19,6 +19,8 @@ constexpr const wchar_t* ClassKey = L"CLSID\\{80859633-11E4-4D21-A2C1-9EB5DFDDE5
 TEST_F(TreeViewTest, RegistersAsAControlOfTheCatalogue)
 {
     EXPECT_EQ(velkast::testing::ReadClassesRootValue(L"CodeScan.TreeView\\CurVer"), L"CodeScan.TreeView.1");
+    EXPECT_EQ(velkast::testing::ReadClassesRootValue(L"CodeScan.TreeView\\CLSID"),
+              L"{80859633-11E4-4D21-A2C1-9EB5DFDDE56B}");
     for (const wchar_t* key : {L"\\Control", L"\\ToolboxBitmap32", L"\\MiscStatus\\1", L"\\TypeLib", L"\\Version",
                                L"\\InprocServer32"})
         EXPECT_TRUE(velkast::testing::ClassesRootKeyExists(std::wstring(ClassKey) + key)) << key;
