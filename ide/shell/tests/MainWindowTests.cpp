@@ -6,6 +6,7 @@
 #include "frmMain.h"
 
 #include "Application.h"
+#include "RegistryReader.h"
 #include "RuntimeError.h"
 #include "Settings.h"
 
@@ -226,21 +227,14 @@ TEST_F(MainWindow, CommandLineOpensCodeWindowsUnderLowerCasedJoinedNames)
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(MainWindow, NoArgumentRegistersTheProjectTypeWithTheProgramPathQuoted)
+TEST_F(MainWindow, NoArgumentRegistersTheProjectTypeWithTheShell)
 {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L".vkp");
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"Velkast");
     frmMain main;
     main.Show();
     ParseCommandLine(L"");
-    wchar_t command[1024] = {};
-    DWORD size = sizeof(command);
-    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, L"Software\\Classes\\Velkast\\shell\\open\\command", nullptr,
-                           RRF_RT_REG_SZ, nullptr, command, &size),
-              ERROR_SUCCESS);
-    EXPECT_EQ(std::wstring(command), L"\"" + App().Path + L"\\Velkast.exe\" %1");
-    wchar_t type[64] = {};
-    size = sizeof(type);
-    RegGetValueW(HKEY_CURRENT_USER, L"Software\\Classes\\.vkp", nullptr, RRF_RT_REG_SZ, nullptr, type, &size);
-    EXPECT_EQ(std::wstring(type), L"Velkast");
+    EXPECT_EQ(velkast::testing::AssociatedCommand(L".vkp"), L"\"" + App().Path + L"\\Velkast.exe\" %1");
     EXPECT_TRUE(main.Children().empty());
     main.Unload();
 }
