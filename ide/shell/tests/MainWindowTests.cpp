@@ -14,8 +14,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace velkast::shell;
 using namespace velkast::forms;
@@ -65,6 +67,54 @@ void Highlight(frmMain& main, const Menu& item)
 double StoredPlace(const wchar_t* key)
 {
     return std::stod(GetSetting(kTitle, L"Settings", key, L"-1"));
+}
+
+// Every place a child window of the main window takes, in the main window's
+// client coordinates, recorded as the window procedures see the moves.
+std::map<HWND, std::vector<RECT>> childMoves;
+
+LRESULT CALLBACK RecordChildMoves(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGED &&
+        (GetWindowLongW(message->hwnd, GWL_STYLE) & WS_CHILD)) {
+        const auto* place = reinterpret_cast<const WINDOWPOS*>(message->lParam);
+        if (!(place->flags & SWP_NOMOVE) || !(place->flags & SWP_NOSIZE))
+            childMoves[message->hwnd].push_back({place->x, place->y, place->x + place->cx, place->y + place->cy});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The pixels of an image of the list (positions from 1) drawn over the mask
+// colour, with 0 where the picture is transparent.
+std::vector<DWORD> PicturePixels(const ImageList& list, long position)
+{
+    const int width = list.ImageWidth(), height = list.ImageHeight();
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP canvas = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, canvas);
+    constexpr DWORD kMask = 0xFF00FF;
+    std::fill_n(static_cast<DWORD*>(bits), width * height, kMask);
+    ImageList_Draw(list.Handle(), static_cast<int>(position - 1), dc, 0, 0, ILD_TRANSPARENT);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width * height);
+    for (DWORD& pixel : pixels)
+        pixel = (pixel & 0xFFFFFF) == kMask ? 0 : (pixel | 0xFF000000);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(canvas);
+    return pixels;
+}
+
+RECT PlaceInParent(HWND window)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
 }
 
 }
@@ -196,6 +246,39 @@ TEST_F(MainWindow, PlaceIsSavedOnCloseAndRestoredOnTheNextStart)
     second.Unload();
     EXPECT_NEAR(StoredPlace(L"MainLeft"), 1500, 15) << "a minimized window keeps the last normal place";
     EXPECT_NEAR(StoredPlace(L"MainWidth"), 8000, 15);
+}
+
+TEST_F(MainWindow, ResizingMovesEachWindowOnceAndTheClientAreaNeverOverADockSite)
+{
+    frmMain main;
+    main.Show();
+    for (PictureBox& site : main.dockPlace)
+        site.SetVisible(true);
+    main.ArrangeDockSites();
+
+    for (const auto& [width, height] : {std::pair{9000.0, 8000.0}, std::pair{5000.0, 4500.0}}) {
+        RedrawWindow(main.hWnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        childMoves.clear();
+        const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, RecordChildMoves, nullptr, GetCurrentThreadId());
+        main.Move(main.Left(), main.Top(), width, height);
+        UnhookWindowsHookEx(hook);
+
+        ASSERT_FALSE(childMoves[main.MDIClient()].empty()) << "the client area follows the window";
+        RECT status{}, toRepaint{};
+        GetClientRect(main.sbStatusBar.hWnd(), &status);
+        GetUpdateRect(main.sbStatusBar.hWnd(), &toRepaint, FALSE);
+        EXPECT_TRUE(EqualRect(&status, &toRepaint)) << "the status bar's old size grip is painted over";
+        for (const auto& [window, places] : childMoves)
+            EXPECT_EQ(places.size(), 1u) << "a window goes straight to its place";
+        for (size_t index = 0; index < main.dockPlace.size(); ++index) {
+            const RECT sitePlace = PlaceInParent(main.dockPlace[index].hWnd());
+            for (const RECT& clientPlace : childMoves[main.MDIClient()]) {
+                RECT overlap{};
+                EXPECT_FALSE(IntersectRect(&overlap, &clientPlace, &sitePlace)) << "dock site " << index;
+            }
+        }
+    }
+    main.Unload();
 }
 
 TEST(CommandLine, ArgumentsFollowTheProgramName)
