@@ -46,6 +46,8 @@ void CPictMenus::Init(forms::ImageList& iList)
             item->SetCaption(caption);
     }
     MenuImages = &iList;
+    for (forms::Menu* item : DecoratedItems())
+        item->SetOwnerDrawn(true);
     AssociateMainFormMenus();
     for (forms::Menu* item : owner_.MenuItems()) {
         if (!IsNumber(item->Tag))
@@ -93,8 +95,25 @@ void CPictMenus::UpdateMenus()
         DrawMenuBar(owner_.hWnd());
 }
 
+std::vector<forms::Menu*> CPictMenus::DecoratedItems() const
+{
+    std::vector<forms::Menu*> items;
+    for (forms::Menu* item : owner_.MenuItems()) {
+        const forms::Menu* top = item;
+        while (top->ParentMenu())
+            top = top->ParentMenu();
+        if (top != item && IsNumber(top->Tag))
+            items.push_back(item);
+    }
+    return items;
+}
+
 void CPictMenus::ReturnToNormal()
 {
+    if (decorated_) {
+        for (forms::Menu* item : DecoratedItems())
+            item->SetOwnerDrawn(false);
+    }
     decorated_ = false;
     statusTexts_.clear();
     for (forms::Menu* item : pictured_)

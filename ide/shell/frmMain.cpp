@@ -334,6 +334,15 @@ LRESULT frmMain::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_MENUSELECT)
         graphMenus_->ItemHighlighted(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+    // A menu's items come with no control id.
+    if (message == WM_MEASUREITEM && wParam == 0) {
+        graphMenus_->MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    if (message == WM_DRAWITEM && wParam == 0) {
+        graphMenus_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
     return MDIForm::WindowProc(message, wParam, lParam);
 }
 

@@ -167,21 +167,134 @@ TEST_F(MainWindow, ItemsOfTheIconTableShowTheirPictures)
 {
     frmMain main;
     main.Load();
-    const auto picture = [&main](const Menu& item) {
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_BITMAP;
-        GetMenuItemInfoW(GetMenu(main.hWnd()), item.CommandId(), FALSE, &info);
-        return info.hbmpItem;
-    };
-    EXPECT_NE(picture(main.mnuFileSave), nullptr);
-    EXPECT_NE(picture(main.mnuBookToggle), nullptr);
-    EXPECT_EQ(picture(main.mnuFileSaveAs), nullptr) << "no icon in the table";
+    EXPECT_NE(main.mnuFileSave.Picture(), nullptr);
+    EXPECT_NE(main.mnuBookToggle.Picture(), nullptr);
+    EXPECT_EQ(main.mnuFileSaveAs.Picture(), nullptr) << "no icon in the table";
     EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Edit-&Bookmarks-&Toggle bookmark"), &main.mnuBookToggle);
     EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Project-Add &File-&Form"), &main.mnuProjAddFileForm);
     EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Edit-&Toggle bookmark"), nullptr) << "a status key, not an icon key";
     main.Unload();
     EXPECT_EQ(main.mnuFileSave.Picture(), nullptr) << "the decoration ends with the window";
+}
+
+TEST_F(MainWindow, DropDownItemsAreDrawnInCaptionAndShortcutColumns)
+{
+    frmMain main;
+    main.Load();
+    const HMENU bar = GetMenu(main.hWnd());
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_DATA;
+    GetMenuItemInfoW(bar, main.mnuViewProjectExplorer.CommandId(), FALSE, &info);
+    EXPECT_TRUE(info.fType & MFT_OWNERDRAW);
+    EXPECT_EQ(info.dwItemData, reinterpret_cast<ULONG_PTR>(&main.mnuViewProjectExplorer));
+    GetMenuItemInfoW(bar, 0, TRUE, &info);
+    EXPECT_FALSE(info.fType & MFT_OWNERDRAW) << "the menu bar stays the system's";
+
+    // The widths the menu font gives the texts of the View and Tools menus.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    const auto width = [dc](const wchar_t* text) {
+        RECT place{};
+        DrawTextW(dc, text, -1, &place, DT_SINGLELINE | DT_CALCRECT);
+        return static_cast<UINT>(place.right);
+    };
+    // The first column shows the item's picture, or its check mark.
+    struct Case { Menu* item; UINT widestCaption; UINT widestShortcut; bool marked; };
+    const Case cases[] = {
+        {&main.mnuViewProjectExplorer, width(L"&Project Explorer"), width(L"Ctrl+R"), true},
+        {&main.mnuViewOutput, width(L"&Project Explorer"), width(L"Ctrl+R"), false},
+        {&main.mnuToolObjectViewer, width(L"&Add-In Manager"), width(L"F6"), true},
+        {&main.mnuEditCut, width(L"Uncomment code block"), width(L"Ctrl+X"), true},
+    };
+    for (const Case& c : cases) {
+        MEASUREITEMSTRUCT measure{ODT_MENU, 0, c.item->CommandId(), 0, 0, reinterpret_cast<ULONG_PTR>(c.item)};
+        SendMessageW(main.hWnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+        ASSERT_GT(measure.itemWidth, c.widestCaption + c.widestShortcut + 16 + 16) << c.item->Name();
+        ASSERT_GE(measure.itemHeight, 16u);
+
+        // Drawn into a bitmap of the measured size: caption ink, then a gap
+        // of blank columns, then the shortcut's ink.
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), static_cast<LONG>(measure.itemWidth),
+                            -static_cast<LONG>(measure.itemHeight), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        const HBITMAP canvas = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ previousCanvas = SelectObject(dc, canvas);
+        DRAWITEMSTRUCT draw{ODT_MENU, 0, c.item->CommandId(), ODA_DRAWENTIRE, 0,
+                            reinterpret_cast<HWND>(bar), dc,
+                            {0, 0, static_cast<LONG>(measure.itemWidth), static_cast<LONG>(measure.itemHeight)},
+                            reinterpret_cast<ULONG_PTR>(c.item)};
+        SendMessageW(main.hWnd(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+        GdiFlush();
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        const DWORD background = pixels[measure.itemWidth - 1] & 0xFFFFFF;
+        std::vector<bool> inked(measure.itemWidth, false);
+        for (UINT y = 0; y < measure.itemHeight; ++y) {
+            for (UINT x = 0; x < measure.itemWidth; ++x)
+                inked[x] = inked[x] || (pixels[y * measure.itemWidth + x] & 0xFFFFFF) != background;
+        }
+        SelectObject(dc, previousCanvas);
+        DeleteObject(canvas);
+        // Runs of inked columns right of the picture column: the caption's
+        // letters, then after the widest caption a clear gap, the shortcut.
+        int lastInk = -1, widestGap = 0, firstText = -1;
+        for (int x = 24; x < static_cast<int>(measure.itemWidth); ++x) {
+            if (!inked[x])
+                continue;
+            if (firstText < 0)
+                firstText = x;
+            else
+                widestGap = std::max(widestGap, x - lastInk - 1);
+            lastInk = x;
+        }
+        ASSERT_GE(firstText, 0) << c.item->Name() << ": nothing drawn";
+        EXPECT_EQ(std::find(inked.begin(), inked.begin() + 24, true) != inked.begin() + 24, c.marked)
+            << c.item->Name() << ": the first column";
+        EXPECT_GE(lastInk - firstText + 1, static_cast<int>(c.widestCaption) + 16) << c.item->Name();
+        EXPECT_GE(widestGap, 16) << c.item->Name();
+    }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(font);
+    main.Unload();
+}
+
+TEST_F(MainWindow, EveryPictureOfTheImageListIsItsOwnDrawing)
+{
+    frmMain main;
+    main.Load();
+    std::map<std::wstring, std::vector<DWORD>> pictures;
+    for (long position = 1; position <= main.imgMenu.Count(); ++position)
+        pictures[main.imgMenu.Key(position)] = PicturePixels(main.imgMenu, position);
+    for (const wchar_t* key : {L"New", L"Open", L"Save", L"SaveAll", L"Print", L"FindInFiles", L"Cut", L"Copy",
+                               L"Paste", L"Properties", L"Hourglass", L"Undo", L"Find", L"SetBookmark", L"Web"})
+        EXPECT_EQ(pictures.count(key), 1u) << key;
+
+    const auto differing = [](const std::vector<DWORD>& one, const std::vector<DWORD>& other, DWORD channels) {
+        int count = 0;
+        for (size_t pixel = 0; pixel < one.size(); ++pixel)
+            count += (one[pixel] & channels) != (other[pixel] & channels);
+        return count;
+    };
+    for (const auto& [key, pixels] : pictures) {
+        for (const auto& [otherKey, otherPixels] : pictures) {
+            if (key < otherKey) {
+                EXPECT_GE(differing(pixels, otherPixels, 0xFFFFFFFF), 12) << key << " and " << otherKey;
+            }
+        }
+    }
+    // Pictures a user could mix up differ in shape, not only in colour.
+    constexpr DWORD kOpaque = 0xFF000000;
+    for (const auto& [one, other] : {std::pair{L"Save", L"SaveAll"}, std::pair{L"Cut", L"Copy"},
+                                     std::pair{L"New", L"Open"}, std::pair{L"Find", L"FindInFiles"},
+                                     std::pair{L"Copy", L"Paste"}, std::pair{L"Open", L"Close"}})
+        EXPECT_GE(differing(pictures[one], pictures[other], kOpaque), 12) << one << " and " << other;
+    main.Unload();
 }
 
 TEST_F(MainWindow, AnAddInsItemGetsItsPictureOnceAndItsStatusText)
