@@ -221,11 +221,11 @@ HBITMAP CPictMenus::MenuPicture(long index)
     constexpr DWORD kBackground = 0x00FF00FF;
     auto* pixels = static_cast<DWORD*>(bits);
     std::fill(pixels, pixels + width * height, kBackground);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, picture.get());
-    ImageList_Draw(MenuImages->Handle(), static_cast<int>(index - 1), dc, 0, 0, ILD_TRANSPARENT);
-    SelectObject(dc, previous);
-    DeleteDC(dc);
+    {
+        const win32::MemoryDeviceContext dc;
+        const win32::SelectedObject selected(dc.Get(), picture.get());
+        ImageList_Draw(MenuImages->Handle(), static_cast<int>(index - 1), dc.Get(), 0, 0, ILD_TRANSPARENT);
+    }
     for (DWORD* pixel = pixels; pixel != pixels + width * height; ++pixel)
         *pixel = (*pixel & 0x00FFFFFF) == kBackground ? 0 : (*pixel | 0xFF000000);
     pictures_.push_back(std::move(picture));

@@ -14,35 +14,8 @@ constexpr int kColumnGap = 24;                    // from the widest caption to 
 constexpr int kRightMargin = 20;                  // room for a drop-down's arrow
 constexpr int kVerticalPadding = 6;
 
-// Selects a GDI object into a device context for as long as it lives.
-class Selection {
-public:
-    Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
-    Selection(const Selection&) = delete;
-    Selection& operator=(const Selection&) = delete;
-    ~Selection()
-    {
-        if (previous_)
-            SelectObject(dc_, previous_);
-    }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
-
-// The screen's device context, for measuring text.
-class ScreenContext {
-public:
-    ScreenContext() : dc_(GetDC(nullptr)) {}
-    ScreenContext(const ScreenContext&) = delete;
-    ScreenContext& operator=(const ScreenContext&) = delete;
-    ~ScreenContext() { ReleaseDC(nullptr, dc_); }
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
+using win32::MemoryDeviceContext;
+using win32::SelectedObject;
 
 void DrawCheckMark(HDC dc, RECT box, COLORREF colour)
 {
@@ -50,7 +23,7 @@ void DrawCheckMark(HDC dc, RECT box, COLORREF colour)
     const int y = box.top + (box.bottom - box.top - kPictureSize) / 2;
     const POINT tick[] = {{x + 4, y + 8}, {x + 7, y + 11}, {x + 12, y + 4}};
     const win32::UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, colour));
-    const Selection selected(dc, pen.get());
+    const SelectedObject selected(dc, pen.get());
     Polyline(dc, tick, 3);
 }
 
@@ -91,13 +64,13 @@ MenuItemPainter::Columns MenuItemPainter::MeasureColumns(const forms::Menu& item
     Columns columns;
     if (!item.ParentMenu())
         return columns;
-    const ScreenContext screen;
-    const Selection selected(screen.Get(), font_.get());
+    const MemoryDeviceContext measuring;
+    const SelectedObject selected(measuring.Get(), font_.get());
     for (const forms::Menu* sibling : item.ParentMenu()->Items()) {
         if (!sibling->Visible() || sibling->Caption() == L"-")
             continue;
-        columns.caption = std::max(columns.caption, TextWidth(screen.Get(), CaptionText(*sibling)));
-        columns.shortcut = std::max(columns.shortcut, TextWidth(screen.Get(), ShortcutText(*sibling)));
+        columns.caption = std::max(columns.caption, TextWidth(measuring.Get(), CaptionText(*sibling)));
+        columns.shortcut = std::max(columns.shortcut, TextWidth(measuring.Get(), ShortcutText(*sibling)));
     }
     return columns;
 }
@@ -110,10 +83,10 @@ void MenuItemPainter::MeasureItem(MEASUREITEMSTRUCT& measure) const
     const Columns columns = MeasureColumns(*item);
     measure.itemWidth = kPictureColumn + kCaptionIndent + columns.caption +
                         (columns.shortcut > 0 ? kColumnGap + columns.shortcut : 0) + kRightMargin;
-    const ScreenContext screen;
-    const Selection selected(screen.Get(), font_.get());
+    const MemoryDeviceContext measuring;
+    const SelectedObject selected(measuring.Get(), font_.get());
     TEXTMETRICW text{};
-    GetTextMetricsW(screen.Get(), &text);
+    GetTextMetricsW(measuring.Get(), &text);
     measure.itemHeight = std::max<UINT>(kPictureSize, text.tmHeight) + kVerticalPadding;
 }
 
@@ -124,15 +97,15 @@ void MenuItemPainter::DrawPicture(HDC dc, const forms::Menu& item, RECT box, boo
         return;
     const int x = box.left + (box.right - box.left - format.bmWidth) / 2;
     const int y = box.top + (box.bottom - box.top - format.bmHeight) / 2;
-    const HDC source = CreateCompatibleDC(dc);
     {
-        const Selection selected(source, item.Picture());
+        const MemoryDeviceContext source;
+        const SelectedObject selected(source.Get(), item.Picture());
         // The pictures carry their transparency in the alpha channel; a
         // disabled item's picture is faded.
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(grayed ? 96 : 255), AC_SRC_ALPHA};
-        GdiAlphaBlend(dc, x, y, format.bmWidth, format.bmHeight, source, 0, 0, format.bmWidth, format.bmHeight, blend);
+        GdiAlphaBlend(dc, x, y, format.bmWidth, format.bmHeight, source.Get(), 0, 0, format.bmWidth, format.bmHeight,
+                      blend);
     }
-    DeleteDC(source);
     if (item.Checked()) {
         RECT frame{x - 2, y - 2, x + format.bmWidth + 2, y + format.bmHeight + 2};
         DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
@@ -158,7 +131,7 @@ void MenuItemPainter::DrawItem(const DRAWITEMSTRUCT& draw) const
         DrawCheckMark(dc, pictureBox, textColour);
 
     const Columns columns = MeasureColumns(*item);
-    const Selection font(dc, font_.get());
+    const SelectedObject font(dc, font_.get());
     const int previousMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF previousColour = SetTextColor(dc, textColour);
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOCLIP;
