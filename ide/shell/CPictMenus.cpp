@@ -46,6 +46,8 @@ void CPictMenus::Init(forms::ImageList& iList)
             item->SetCaption(caption);
     }
     MenuImages = &iList;
+    for (forms::Menu* item : DecoratedItems())
+        item->SetOwnerDrawn(true);
     AssociateMainFormMenus();
     for (forms::Menu* item : owner_.MenuItems()) {
         if (!IsNumber(item->Tag))
@@ -93,8 +95,25 @@ void CPictMenus::UpdateMenus()
         DrawMenuBar(owner_.hWnd());
 }
 
+std::vector<forms::Menu*> CPictMenus::DecoratedItems() const
+{
+    std::vector<forms::Menu*> items;
+    for (forms::Menu* item : owner_.MenuItems()) {
+        const forms::Menu* top = item;
+        while (top->ParentMenu())
+            top = top->ParentMenu();
+        if (top != item && IsNumber(top->Tag))
+            items.push_back(item);
+    }
+    return items;
+}
+
 void CPictMenus::ReturnToNormal()
 {
+    if (decorated_) {
+        for (forms::Menu* item : DecoratedItems())
+            item->SetOwnerDrawn(false);
+    }
     decorated_ = false;
     statusTexts_.clear();
     for (forms::Menu* item : pictured_)
@@ -202,11 +221,11 @@ HBITMAP CPictMenus::MenuPicture(long index)
     constexpr DWORD kBackground = 0x00FF00FF;
     auto* pixels = static_cast<DWORD*>(bits);
     std::fill(pixels, pixels + width * height, kBackground);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, picture.get());
-    ImageList_Draw(MenuImages->Handle(), static_cast<int>(index - 1), dc, 0, 0, ILD_TRANSPARENT);
-    SelectObject(dc, previous);
-    DeleteDC(dc);
+    {
+        const win32::MemoryDeviceContext dc;
+        const win32::SelectedObject selected(dc.Get(), picture.get());
+        ImageList_Draw(MenuImages->Handle(), static_cast<int>(index - 1), dc.Get(), 0, 0, ILD_TRANSPARENT);
+    }
     for (DWORD* pixel = pixels; pixel != pixels + width * height; ++pixel)
         *pixel = (*pixel & 0x00FFFFFF) == kBackground ? 0 : (*pixel | 0xFF000000);
     pictures_.push_back(std::move(picture));

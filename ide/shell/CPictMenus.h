@@ -4,14 +4,14 @@
 // help text while the item is highlighted.
 #pragma once
 
+#include "GdiObject.h"
 #include "ImageList.h"
 #include "Menu.h"
+#include "MenuItemPainter.h"
 #include "StatusBar.h"
 
 #include <map>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace velkast::shell {
@@ -36,8 +36,12 @@ public:
     bool ManageAccelKey(const std::wstring& s);
     // Redraws the menu bar after its items changed.
     void UpdateMenus();
-    // Ends the decoration: no more status texts.
+    // Ends the decoration: no more status texts, and the system draws the
+    // menus again.
     void ReturnToNormal();
+    // The owner's WM_MEASUREITEM and WM_DRAWITEM for a decorated item.
+    void MeasureItem(MEASUREITEMSTRUCT& measure) const { painter_.MeasureItem(measure); }
+    void DrawItem(const DRAWITEMSTRUCT& draw) const { painter_.DrawItem(draw); }
 
     // The item an icon key names: the captions of its top menu, its submenu
     // if any, and its own, joined by "-" ("&Edit-&Bookmarks-&Toggle bookmark").
@@ -48,11 +52,11 @@ public:
     void SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, HBITMAP iPict);
 
 private:
-    struct BitmapDeleter {
-        void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-    };
-    using Bitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
+    using Bitmap = win32::UniqueGdiObject<HBITMAP>;
 
+    // The items of the drop-downs of the numbered menus, which the
+    // decoration draws itself (the hidden pop-up menus are left plain).
+    std::vector<forms::Menu*> DecoratedItems() const;
     forms::Menu* FindHighlighted(UINT item, UINT flags, HMENU menu) const;
     // The icons of the main window's own items, by image key.
     void AssociateMainFormMenus();
@@ -68,6 +72,7 @@ private:
     std::map<const forms::Menu*, std::wstring> statusTexts_;
     std::vector<forms::Menu*> pictured_;
     std::vector<Bitmap> pictures_;
+    MenuItemPainter painter_;
     bool decorated_ = false;
 };
 

@@ -9,16 +9,21 @@ namespace velkast::shell {
 
 namespace {
 
-void WriteDefault(const std::wstring& key, const std::wstring& value)
+// Writes the key's unnamed value under HKEY_CLASSES_ROOT, where the shell
+// looks for file types; Windows keeps a user's writes there in the user's own
+// class store. False when the key cannot be created.
+bool WriteDefault(const std::wstring& key, const std::wstring& value)
 {
+    constexpr REGSAM access =
+        KEY_QUERY_VALUE | KEY_SET_VALUE | KEY_CREATE_SUB_KEY | KEY_ENUMERATE_SUB_KEYS | KEY_NOTIFY | KEY_CREATE_LINK;
     HKEY handle = nullptr;
-    const std::wstring path = L"Software\\Classes\\" + key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle, nullptr) !=
-        ERROR_SUCCESS)
-        return;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &handle,
+                        nullptr) != ERROR_SUCCESS)
+        return false;
     RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(handle);
+    return true;
 }
 
 }
@@ -34,10 +39,10 @@ std::wstring AssociationOpenCommand(const std::wstring& programPath)
 void CreateAssociation()
 {
     const std::wstring program = forms::App().Path + L"\\Velkast.exe";
-    WriteDefault(L".vkp", L"Velkast");
-    WriteDefault(L"Velkast", L"Velkast project");
-    WriteDefault(L"Velkast\\shell\\open\\command", AssociationOpenCommand(program));
-    WriteDefault(L"Velkast\\DefaultIcon", program + L",0");
+    // A key that cannot be created ends the registration there.
+    WriteDefault(L".vkp", L"Velkast") && WriteDefault(L"Velkast", L"Velkast project") &&
+        WriteDefault(L"Velkast\\Shell\\Open\\Command", AssociationOpenCommand(program)) &&
+        WriteDefault(L"Velkast\\DefaultIcon", program);
 }
 
 }

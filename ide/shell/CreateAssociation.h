@@ -1,4 +1,4 @@
-// The project-file type in the user's class registry: ".vkp" files open in
+// The project-file type in the shell's class registry: ".vkp" files open in
 // this program.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The pictures of the main window's image list: one small drawn image per
-// key, shared by the menu decoration and the toolbar.
+// The pictures of the main window's image list: one small picture per key,
+// shared by the menu decoration and the toolbar.
 #pragma once
 
 #include <windows.h>
@@ -14,7 +14,8 @@ constexpr COLORREF kMenuImageMask = RGB(255, 0, 255);
 // The keys of the main window's image list, in its order.
 const std::vector<std::wstring>& MenuImageKeys();
 
-// A 16 x 16 picture for the key: a tinted square with the key's initial.
+// The 16 x 16 picture of the key, the mask colour where it is transparent;
+// null for a key the list does not hold. The caller deletes it.
 HBITMAP MakeMenuImage(const std::wstring& key);
 
 }

@@ -47,6 +47,8 @@ frmMain::frmMain()
     AlignTop(dockPlace[3]);
     AlignBottom(sbStatusBar);
     AlignBottom(dockPlace[2]);
+    AlignLeft(dockPlace[0]);
+    AlignRight(dockPlace[1]);
     tbToolBar.Images = &imgMenu;
     BindMenuCommands();
     BindFileCommands();
@@ -302,31 +304,9 @@ void frmMain::MDIForm_Activate()
     ArrangeDockSites();
 }
 
-void frmMain::MDIForm_Resize()
-{
-    ArrangeDockSites();
-}
-
 void frmMain::ArrangeDockSites()
 {
     ArrangeClientArea();
-    RECT area{};
-    GetWindowRect(MDIClient(), &area);
-    MapWindowPoints(nullptr, hWnd(), reinterpret_cast<POINT*>(&area), 2);
-    for (PictureBox* site : {&dockPlace[0], &dockPlace[1]}) {
-        if (!site->hWnd() || !site->Visible())
-            continue;
-        RECT place{};
-        GetWindowRect(site->hWnd(), &place);
-        const int width = place.right - place.left;
-        const int left = site == &dockPlace[0] ? area.left : area.right - width;
-        MoveWindow(site->hWnd(), left, area.top, width, area.bottom - area.top, TRUE);
-        if (site == &dockPlace[0])
-            area.left += width;
-        else
-            area.right -= width;
-    }
-    MoveWindow(MDIClient(), area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
 }
 
 void frmMain::RestorePosition()
@@ -354,6 +334,15 @@ LRESULT frmMain::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_MENUSELECT)
         graphMenus_->ItemHighlighted(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+    // A menu's items come with no control id.
+    if (message == WM_MEASUREITEM && wParam == 0) {
+        graphMenus_->MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    if (message == WM_DRAWITEM && wParam == 0) {
+        graphMenus_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
     return MDIForm::WindowProc(message, wParam, lParam);
 }
 

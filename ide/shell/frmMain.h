@@ -109,7 +109,6 @@ protected:
     std::vector<MenuLayout> Menus() override;
     void MDIForm_Load() override;
     void MDIForm_Activate() override;
-    void MDIForm_Resize() override;
     void MDIForm_Unload(int& Cancel) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

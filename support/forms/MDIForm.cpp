@@ -10,6 +10,25 @@ namespace {
 constexpr wchar_t kFrameClass[] = L"VelkastMDIForm";
 MDIForm* theMDIForm = nullptr;
 
+struct Placement {
+    HWND window;
+    RECT place;
+};
+
+// The window's current size: an aligned control keeps its height (top and
+// bottom) or its width (left and right).
+SIZE SizeOf(HWND window)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    return {place.right - place.left, place.bottom - place.top};
+}
+
+bool Shown(const Control* control)
+{
+    return control->hWnd() && control->Visible();
+}
+
 }
 
 MDIForm::MDIForm(std::wstring name, FormDesign design) : Form(std::move(name), std::move(design))
@@ -107,25 +126,50 @@ void MDIForm::ArrangeClientArea()
         return;
     RECT area{};
     GetClientRect(hWnd(), &area);
+    std::vector<Placement> placements;
     for (Control* control : alignedTop_) {
-        if (!control->hWnd() || !control->Visible())
+        if (!Shown(control))
             continue;
-        RECT place{};
-        GetWindowRect(control->hWnd(), &place);
-        const int height = place.bottom - place.top;
-        MoveWindow(control->hWnd(), area.left, area.top, area.right - area.left, height, TRUE);
+        const LONG height = SizeOf(control->hWnd()).cy;
+        placements.push_back({control->hWnd(), {area.left, area.top, area.right, area.top + height}});
         area.top += height;
     }
     for (Control* control : alignedBottom_) {
-        if (!control->hWnd() || !control->Visible())
+        if (!Shown(control))
             continue;
-        RECT place{};
-        GetWindowRect(control->hWnd(), &place);
-        const int height = place.bottom - place.top;
+        const LONG height = SizeOf(control->hWnd()).cy;
+        placements.push_back({control->hWnd(), {area.left, area.bottom - height, area.right, area.bottom}});
         area.bottom -= height;
-        MoveWindow(control->hWnd(), area.left, area.bottom, area.right - area.left, height, TRUE);
     }
-    MoveWindow(client_, area.left, area.top, area.right - area.left, std::max(0L, area.bottom - area.top), TRUE);
+    area.bottom = std::max(area.top, area.bottom);
+    for (Control* control : alignedLeft_) {
+        if (!Shown(control))
+            continue;
+        const LONG width = SizeOf(control->hWnd()).cx;
+        placements.push_back({control->hWnd(), {area.left, area.top, area.left + width, area.bottom}});
+        area.left += width;
+    }
+    for (Control* control : alignedRight_) {
+        if (!Shown(control))
+            continue;
+        const LONG width = SizeOf(control->hWnd()).cx;
+        placements.push_back({control->hWnd(), {area.right - width, area.top, area.right, area.bottom}});
+        area.right -= width;
+    }
+    area.right = std::max(area.left, area.right);
+    placements.push_back({client_, area});
+    for (const Placement& placement : placements) {
+        const RECT& place = placement.place;
+        const SIZE before = SizeOf(placement.window);
+        SetWindowPos(placement.window, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        // A bar draws parts of itself (a status bar's size grip) at its right
+        // edge: a bar whose size changed is drawn again whole, lest those
+        // parts stay behind where the edge was.
+        if (placement.window != client_ &&
+            (before.cx != place.right - place.left || before.cy != place.bottom - place.top))
+            InvalidateRect(placement.window, nullptr, TRUE);
+    }
 }
 
 LRESULT MDIForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

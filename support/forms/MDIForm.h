@@ -23,9 +23,15 @@ public:
     // The loaded MDI children, topmost first.
     std::vector<Form*> Children() const;
 
-    // Controls kept at the top and bottom edges, the client area between them.
+    // Controls kept at the edges, the client area between them: those at the
+    // top and bottom take the whole width, those at the left and right the
+    // height left between them.
     void AlignTop(Control& control) { alignedTop_.push_back(&control); }
     void AlignBottom(Control& control) { alignedBottom_.push_back(&control); }
+    void AlignLeft(Control& control) { alignedLeft_.push_back(&control); }
+    void AlignRight(Control& control) { alignedRight_.push_back(&control); }
+    // Moves the visible aligned controls and the client area to their places,
+    // each window once, so that no window passes over another on the way.
     void ArrangeClientArea();
 
 protected:
@@ -51,6 +57,8 @@ private:
     HWND client_ = nullptr;
     std::vector<Control*> alignedTop_;
     std::vector<Control*> alignedBottom_;
+    std::vector<Control*> alignedLeft_;
+    std::vector<Control*> alignedRight_;
 };
 
 }

@@ -45,6 +45,12 @@ void Menu::SetPicture(HBITMAP picture)
     Changed();
 }
 
+void Menu::SetOwnerDrawn(bool ownerDrawn)
+{
+    ownerDrawn_ = ownerDrawn;
+    Changed();
+}
+
 void Menu::Changed()
 {
     if (bar_)
@@ -70,6 +76,7 @@ Menu& MenuArray::Load(int index)
     item->caption_ = first.caption_;
     item->enabled_ = first.enabled_;
     item->checked_ = first.checked_;
+    item->ownerDrawn_ = first.ownerDrawn_;
     item->index_ = index;
     Menu& loaded = *item;
     items_.emplace(index, std::move(item));
@@ -122,6 +129,7 @@ HMENU MenuBar::Build(Form& form, const std::vector<MenuLayout>& table)
         item->enabled_ = true;
         item->visible_ = true;
         item->checked_ = false;
+        item->ownerDrawn_ = false;
         Menu* parent = line.parentName ? FindByName(line.parentName) : nullptr;
         Menu* after = parent ? (parent->children_.empty() ? nullptr : parent->children_.back())
                              : (top_.empty() ? nullptr : top_.back());
@@ -266,7 +274,14 @@ void MenuBar::Fill(HMENU handle, const std::vector<Menu*>& items)
             AppendMenuW(handle, flags | MF_STRING, item->id_, item->caption_.c_str());
         else
             AppendMenuW(handle, flags | MF_STRING, item->id_, (item->caption_ + L"\t" + item->shortcut_).c_str());
-        if (item->picture_ && item->caption_ != L"-") {
+        if (item->ownerDrawn_ && handle != bar_ && item->caption_ != L"-") {
+            MENUITEMINFOW drawn{};
+            drawn.cbSize = sizeof(drawn);
+            drawn.fMask = MIIM_FTYPE | MIIM_DATA;
+            drawn.fType = MFT_OWNERDRAW;
+            drawn.dwItemData = reinterpret_cast<ULONG_PTR>(item);
+            SetMenuItemInfoW(handle, static_cast<UINT>(GetMenuItemCount(handle) - 1), TRUE, &drawn);
+        } else if (item->picture_ && item->caption_ != L"-") {
             MENUITEMINFOW picture{};
             picture.cbSize = sizeof(picture);
             picture.fMask = MIIM_BITMAP;

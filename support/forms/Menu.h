@@ -67,6 +67,14 @@ public:
     void SetPicture(HBITMAP picture);
     // The key that chooses the item, shown after its caption; "" for none.
     const std::wstring& Shortcut() const { return shortcut_; }
+    // An item of a drop-down that its form draws itself (WM_MEASUREITEM and
+    // WM_DRAWITEM, the item's data being the Menu); its caption stays the
+    // item's text for the keyboard. Separators and the menu bar's own items
+    // are always drawn by the system.
+    bool OwnerDrawn() const { return ownerDrawn_; }
+    void SetOwnerDrawn(bool ownerDrawn);
+    // The items it drops down, in order, hidden ones included.
+    const std::vector<Menu*>& Items() const { return children_; }
 
 private:
     friend class MenuBar;
@@ -86,6 +94,7 @@ private:
     bool enabled_ = true;
     bool visible_ = true;
     bool checked_ = false;
+    bool ownerDrawn_ = false;
 };
 
 // A run-time array of menu items under one name: element 0 comes from the

@@ -1,6 +1,7 @@
 #include "RegistryReader.h"
 
 #include <windows.h>
+#include <shlwapi.h>
 
 namespace velkast::testing {
 
@@ -21,6 +22,15 @@ bool ClassesRootKeyExists(const std::wstring& key)
         return false;
     RegCloseKey(handle);
     return true;
+}
+
+std::wstring AssociatedCommand(const std::wstring& extension)
+{
+    wchar_t command[1024] = {};
+    DWORD size = 1024;
+    if (FAILED(AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(), L"open", command, &size)))
+        return {};
+    return command;
 }
 
 } // namespace velkast::testing

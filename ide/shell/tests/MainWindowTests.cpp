@@ -6,6 +6,7 @@
 #include "frmMain.h"
 
 #include "Application.h"
+#include "RegistryReader.h"
 #include "RuntimeError.h"
 #include "Settings.h"
 
@@ -13,8 +14,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 using namespace velkast::shell;
 using namespace velkast::forms;
@@ -64,6 +67,54 @@ void Highlight(frmMain& main, const Menu& item)
 double StoredPlace(const wchar_t* key)
 {
     return std::stod(GetSetting(kTitle, L"Settings", key, L"-1"));
+}
+
+// Every place a child window of the main window takes, in the main window's
+// client coordinates, recorded as the window procedures see the moves.
+std::map<HWND, std::vector<RECT>> childMoves;
+
+LRESULT CALLBACK RecordChildMoves(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_WINDOWPOSCHANGED &&
+        (GetWindowLongW(message->hwnd, GWL_STYLE) & WS_CHILD)) {
+        const auto* place = reinterpret_cast<const WINDOWPOS*>(message->lParam);
+        if (!(place->flags & SWP_NOMOVE) || !(place->flags & SWP_NOSIZE))
+            childMoves[message->hwnd].push_back({place->x, place->y, place->x + place->cx, place->y + place->cy});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The pixels of an image of the list (positions from 1) drawn over the mask
+// colour, with 0 where the picture is transparent.
+std::vector<DWORD> PicturePixels(const ImageList& list, long position)
+{
+    const int width = list.ImageWidth(), height = list.ImageHeight();
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP canvas = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, canvas);
+    constexpr DWORD kMask = 0xFF00FF;
+    std::fill_n(static_cast<DWORD*>(bits), width * height, kMask);
+    ImageList_Draw(list.Handle(), static_cast<int>(position - 1), dc, 0, 0, ILD_TRANSPARENT);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width * height);
+    for (DWORD& pixel : pixels)
+        pixel = (pixel & 0xFFFFFF) == kMask ? 0 : (pixel | 0xFF000000);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(canvas);
+    return pixels;
+}
+
+RECT PlaceInParent(HWND window)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
 }
 
 }
@@ -116,21 +167,134 @@ TEST_F(MainWindow, ItemsOfTheIconTableShowTheirPictures)
 {
     frmMain main;
     main.Load();
-    const auto picture = [&main](const Menu& item) {
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_BITMAP;
-        GetMenuItemInfoW(GetMenu(main.hWnd()), item.CommandId(), FALSE, &info);
-        return info.hbmpItem;
-    };
-    EXPECT_NE(picture(main.mnuFileSave), nullptr);
-    EXPECT_NE(picture(main.mnuBookToggle), nullptr);
-    EXPECT_EQ(picture(main.mnuFileSaveAs), nullptr) << "no icon in the table";
+    EXPECT_NE(main.mnuFileSave.Picture(), nullptr);
+    EXPECT_NE(main.mnuBookToggle.Picture(), nullptr);
+    EXPECT_EQ(main.mnuFileSaveAs.Picture(), nullptr) << "no icon in the table";
     EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Edit-&Bookmarks-&Toggle bookmark"), &main.mnuBookToggle);
     EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Project-Add &File-&Form"), &main.mnuProjAddFileForm);
     EXPECT_EQ(main.GraphMenus().ItemOfIconKey(L"&Edit-&Toggle bookmark"), nullptr) << "a status key, not an icon key";
     main.Unload();
     EXPECT_EQ(main.mnuFileSave.Picture(), nullptr) << "the decoration ends with the window";
+}
+
+TEST_F(MainWindow, DropDownItemsAreDrawnInCaptionAndShortcutColumns)
+{
+    frmMain main;
+    main.Load();
+    const HMENU bar = GetMenu(main.hWnd());
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_DATA;
+    GetMenuItemInfoW(bar, main.mnuViewProjectExplorer.CommandId(), FALSE, &info);
+    EXPECT_TRUE(info.fType & MFT_OWNERDRAW);
+    EXPECT_EQ(info.dwItemData, reinterpret_cast<ULONG_PTR>(&main.mnuViewProjectExplorer));
+    GetMenuItemInfoW(bar, 0, TRUE, &info);
+    EXPECT_FALSE(info.fType & MFT_OWNERDRAW) << "the menu bar stays the system's";
+
+    // The widths the menu font gives the texts of the View and Tools menus.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    const auto width = [dc](const wchar_t* text) {
+        RECT place{};
+        DrawTextW(dc, text, -1, &place, DT_SINGLELINE | DT_CALCRECT);
+        return static_cast<UINT>(place.right);
+    };
+    // The first column shows the item's picture, or its check mark.
+    struct Case { Menu* item; UINT widestCaption; UINT widestShortcut; bool marked; };
+    const Case cases[] = {
+        {&main.mnuViewProjectExplorer, width(L"&Project Explorer"), width(L"Ctrl+R"), true},
+        {&main.mnuViewOutput, width(L"&Project Explorer"), width(L"Ctrl+R"), false},
+        {&main.mnuToolObjectViewer, width(L"&Add-In Manager"), width(L"F6"), true},
+        {&main.mnuEditCut, width(L"Uncomment code block"), width(L"Ctrl+X"), true},
+    };
+    for (const Case& c : cases) {
+        MEASUREITEMSTRUCT measure{ODT_MENU, 0, c.item->CommandId(), 0, 0, reinterpret_cast<ULONG_PTR>(c.item)};
+        SendMessageW(main.hWnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+        ASSERT_GT(measure.itemWidth, c.widestCaption + c.widestShortcut + 16 + 16) << c.item->Name();
+        ASSERT_GE(measure.itemHeight, 16u);
+
+        // Drawn into a bitmap of the measured size: caption ink, then a gap
+        // of blank columns, then the shortcut's ink.
+        BITMAPINFO format{};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), static_cast<LONG>(measure.itemWidth),
+                            -static_cast<LONG>(measure.itemHeight), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        const HBITMAP canvas = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const HGDIOBJ previousCanvas = SelectObject(dc, canvas);
+        DRAWITEMSTRUCT draw{ODT_MENU, 0, c.item->CommandId(), ODA_DRAWENTIRE, 0,
+                            reinterpret_cast<HWND>(bar), dc,
+                            {0, 0, static_cast<LONG>(measure.itemWidth), static_cast<LONG>(measure.itemHeight)},
+                            reinterpret_cast<ULONG_PTR>(c.item)};
+        SendMessageW(main.hWnd(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+        GdiFlush();
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        const DWORD background = pixels[measure.itemWidth - 1] & 0xFFFFFF;
+        std::vector<bool> inked(measure.itemWidth, false);
+        for (UINT y = 0; y < measure.itemHeight; ++y) {
+            for (UINT x = 0; x < measure.itemWidth; ++x)
+                inked[x] = inked[x] || (pixels[y * measure.itemWidth + x] & 0xFFFFFF) != background;
+        }
+        SelectObject(dc, previousCanvas);
+        DeleteObject(canvas);
+        // Runs of inked columns right of the picture column: the caption's
+        // letters, then after the widest caption a clear gap, the shortcut.
+        int lastInk = -1, widestGap = 0, firstText = -1;
+        for (int x = 24; x < static_cast<int>(measure.itemWidth); ++x) {
+            if (!inked[x])
+                continue;
+            if (firstText < 0)
+                firstText = x;
+            else
+                widestGap = std::max(widestGap, x - lastInk - 1);
+            lastInk = x;
+        }
+        ASSERT_GE(firstText, 0) << c.item->Name() << ": nothing drawn";
+        EXPECT_EQ(std::find(inked.begin(), inked.begin() + 24, true) != inked.begin() + 24, c.marked)
+            << c.item->Name() << ": the first column";
+        EXPECT_GE(lastInk - firstText + 1, static_cast<int>(c.widestCaption) + 16) << c.item->Name();
+        EXPECT_GE(widestGap, 16) << c.item->Name();
+    }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(font);
+    main.Unload();
+}
+
+TEST_F(MainWindow, EveryPictureOfTheImageListIsItsOwnDrawing)
+{
+    frmMain main;
+    main.Load();
+    std::map<std::wstring, std::vector<DWORD>> pictures;
+    for (long position = 1; position <= main.imgMenu.Count(); ++position)
+        pictures[main.imgMenu.Key(position)] = PicturePixels(main.imgMenu, position);
+    for (const wchar_t* key : {L"New", L"Open", L"Save", L"SaveAll", L"Print", L"FindInFiles", L"Cut", L"Copy",
+                               L"Paste", L"Properties", L"Hourglass", L"Undo", L"Find", L"SetBookmark", L"Web"})
+        EXPECT_EQ(pictures.count(key), 1u) << key;
+
+    const auto differing = [](const std::vector<DWORD>& one, const std::vector<DWORD>& other, DWORD channels) {
+        int count = 0;
+        for (size_t pixel = 0; pixel < one.size(); ++pixel)
+            count += (one[pixel] & channels) != (other[pixel] & channels);
+        return count;
+    };
+    for (const auto& [key, pixels] : pictures) {
+        for (const auto& [otherKey, otherPixels] : pictures) {
+            if (key < otherKey) {
+                EXPECT_GE(differing(pixels, otherPixels, 0xFFFFFFFF), 12) << key << " and " << otherKey;
+            }
+        }
+    }
+    // Pictures a user could mix up differ in shape, not only in colour.
+    constexpr DWORD kOpaque = 0xFF000000;
+    for (const auto& [one, other] : {std::pair{L"Save", L"SaveAll"}, std::pair{L"Cut", L"Copy"},
+                                     std::pair{L"New", L"Open"}, std::pair{L"Find", L"FindInFiles"},
+                                     std::pair{L"Copy", L"Paste"}, std::pair{L"Open", L"Close"}})
+        EXPECT_GE(differing(pictures[one], pictures[other], kOpaque), 12) << one << " and " << other;
+    main.Unload();
 }
 
 TEST_F(MainWindow, AnAddInsItemGetsItsPictureOnceAndItsStatusText)
@@ -197,6 +361,39 @@ TEST_F(MainWindow, PlaceIsSavedOnCloseAndRestoredOnTheNextStart)
     EXPECT_NEAR(StoredPlace(L"MainWidth"), 8000, 15);
 }
 
+TEST_F(MainWindow, ResizingMovesEachWindowOnceAndTheClientAreaNeverOverADockSite)
+{
+    frmMain main;
+    main.Show();
+    for (PictureBox& site : main.dockPlace)
+        site.SetVisible(true);
+    main.ArrangeDockSites();
+
+    for (const auto& [width, height] : {std::pair{9000.0, 8000.0}, std::pair{5000.0, 4500.0}}) {
+        RedrawWindow(main.hWnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        childMoves.clear();
+        const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, RecordChildMoves, nullptr, GetCurrentThreadId());
+        main.Move(main.Left(), main.Top(), width, height);
+        UnhookWindowsHookEx(hook);
+
+        ASSERT_FALSE(childMoves[main.MDIClient()].empty()) << "the client area follows the window";
+        RECT status{}, toRepaint{};
+        GetClientRect(main.sbStatusBar.hWnd(), &status);
+        GetUpdateRect(main.sbStatusBar.hWnd(), &toRepaint, FALSE);
+        EXPECT_TRUE(EqualRect(&status, &toRepaint)) << "the status bar's old size grip is painted over";
+        for (const auto& [window, places] : childMoves)
+            EXPECT_EQ(places.size(), 1u) << "a window goes straight to its place";
+        for (size_t index = 0; index < main.dockPlace.size(); ++index) {
+            const RECT sitePlace = PlaceInParent(main.dockPlace[index].hWnd());
+            for (const RECT& clientPlace : childMoves[main.MDIClient()]) {
+                RECT overlap{};
+                EXPECT_FALSE(IntersectRect(&overlap, &clientPlace, &sitePlace)) << "dock site " << index;
+            }
+        }
+    }
+    main.Unload();
+}
+
 TEST(CommandLine, ArgumentsFollowTheProgramName)
 {
     EXPECT_EQ(ArgumentsOf(L"\"C:\\Program Files\\Velkast.exe\" a.cpp b.h"), L"a.cpp b.h");
@@ -226,21 +423,14 @@ TEST_F(MainWindow, CommandLineOpensCodeWindowsUnderLowerCasedJoinedNames)
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(MainWindow, NoArgumentRegistersTheProjectTypeWithTheProgramPathQuoted)
+TEST_F(MainWindow, NoArgumentRegistersTheProjectTypeWithTheShell)
 {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L".vkp");
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"Velkast");
     frmMain main;
     main.Show();
     ParseCommandLine(L"");
-    wchar_t command[1024] = {};
-    DWORD size = sizeof(command);
-    ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, L"Software\\Classes\\Velkast\\shell\\open\\command", nullptr,
-                           RRF_RT_REG_SZ, nullptr, command, &size),
-              ERROR_SUCCESS);
-    EXPECT_EQ(std::wstring(command), L"\"" + App().Path + L"\\Velkast.exe\" %1");
-    wchar_t type[64] = {};
-    size = sizeof(type);
-    RegGetValueW(HKEY_CURRENT_USER, L"Software\\Classes\\.vkp", nullptr, RRF_RT_REG_SZ, nullptr, type, &size);
-    EXPECT_EQ(std::wstring(type), L"Velkast");
+    EXPECT_EQ(velkast::testing::AssociatedCommand(L".vkp"), L"\"" + App().Path + L"\\Velkast.exe\" %1");
     EXPECT_TRUE(main.Children().empty());
     main.Unload();
 }

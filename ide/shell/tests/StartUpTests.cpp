@@ -7,7 +7,9 @@
 #include "Application.h"
 #include "ComApartment.h"
 #include "Programs.h"
+#include "RegistryReader.h"
 #include "Settings.h"
+#include "UniqueHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,68 @@ using namespace velkast::shell;
 using namespace velkast::forms;
 
 namespace {
+
+// The visible main window of the process, or null.
+HWND MainWindowOf(DWORD processId)
+{
+    struct Search { DWORD processId; HWND found; } search{processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t windowClass[64] = {};
+            GetClassNameW(window, windowClass, 64);
+            if (owner != search->processId || std::wstring(windowClass) != L"VelkastMDIForm" || !IsWindowVisible(window))
+                return TRUE;
+            search->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Waits up to the time for the process to end, while this thread's windows
+// go on answering the messages the program sends them.
+bool WaitForEnd(HANDLE process, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        if (WaitForSingleObject(process, 50) == WAIT_OBJECT_0)
+            return true;
+        DoEvents();
+    }
+    return false;
+}
+
+// Starts the program with no argument, waits until its start-up has ended
+// (its last step writes the version setting) and closes its main window;
+// false when the start-up did not end or the program did not.
+bool StartAndCloseTheIde(const std::wstring& program)
+{
+    DeleteSetting(L"Velkast", L"General");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started))
+        return false;
+    const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
+    HWND main = nullptr;
+    for (int attempt = 0; attempt < 600 && !main; ++attempt) {
+        if (WaitForEnd(process.Get(), 100))
+            return false;
+        if (!GetSetting(L"Velkast", L"General", L"Version").empty())
+            main = MainWindowOf(started.dwProcessId);
+    }
+    if (main)
+        PostMessageW(main, WM_CLOSE, 0, 0);
+    if (!main || !WaitForEnd(process.Get(), 60000)) {
+        TerminateProcess(process.Get(), 1);
+        return false;
+    }
+    return true;
+}
 
 bool IsLoaded(const wchar_t* name)
 {
@@ -59,4 +123,17 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     EXPECT_EQ(CodeToolbox(), nullptr);
     EXPECT_EQ(TipForm(), nullptr);
     DeleteSetting(App().Title, L"General");
+}
+
+TEST(StartUp, OneStartWithoutArgumentsLetsTheShellOpenProjectsWithTheProgram)
+{
+    ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
+    ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L".vkp");
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"Velkast");
+    wchar_t program[MAX_PATH] = {};
+    GetFullPathNameW(VELKAST_EXE, MAX_PATH, program, nullptr);
+
+    ASSERT_TRUE(StartAndCloseTheIde(program));
+    EXPECT_EQ(velkast::testing::AssociatedCommand(L".vkp"), L"\"" + std::wstring(program) + L"\" %1");
 }
