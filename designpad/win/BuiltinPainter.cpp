@@ -70,7 +70,7 @@ struct Canvas {
 void Fill(HDC dc, const RECT& area, COLORREF color)
 {
     Brush brush(CreateSolidBrush(color));
-    FillRect(dc, &area, brush.Get());
+    FillRect(dc, &area, brush.get());
 }
 
 int BorderDepth(const BuiltinControlSite& site)
@@ -106,7 +106,7 @@ void DrawScrollLikeness(HDC dc, const RECT& area, bool horizontal, bool enabled)
 {
     Fill(dc, area, RGB(192, 192, 192));
     Brush gray(CreateSolidBrush(RGB(128, 128, 128)));
-    FrameRect(dc, &area, gray.Get());
+    FrameRect(dc, &area, gray.get());
     const int arrow = ArrowSize();
     const UINT inactive = enabled ? 0 : DFCS_INACTIVE;
     RECT first = area;
@@ -336,7 +336,7 @@ void PaintGeneric(const Canvas& c, const KindValues& values, const BuiltinContro
         PaintImage({c.dc, c.area, c.fore, look.backColor, 0}, values);
     } else {
         Pen pen(CreatePen(PS_SOLID, 1, look.foreColor));
-        Selection chosen(c.dc, pen.Get());
+        SelectedObject chosen(c.dc, pen.get());
         MoveToEx(c.dc, c.area.left, c.area.top, nullptr);
         LineTo(c.dc, c.area.right, c.area.bottom);
         MoveToEx(c.dc, c.area.right - 1, c.area.top, nullptr);
@@ -431,7 +431,7 @@ void PaintBuiltin(HDC dc, BuiltinControlSite& site, const Rect& area, const Surf
     {
         MemoryCanvas measuring(dc, 1, 1);
         Font font(CreateFontFor(KindValues(site).FontValue()));
-        Selection chosen(measuring.Get(), font ? static_cast<HGDIOBJ>(font.Get()) : GetStockObject(DEFAULT_GUI_FONT));
+        SelectedObject chosen(measuring.Get(), font ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT));
         FitSize(measuring.Get(), site, r, look);
     }
     const Rect own = site.ObjectRect();
@@ -442,7 +442,7 @@ void PaintBuiltin(HDC dc, BuiltinControlSite& site, const Rect& area, const Surf
     const KindValues values(site);
     MemoryCanvas picture(dc, width, height);
     Font font(CreateFontFor(values.FontValue()));
-    Selection chosenFont(picture.Get(), font ? static_cast<HGDIOBJ>(font.Get()) : GetStockObject(DEFAULT_GUI_FONT));
+    SelectedObject chosenFont(picture.Get(), font ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT));
     const Canvas canvas {picture.Get(), {0, 0, width, height}, TranslateColor(values.Number(kDispForeColor)),
         TranslateColor(values.Number(kDispBackColor)), BorderDepth(site)};
     SetTextColor(canvas.dc, canvas.fore);

@@ -151,8 +151,8 @@ void QTracker::DrawHandles(HDC dc, const Rect& r)
 {
     Pen white(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
     Brush blue(CreateSolidBrush(kHandleFill));
-    Selection pen(dc, white.Get());
-    Selection brush(dc, blue.Get());
+    SelectedObject pen(dc, white.get());
+    SelectedObject brush(dc, blue.get());
     for (int i = 0; i < kSizingHandleCount; ++i) {
         const auto handle = static_cast<TrackerHandle>(i);
         if (!HandleShown(r, handle))

@@ -16,7 +16,7 @@ void PaintPolygon(HDC dc, const ShapeSite& shape, const Rect& r, HPEN border, st
     const NodeList& nodes = shape.Nodes();
     const auto at = [&](const ShapeNode& node) { return NodePixel(node, {r.left, r.top}, zoom); };
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-        Selection pen(dc, nodes[i].visible ? border : hidden.Get());
+        SelectedObject pen(dc, nodes[i].visible ? border : hidden.get());
         const Point from = at(nodes[i]);
         const Point to = at(nodes[i + 1]);
         MoveToEx(dc, from.x, from.y, nullptr);
@@ -26,8 +26,8 @@ void PaintPolygon(HDC dc, const ShapeSite& shape, const Rect& r, HPEN border, st
         return;
     Pen white(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
     Brush green(CreateSolidBrush(kNodeFill));
-    Selection pen(dc, white.Get());
-    Selection brush(dc, green.Get());
+    SelectedObject pen(dc, white.get());
+    SelectedObject brush(dc, green.get());
     for (const ShapeNode& node : nodes) {
         const Rect marker = NodeMarkerRect(at(node), zoom);
         Rectangle(dc, marker.left, marker.top, marker.right, marker.bottom);
@@ -66,8 +66,8 @@ void PaintShape(HDC dc, const ShapeSite& shape, const Rect& r, const SurfaceLook
     const int penWidth = shape.BorderWidth() * zoom;
     Pen border(CreatePen(PS_SOLID, penWidth, TranslateColor(shape.BorderColor())));
     Brush fill(CreateSolidBrush(TranslateColor(shape.FillColor())));
-    Selection pen(dc, border.Get());
-    Selection brush(dc, fill.Get());
+    SelectedObject pen(dc, border.get());
+    SelectedObject brush(dc, fill.get());
     const Rect inner = r.Inflated(-(penWidth / 2));
     switch (shape.Kind()) {
     case kCircle:
@@ -83,7 +83,7 @@ void PaintShape(HDC dc, const ShapeSite& shape, const Rect& r, const SurfaceLook
         PaintLine(dc, r, shape.LineStyle());
         break;
     case kPolygon:
-        PaintPolygon(dc, shape, r, border.Get(), zoom);
+        PaintPolygon(dc, shape, r, border.get(), zoom);
         break;
     }
 }

@@ -11,7 +11,7 @@ namespace {
 void Fill(HDC dc, const RECT& area, COLORREF color)
 {
     Brush brush(CreateSolidBrush(color));
-    FillRect(dc, &area, brush.Get());
+    FillRect(dc, &area, brush.get());
 }
 
 // The edge on the sides that no scroll bar takes.
@@ -55,7 +55,7 @@ void PaintPlaceholder(HDC dc, const RECT& bounds, const SurfaceLook& look)
 {
     Fill(dc, bounds, look.backColor);
     RenderPicture(dc, look.picture, bounds);
-    Selection font(dc, GetStockObject(SYSTEM_FONT));
+    SelectedObject font(dc, GetStockObject(SYSTEM_FONT));
     SetTextColor(dc, look.foreColor);
     SetBkColor(dc, look.backColor);
     RECT text = bounds;

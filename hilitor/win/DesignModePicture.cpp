@@ -2,15 +2,15 @@
 // the context's state is saved and restored around it.
 #include "DesignModePicture.h"
 
-#include "GdiHandles.h"
+#include "GdiObject.h"
 
 namespace velkast::hilitor {
 
 void PaintDesignModePicture(HDC dc, const RECT& bounds, HFONT font, Colour foreColour, Colour backColour)
 {
     const int saved = SaveDC(dc);
-    GdiObject brush(CreateSolidBrush(backColour));
-    FillRect(dc, &bounds, static_cast<HBRUSH>(brush.Get()));
+    win32::UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(backColour));
+    FillRect(dc, &bounds, static_cast<HBRUSH>(brush.get()));
     if (font)
         SelectObject(dc, font);
     SetTextColor(dc, foreColour);

@@ -4,7 +4,7 @@
 // and nothing flickers.
 #include "EditorPainter.h"
 
-#include "GdiHandles.h"
+#include "GdiObject.h"
 #include "GdiTextMeasurer.h"
 
 #include <algorithm>
@@ -212,10 +212,10 @@ void EditorPainter::DrawMarginMark(const LineRecord& record, int y)
     const int diameter = std::min(view.leftMargin - 3, engine_.LineHeight() - 2);
     if (diameter <= 0)
         return;
-    GdiObject brush(CreateSolidBrush(view.bookmarkColour));
-    GdiObject pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
-    SelectedObject selectedBrush(dc_, brush.Get());
-    SelectedObject selectedPen(dc_, pen.Get());
+    win32::UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(view.bookmarkColour));
+    win32::UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+    win32::SelectedObject selectedBrush(dc_, brush.get());
+    win32::SelectedObject selectedPen(dc_, pen.get());
     Ellipse(dc_, 1, y + 1, 1 + diameter, y + 1 + diameter);
 }
 

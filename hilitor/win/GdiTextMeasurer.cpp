@@ -30,7 +30,7 @@ int GdiTextMeasurer::LineHeight()
 
 SIZE GdiTextMeasurer::Extent(std::string_view text)
 {
-    SelectedObject font(dc_.Get(), font_);
+    win32::SelectedObject font(dc_.Get(), font_);
     return TextExtent(dc_.Get(), text);
 }
 

@@ -3,7 +3,7 @@
 // and hit testing agree with what the painter draws.
 #pragma once
 
-#include "GdiHandles.h"
+#include "GdiObject.h"
 #include "TextMeasurer.h"
 
 #include <windows.h>
@@ -26,7 +26,7 @@ public:
 private:
     SIZE Extent(std::string_view text);
 
-    MemoryDeviceContext dc_;
+    win32::MemoryDeviceContext dc_;
     HFONT font_ = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #include "DesignModePicture.h"
 #include "DibCanvas.h"
 #include "EditorPainter.h"
-#include "GdiHandles.h"
+#include "GdiObject.h"
 #include "GdiTextMeasurer.h"
 #include "LanguageSetup.h"
 #include "SilentObserver.h"
@@ -173,9 +173,9 @@ TEST_F(Painting, DrawsNothingWhileFrozen)
 // clipped at the stretch's measured width nor covered by the row's fill.
 TEST_F(Painting, TheLastGlyphOfAColouredStretchIsDrawnWhole)
 {
-    const GdiObject italic(CreateFontA(-24, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+    const win32::UniqueGdiObject<HFONT> italic(CreateFontA(-24, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Courier New"));
-    font = static_cast<HFONT>(italic.Get());
+    font = italic.get();
     measurer.SetFont(font);
     engine.FocusGained();
     const std::string text = "s = \"x\"";
@@ -186,7 +186,7 @@ TEST_F(Painting, TheLastGlyphOfAColouredStretchIsDrawnWhole)
     const int bottom = top + engine.LineHeight();
     DibCanvas alone(kWidth, kHeight, kBack);
     {
-        SelectedObject selected(alone.Dc(), font);
+        win32::SelectedObject selected(alone.Dc(), font);
         SetBkMode(alone.Dc(), TRANSPARENT);
         TextOutA(alone.Dc(), 16, top, text.data(), static_cast<int>(text.size()));
     }
