@@ -49,13 +49,30 @@ void StatusBar::SetSimpleText(const std::wstring& text)
     Refresh();
 }
 
+StatusBar::~StatusBar()
+{
+    if (simplePicture_)
+        DestroyIcon(simplePicture_);
+}
+
+void StatusBar::SetSimplePicture(HICON picture)
+{
+    if (simplePicture_ && simplePicture_ != picture)
+        DestroyIcon(simplePicture_);
+    simplePicture_ = picture;
+    Refresh();
+}
+
 void StatusBar::Refresh()
 {
     if (!hWnd())
         return;
     Send(SB_SIMPLE, style_ == sbrSimple);
     if (style_ == sbrSimple) {
+        // Part -1 is the bar's single part in simple mode.
+        Send(SB_SETICON, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(simplePicture_));
         Send(SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(simpleText_.c_str()));
+        UpdateWindow(hWnd());
         return;
     }
     std::vector<int> edges;
