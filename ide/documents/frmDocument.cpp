@@ -229,14 +229,12 @@ bool frmDocument::LoadFile(const std::wstring& FileName)
                 forms::MsgBox(L"Can not load " + FileName + L"\r\nSomebody else is using it?", forms::vbCritical);
                 return;
             }
-            newFile_ = false;
         } else {
             const int answer = forms::MsgBox(
                 L"File '" + FileName + L"' does not exist. Do you want to create new file?",
                 forms::vbYesNo | forms::vbQuestion, forms::App().Title + L" - File Doesn't Exist");
             if (answer != forms::vbYes)
                 return;
-            newFile_ = true;
         }
         CFileInfo facts;
         facts.SetFullPathName(FileName);
@@ -265,8 +263,9 @@ bool frmDocument::SaveFile()
         }
         if (SettingOn(L"FORCE_UNIX_MODE"))
             Editor().Put(L"UnixTextFormat", com::Variant(true));
-        // A file made new here is unknown to the editor: it is named on its first save.
-        saved = SaveThroughEditor(m_FileName, newFile_);
+        // The window names its file to the editor: a file made new here is
+        // unknown to the editor, and a failed Save As left it another name.
+        saved = SaveThroughEditor(m_FileName, true);
         if (!saved)
             forms::MsgBox(L"Unable to save '" + m_FileName + L"' file.", forms::vbCritical,
                           forms::App().Title + L" - Unable To Save File");
@@ -292,10 +291,8 @@ bool frmDocument::SaveThroughEditor(const std::wstring& FileName, bool saveAs)
         throw;
     }
     saving_ = false;
-    if (saved) {
-        newFile_ = false;
+    if (saved)
         AfterSave(savedReported_ ? savedName_ : FileName);
-    }
     return saved;
 }
 

@@ -153,8 +153,6 @@ private:
     bool saving_ = false;
     std::wstring savedName_;
     bool savedReported_ = false;
-    // The file did not exist when the window opened it.
-    bool newFile_ = false;
     // The class and member lists.
     com::ComPtr<IDispatch> projectFile_;
     bool combosLive_ = true;

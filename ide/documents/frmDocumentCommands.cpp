@@ -26,6 +26,8 @@ constexpr long kEndOfLine = 8192;
 
 void frmDocument::ExecuteMenuCommand(const std::wstring& MenuName)
 {
+    if (!tBox.Dispatch())
+        return;
     errors::Procedure proc(kModule, L"ExecuteMenuCommand", MenuName);
     proc.Step(1, [&] {
         EditorControl editor = Editor();
@@ -87,6 +89,9 @@ void frmDocument::CommentBlock(bool bComment)
 
 void frmDocument::UpdateEditMenu(shell::frmMain& main)
 {
+    // A window still loading has no editor yet.
+    if (!tBox.Dispatch())
+        return;
     errors::Procedure proc(kModule, L"UpdateEditMenu");
     proc.Step(1, [&] {
         EditorControl editor = Editor();
