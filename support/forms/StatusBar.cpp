@@ -67,10 +67,20 @@ void StatusBar::Refresh()
 {
     if (!hWnd())
         return;
+    if (style_ == sbrSimple && simplePicture_) {
+        // Not every system's simple mode shows a picture: the simple text
+        // and its picture take one part across the whole bar instead.
+        Send(SB_SIMPLE, FALSE);
+        int whole = -1;
+        Send(SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&whole));
+        Send(SB_SETICON, 0, reinterpret_cast<LPARAM>(simplePicture_));
+        Send(SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(simpleText_.c_str()));
+        UpdateWindow(hWnd());
+        return;
+    }
+    Send(SB_SETICON, 0, 0);
     Send(SB_SIMPLE, style_ == sbrSimple);
     if (style_ == sbrSimple) {
-        // Part -1 is the bar's single part in simple mode.
-        Send(SB_SETICON, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(simplePicture_));
         Send(SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(simpleText_.c_str()));
         UpdateWindow(hWnd());
         return;

@@ -48,8 +48,8 @@ public:
     void SetStyle(SbarStyleConstants style);
     const std::wstring& SimpleText() const { return simpleText_; }
     void SetSimpleText(const std::wstring& text);
-    // The picture shown before the simple text; the bar owns the icon
-    // handed to it (null removes the picture).
+    // The picture shown before the simple text (in part 0 of the bar); the
+    // bar owns the icon handed to it (null removes the picture).
     HICON SimplePicture() const { return simplePicture_; }
     void SetSimplePicture(HICON picture);
 
