@@ -20,6 +20,8 @@ namespace velkast::documents {
 namespace {
 
 constexpr wchar_t kModule[] = L"clsCodeToolbox.cls";
+
+clsCodeToolbox* liveToolbox = nullptr;
 constexpr long kSnippetRequest = 168, kSnippetChosen = 169;
 
 // The context menu's edit commands: id, text, and the command it runs.
@@ -67,6 +69,22 @@ std::optional<std::string> CellText(SAFEARRAY* array, VARTYPE type, long column,
     return result;
 }
 
+}
+
+clsCodeToolbox::clsCodeToolbox()
+{
+    liveToolbox = this;
+}
+
+clsCodeToolbox::~clsCodeToolbox()
+{
+    if (liveToolbox == this)
+        liveToolbox = nullptr;
+}
+
+clsCodeToolbox* clsCodeToolbox::Instance()
+{
+    return liveToolbox;
 }
 
 SnippetMenu::~SnippetMenu()

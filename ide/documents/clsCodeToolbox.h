@@ -52,6 +52,13 @@ private:
 
 class clsCodeToolbox {
 public:
+    // The IDE has one snippet toolbox, made at start-up: the one alive.
+    clsCodeToolbox();
+    ~clsCodeToolbox();
+    clsCodeToolbox(const clsCodeToolbox&) = delete;
+    clsCodeToolbox& operator=(const clsCodeToolbox&) = delete;
+    static clsCodeToolbox* Instance();
+
     // Keeps the box, the tree and the label given by the workspace window,
     // gives the box the tree's font and clears the tree.
     void Init(forms::PictureBox& box, forms::TreeView& tree, forms::Label& label);

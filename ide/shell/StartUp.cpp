@@ -117,7 +117,7 @@ clsToolbox* Toolbox()
 
 clsCodeToolbox* CodeToolbox()
 {
-    return Windows().codeToolbox.get();
+    return clsCodeToolbox::Instance();
 }
 
 void Main(const std::wstring& commandLine)
