@@ -8,6 +8,7 @@
 #include "clsDocuments.h"
 
 #include "AddInEvents.h"
+#include "LateBound.h"
 #include "ToolbarImages.h"
 
 #include "Application.h"
@@ -20,11 +21,13 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cstdlib>
 
 using namespace velkast::documents;
 using namespace velkast::documents::testing;
 using velkast::com::Variant;
 namespace forms = velkast::forms;
+namespace shell = velkast::shell;
 
 namespace {
 
@@ -239,9 +242,12 @@ TEST_F(SnippetToolbox, ASnippetDraggedOntoTheEditorPutsTheCaretAtTheDropAndIsSen
         if (code.Editor().MouseHitTest(target.x, target.y, row, line) && line == 3)
             break;
     }
+    long column = -1, line = -1;
+    ASSERT_TRUE(code.Editor().MouseHitTest(target.x, target.y, column, line));
     MapWindowPoints(editor, host.tvCodeToolbox.hWnd(), &target, 1);
     MoveOverTree(target, MK_LBUTTON);
     EXPECT_EQ(code.LineNum(), 3);
+    EXPECT_EQ(shell::LongOf(code.Editor().Get(L"Col")), column + 1);
     PostMessageW(host.tvCodeToolbox.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
     forms::DoEvents();
     EXPECT_EQ(GetCapture(), nullptr);
@@ -249,4 +255,34 @@ TEST_F(SnippetToolbox, ASnippetDraggedOntoTheEditorPutsTheCaretAtTheDropAndIsSen
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].texts[1], L"Loops\\for loop");
     EXPECT_EQ(dropped[0].texts[2], source.wstring());
+}
+
+// The scene of a user's work: a code window of the sample project with its
+// lists on the caret's member, the dirty mark and the caret's place in the
+// status bar, beside the snippet tree. With VELKAST_SCENE_SECONDS set it
+// stays that long on the screen, for a look at it under a real display.
+TEST_F(SnippetToolbox, ACodeWindowWithItsListsBesideTheSnippetTree)
+{
+    MakeProject();
+    FillWith({{L"Dialogs", L"About box", L"Shows the program's about box"},
+              {L"Dialogs", L"Message box", L"Asks the user a question"},
+              {L"Loops", L"for loop", L"A counted loop"},
+              {L"Loops", L"while loop", L"A loop on a condition"},
+              {L"Classes", L"Singleton", L"A class with one instance"}});
+    for (forms::Node* category : host.tvCodeToolbox.RootNodes())
+        category->SetExpanded(true);
+    main.Move(0, 0, forms::Screen::Width() - 3800, forms::Screen::Height() - 600);
+    frmDocument& code = Open(source);
+    code.Move(0, 0, main.ScaleWidth() * 0.6, main.ScaleHeight() * 0.7);
+    Wait(100);
+    code.Editor().GotoLine(14);
+    code.Editor().SetCol(20);
+    Type(code, L" // changed");
+    EXPECT_EQ(code.Caption(), L"shapes.cpp *");
+    EXPECT_EQ(main.sbStatusBar.SimpleText(), L"Line 14 Col 31");
+    EXPECT_EQ(code.cmbClass.Text(), L"CShape");
+    EXPECT_EQ(code.cmbMember.Text(), L"Draw");
+    EXPECT_EQ(host.tvCodeToolbox.RootNodes().size(), 3u);
+    if (const char* seconds = std::getenv("VELKAST_SCENE_SECONDS"))
+        Wait(static_cast<unsigned>(std::atoi(seconds)) * 1000);
 }
