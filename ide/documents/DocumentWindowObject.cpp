@@ -4,7 +4,6 @@
 #include "frmDocument.h"
 
 #include "Bstr.h"
-#include "ErrorInfo.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,34 +22,6 @@ struct MemberName {
 constexpr MemberName kMembers[] = {
     {L"tBox", kEditor}, {L"Visible", kVisible}, {L"SaveFile", kSaveFile}, {L"m_FileName", kFileName}};
 
-}
-
-STDMETHODIMP DocumentWindowObject::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid != IID_IUnknown && riid != IID_IDispatch) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP DocumentWindowObject::GetTypeInfoCount(UINT* count)
-{
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-STDMETHODIMP DocumentWindowObject::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
-{
-    if (typeInfo)
-        *typeInfo = nullptr;
-    return DISP_E_BADINDEX;
 }
 
 STDMETHODIMP DocumentWindowObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)

@@ -3,7 +3,7 @@
 // window is gone every call answers RPC_E_DISCONNECTED.
 #pragma once
 
-#include "RefCounted.h"
+#include "LateBoundObject.h"
 
 #include <oaidl.h>
 
@@ -11,16 +11,13 @@ namespace velkast::documents {
 
 class frmDocument;
 
-class DocumentWindowObject final : public com::RefCounted<IDispatch> {
+class DocumentWindowObject final : public com::LateBoundObject {
 public:
     explicit DocumentWindowObject(frmDocument& window) : window_(&window) {}
 
     // The window unloads.
     void Disconnect() { window_ = nullptr; }
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override;
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo) override;
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                         EXCEPINFO* exception, UINT* argumentError) override;

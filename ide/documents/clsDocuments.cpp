@@ -3,6 +3,7 @@
 #include "clsDocuments.h"
 
 #include "DocumentKinds.h"
+#include "OpenWindows.h"
 #include "Velkast.h"
 #include "ProjectModel.h"
 #include "clsForms.h"
@@ -104,19 +105,7 @@ frmDocument& clsDocuments::NewCodeWindow()
 
 frmDocument* clsDocuments::FindDocument(const std::wstring& sFile)
 {
-    frmDocument* found = nullptr;
-    errors::Procedure proc(kModule, L"FindDocument", sFile, errors::OnError::Skip);
-    proc.Step(1, [&] {
-        const std::wstring key = shell::GetFullFileName(sFile);
-        for (forms::Form* form : forms::Forms()) {
-            frmDocument* w = form->IsMDIChild() ? CodeWindowOf(form) : nullptr;
-            if (w && shell::GetFullFileName(w->m_FileName) == key) {
-                found = w;
-                return;
-            }
-        }
-    });
-    return found;
+    return FindWindowOfFile(sFile, CodeWindowOf, [](const frmDocument& w) { return w.m_FileName; });
 }
 
 void clsDocuments::SetUpProjectKind(frmDocument& w, IDispatch* projectFile)
@@ -402,10 +391,7 @@ bool clsDocuments::UnloadAll()
 
 void clsDocuments::ApplyDefaults()
 {
-    for (forms::Form* form : forms::Forms()) {
-        frmDocument* w = form->IsMDIChild() ? CodeWindowOf(form) : nullptr;
-        if (!w)
-            continue;
+    for (frmDocument* w : LoadedWindows(CodeWindowOf)) {
         try {
             w->ApplyDefault();
             w->Editor().RefreshComplete();
@@ -417,9 +403,8 @@ void clsDocuments::ApplyDefaults()
 
 void clsDocuments::CheckToReloadFiles()
 {
-    for (forms::Form* form : forms::Forms()) {
-        frmDocument* w = form->IsMDIChild() ? CodeWindowOf(form) : nullptr;
-        if (!w || !w->Visible())
+    for (frmDocument* w : LoadedWindows(CodeWindowOf)) {
+        if (!w->Visible())
             continue;
         try {
             w->NewerDocumentExist();

@@ -1,6 +1,7 @@
 // The dispatch members of the document manager, as add-ins call them.
 #include "clsDocuments.h"
 
+#include "OpenWindows.h"
 #include "clsForms.h"
 #include "frmDocument.h"
 
@@ -196,10 +197,9 @@ STDMETHODIMP clsDocuments::PresentToUser(BSTR FileName, long Line)
 STDMETHODIMP clsDocuments::SaveAllFiles()
 {
     FormWindows().SaveAllFiles();
-    for (forms::Form* form : forms::Forms()) {
-        frmDocument* w = form->IsMDIChild() ? CodeWindowOf(form) : nullptr;
+    for (frmDocument* w : LoadedWindows(CodeWindowOf)) {
         try {
-            if (w && w->Editor().Dirty())
+            if (w->Editor().Dirty())
                 w->SaveFile();
         } catch (...) {
             // Errors are ignored window by window.

@@ -2,6 +2,7 @@
 #include "clsForms.h"
 
 #include "FormSettings.h"
+#include "OpenWindows.h"
 #include "clsDocuments.h"
 #include "frmDocForm.h"
 
@@ -28,12 +29,7 @@ constexpr short kBusyLevel = 16;
 // Every loaded designer window, in the program's window order.
 std::vector<frmDocForm*> LoadedFormWindows()
 {
-    std::vector<frmDocForm*> windows;
-    for (forms::Form* form : forms::Forms()) {
-        if (frmDocForm* w = form->IsMDIChild() ? FormWindowOf(form) : nullptr)
-            windows.push_back(w);
-    }
-    return windows;
+    return LoadedWindows(FormWindowOf);
 }
 
 }
@@ -46,18 +42,7 @@ clsForms& FormWindows()
 
 frmDocForm* clsForms::FindDocument(const std::wstring& sFile)
 {
-    frmDocForm* found = nullptr;
-    errors::Procedure proc(kModule, L"FindDocument", sFile, errors::OnError::Skip);
-    proc.Step(1, [&] {
-        const std::wstring key = shell::GetFullFileName(sFile);
-        for (frmDocForm* w : LoadedFormWindows()) {
-            if (shell::GetFullFileName(w->FileName) == key) {
-                found = w;
-                return;
-            }
-        }
-    });
-    return found;
+    return FindWindowOfFile(sFile, FormWindowOf, [](const frmDocForm& w) { return w.FileName; });
 }
 
 frmDocForm* clsForms::GetForm(const std::wstring& FileName)

@@ -7,7 +7,6 @@
 #include "frmMain.h"
 
 #include "Procedure.h"
-#include "RuntimeError.h"
 
 #include <olectl.h>
 
@@ -32,10 +31,7 @@ frmDocForm::frmDocForm() : Form(L"frmDocForm", forms::FormDesign{L"", 0, 0, 7000
 void frmDocForm::Form_Load()
 {
     errors::Procedure proc(kModule, L"Form_Load");
-    proc.Step(1, [this] {
-        if (!fc.Create(L"DESIGNPAD.DesignPadCtrl.1", hWnd()))
-            throw errors::RuntimeError(429, "ActiveX component can't create object");
-    });
+    proc.Step(1, [this] { fc.CreateOrRaise(L"DESIGNPAD.DesignPadCtrl.1", hWnd()); });
     proc.Step(2, [this] { BaseClass.Init(*this, false); });
     proc.Step(3, [this] {
         clsForms& list = FormWindows();

@@ -124,10 +124,7 @@ IDispatch* frmDocument::AutomationObject()
 void frmDocument::Form_Load()
 {
     errors::Procedure proc(kModule, L"Form_Load");
-    proc.Step(1, [this] {
-        if (!tBox.Create(L"HILITOR.HilitorCtrl.1", hWnd()))
-            throw errors::RuntimeError(429, "ActiveX component can't create object");
-    });
+    proc.Step(1, [this] { tBox.CreateOrRaise(L"HILITOR.HilitorCtrl.1", hWnd()); });
     proc.Step(2, [this] { BaseClass.Init(*this, false); });
     proc.Step(3, [this] {
         listFont_ = CreateFontW(-MulDiv(825, ScreenPixelsPerInch(), 7200), 0, 0, 0, FW_BOLD,

@@ -1,6 +1,8 @@
 // Hosting a control by ProgID through the project's container site.
 #include "HostedControl.h"
 
+#include "RuntimeError.h"
+
 namespace velkast::shell {
 
 namespace {
@@ -40,6 +42,12 @@ bool HostedControl::Create(const std::wstring& progId, HWND parent)
     }
     site_ = std::move(site);
     return true;
+}
+
+void HostedControl::CreateOrRaise(const std::wstring& progId, HWND parent)
+{
+    if (!Create(progId, parent))
+        throw errors::RuntimeError(429, "ActiveX component can't create object");
 }
 
 void HostedControl::Resize(HWND parent)

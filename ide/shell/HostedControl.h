@@ -26,6 +26,8 @@ public:
     // Creates the control and activates it in parent; false when the control
     // is not installed or refuses.
     bool Create(const std::wstring& progId, HWND parent);
+    // The same, raising the run-time error 429 when the control cannot be made.
+    void CreateOrRaise(const std::wstring& progId, HWND parent);
     void Resize(HWND parent);
     // Places the control at a rectangle of its parent (pixels).
     void Move(const RECT& place);

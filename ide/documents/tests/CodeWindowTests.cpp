@@ -7,6 +7,7 @@
 #include "frmGoto.h"
 
 #include "LateBound.h"
+#include "MenuItemState.h"
 
 #include "Application.h"
 #include "DialogResponder.h"
@@ -26,26 +27,7 @@ namespace {
 
 class CodeWindow : public DocumentsTest {
 protected:
-    static void MakeReadOnly(const fs::path& file)
-    {
-        fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-    }
-    // Read in the item's own drop-down, by position, as submenus have no command id.
-    static bool Grayed(const forms::Menu& item)
-    {
-        const HMENU container = item.ParentMenu()->SubMenu();
-        for (int position = 0; position < GetMenuItemCount(container); ++position) {
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof(info);
-            info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
-            GetMenuItemInfoW(container, position, TRUE, &info);
-            if (item.SubMenu() ? info.hSubMenu == item.SubMenu() : info.wID == item.CommandId())
-                return info.fState & MFS_GRAYED;
-        }
-        ADD_FAILURE() << "item not in its menu";
-        return false;
-    }
+    static bool Grayed(const forms::Menu& item) { return velkast::shell::testing::Grayed(item); }
     // The Edit menu as it drops down.
     void DropEditMenu()
     {

@@ -37,11 +37,6 @@ protected:
     {
         return reinterpret_cast<HICON>(SendMessageW(main.sbStatusBar.hWnd(), SB_GETICON, 0, 0));
     }
-    void MakeReadOnly(const fs::path& file)
-    {
-        fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-    }
 };
 
 }

@@ -110,3 +110,13 @@ std::string DocumentsTest::FileText(const fs::path& file)
 }
 
 }
+
+namespace velkast::documents::testing {
+
+void DocumentsTest::MakeReadOnly(const fs::path& file)
+{
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
+}

@@ -40,6 +40,8 @@ protected:
     static void Wait(unsigned milliseconds);
 
     static std::string FileText(const fs::path& file);
+    // Takes the write permission, which the platform shows as the read-only attribute.
+    static void MakeReadOnly(const fs::path& file);
 
     velkast::testing::ComApartment apartment;
     fs::path folder, header, source, notes;

@@ -26,30 +26,6 @@ std::vector<RecordedEvent> RecordingAddIn::EventsWithId(long id) const
     return found;
 }
 
-STDMETHODIMP RecordingAddIn::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid != IID_IUnknown && riid != IID_IDispatch) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP RecordingAddIn::GetTypeInfoCount(UINT* count)
-{
-    *count = 0;
-    return S_OK;
-}
-
-STDMETHODIMP RecordingAddIn::GetTypeInfo(UINT, LCID, ITypeInfo**)
-{
-    return DISP_E_BADINDEX;
-}
-
 STDMETHODIMP RecordingAddIn::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
 {
     if (count != 1 || !hasOnEvent || _wcsicmp(names[0], L"OnEvent") != 0) {

@@ -3,7 +3,7 @@
 // lack OnEvent or fail each call, as a broken add-in does.
 #pragma once
 
-#include "RefCounted.h"
+#include "LateBoundObject.h"
 #include "Variant.h"
 
 #include <oaidl.h>
@@ -22,7 +22,7 @@ struct RecordedEvent {
     IDispatch* objects[3] = {};  // the objects passed, not held
 };
 
-class RecordingAddIn final : public com::RefCounted<IDispatch> {
+class RecordingAddIn final : public com::LateBoundObject {
 public:
     std::vector<RecordedEvent> events;
     std::map<long, com::Variant> answers;
@@ -34,9 +34,6 @@ public:
     // The events of one id, in order.
     std::vector<RecordedEvent> EventsWithId(long id) const;
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override;
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo) override;
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                         EXCEPINFO* exception, UINT* argumentError) override;

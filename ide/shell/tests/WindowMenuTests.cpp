@@ -2,6 +2,7 @@
 // entries read back with the menu API, commands sent as WM_COMMAND.
 #include "DocumentCommands.h"
 #include "MainMenuHelpers.h"
+#include "MenuItemState.h"
 #include "WindowHelpers.h"
 #include "frmMain.h"
 
@@ -87,21 +88,7 @@ protected:
         GetMenuStringW(GetMenu(main.hWnd()), main.mnuWindowEl(index).CommandId(), text, 256, MF_BYCOMMAND);
         return text;
     }
-    // Read in the item's own drop-down, by position, as submenus have no command id.
-    bool Grayed(const Menu& item)
-    {
-        const HMENU container = item.ParentMenu()->SubMenu();
-        for (int position = 0; position < GetMenuItemCount(container); ++position) {
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof(info);
-            info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
-            GetMenuItemInfoW(container, position, TRUE, &info);
-            if (item.SubMenu() ? info.hSubMenu == item.SubMenu() : info.wID == item.CommandId())
-                return info.fState & MFS_GRAYED;
-        }
-        ADD_FAILURE() << "item not in its menu";
-        return false;
-    }
+    static bool Grayed(const Menu& item) { return velkast::shell::testing::Grayed(item); }
     void Command(const Menu& item)
     {
         SendMessageW(main.hWnd(), WM_COMMAND, item.CommandId(), 0);
