@@ -1,6 +1,7 @@
 // The form designer window's design surface, its file and its showing.
 #include "frmDocForm.h"
 
+#include "WindowBackground.h"
 #include "clsForms.h"
 
 #include "LateBound.h"
@@ -83,11 +84,7 @@ LRESULT frmDocForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_ERASEBKGND) {
         COLORREF colour = 0;
         OleTranslateColor(static_cast<OLE_COLOR>(backColor_), nullptr, &colour);
-        RECT area{};
-        GetClientRect(hWnd(), &area);
-        const HBRUSH background = CreateSolidBrush(colour);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, background);
-        DeleteObject(background);
+        FillBackground(hWnd(), reinterpret_cast<HDC>(wParam), colour);
         return TRUE;
     }
     return Form::WindowProc(message, wParam, lParam);

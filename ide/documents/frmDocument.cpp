@@ -5,6 +5,7 @@
 #include "CFileInfo.h"
 #include "DocumentKinds.h"
 #include "DocumentWindowObject.h"
+#include "WindowBackground.h"
 #include "clsDocuments.h"
 
 #include "FileHelpers.h"
@@ -174,11 +175,7 @@ void frmDocument::Form_Resize()
 LRESULT frmDocument::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ERASEBKGND) {
-        RECT area{};
-        GetClientRect(hWnd(), &area);
-        const HBRUSH background = CreateSolidBrush(kWindowBackground);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, background);
-        DeleteObject(background);
+        FillBackground(hWnd(), reinterpret_cast<HDC>(wParam), kWindowBackground);
         return TRUE;
     }
     return Form::WindowProc(message, wParam, lParam);
