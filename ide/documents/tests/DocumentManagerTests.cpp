@@ -299,3 +299,16 @@ TEST_F(DocumentManager, TheOpenDialogsRecentPageListsAFileOpenedBefore)
     EXPECT_EQ(RecentPageReader::firstRow, L"notes.txt");
     EXPECT_EQ(main.Children().size(), 1u) << "the cancelled dialog opens nothing";
 }
+
+TEST_F(DocumentManager, GetFileSavedAnswersItsErrorsWithABoxOfItsOwn)
+{
+    frmDocument& code = Open(header);
+    // The window has lost its editor: asking it whether it changed fails.
+    code.tBox.Close();
+    DialogResponder responder(L"", IDABORT);
+    EXPECT_FALSE(Documents().SavedEditorOfFile(header.wstring()));
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    EXPECT_EQ(responder.Boxes()[0].title, kTitle);
+    EXPECT_EQ(responder.Boxes()[0].text, L"Error in clsDocuments::GetFile_Saved (91 - Object variable or With block "
+                                         L"variable not set) on line 2");
+}
