@@ -1,8 +1,9 @@
 // File names and folders on the real file system.
 #include "FileHelpers.h"
 
-#include "frmProjectEx.h"
+#include "CFileInfo.h"
 #include "PathHelpers.h"
+#include "ProjectModel.h"
 
 #include "Bstr.h"
 
@@ -26,14 +27,19 @@ std::wstring CurrentFolder()
 
 std::wstring GetFullFileName(const std::wstring& FileName)
 {
-    std::string folder;
-    if (frmProjectEx* workspace = frmProjectEx::Instance())
-        folder = ExtractPath(com::AnsiFromWide(workspace->ProjectFileName()));
-    if (!folder.empty())
-        SetCurrentDirectoryA(folder.c_str());
-    else
-        folder = com::AnsiFromWide(CurrentFolder()) + "\\";
-    return com::WideFromAnsi(shell::GetFullFileName(com::AnsiFromWide(FileName), folder));
+    std::wstring full = FileName;
+    if (!IsFullFileName(com::AnsiFromWide(FileName))) {
+        // A relative name is taken in the open project's folder, which stays
+        // the current folder; the file facts give the full path.
+        const std::wstring folder = com::WideFromAnsi(ExtractPath(com::AnsiFromWide(documents::ProjectFileName())));
+        if (!folder.empty())
+            SetCurrentDirectoryW(folder.c_str());
+        documents::CFileInfo facts;
+        facts.SetFullPathName(FileName);
+        full = facts.FullPathName();
+    }
+    std::transform(full.begin(), full.end(), full.begin(), towupper);
+    return full;
 }
 
 bool IsFileReadOnly(const std::wstring& FileName)

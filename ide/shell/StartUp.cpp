@@ -2,7 +2,9 @@
 #include "StartUp.h"
 
 #include "CommandLine.h"
+#include "clsCodeToolbox.h"
 #include "clsDocuments.h"
+#include "clsForms.h"
 #include "clsEnumActiveX.h"
 #include "frmDraw.h"
 #include "frmMain.h"
@@ -102,7 +104,7 @@ void ParseCommandLine(const std::wstring& commandLine)
     auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance());
     for (const CommandLineOpen& open : plan.opens) {
         if (!open.project)
-            Documents().OpenExternalFile(com::WideFromAnsi(open.name));
+            documents::Documents().OpenExternalFile(com::WideFromAnsi(open.name));
         else if (main)
             main->OpenProject(com::WideFromAnsi(open.name));
     }
@@ -115,7 +117,7 @@ clsToolbox* Toolbox()
 
 clsCodeToolbox* CodeToolbox()
 {
-    return Windows().codeToolbox.get();
+    return clsCodeToolbox::Instance();
 }
 
 void Main(const std::wstring& commandLine)
@@ -123,7 +125,10 @@ void Main(const std::wstring& commandLine)
     IdeWindows& windows = Windows();
     errors::Procedure proc(L"mdlMain", L"Main");
     EnableSubclassing();
-    proc.Step(1, [] { errors::ConfigureErrorHandler({forms::App().Path + L"\\velkast.err", {}}); });
+    proc.Step(1, [] {
+        errors::ConfigureErrorHandler({forms::App().Path + L"\\velkast.err", {}});
+        documents::RegisterObjectModel();
+    });
     proc.Step(2, [&] {
         windows.splash = std::make_unique<frmSplash>();
         windows.splash->ShowNow(VersionText());
@@ -137,6 +142,7 @@ void Main(const std::wstring& commandLine)
     proc.Step(5, [&] {
         windows.toolbox = std::make_unique<clsToolbox>();
         windows.codeToolbox = std::make_unique<clsCodeToolbox>();
+        documents::FormWindows().DrawGrid();
     });
     proc.Step(6, [&] {
         windows.main = std::make_unique<frmMain>();
@@ -182,7 +188,10 @@ void UnloadVelkast()
         forms::Screen::SetMousePointer(forms::vbHourglass);
         forms::DoEvents();
     });
-    proc.Step(2, [] { Documents().UnloadAll(); });
+    proc.Step(2, [] {
+        documents::FormWindows().UnloadAll();
+        documents::Documents().UnloadAll();
+    });
     // The tool windows and services, in their order; each that exists is
     // unloaded and released.
     proc.Step(3, [&] {

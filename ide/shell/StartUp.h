@@ -6,7 +6,13 @@
 
 #include <string>
 
+namespace velkast::documents {
+class clsCodeToolbox;
+}
+
 namespace velkast::shell {
+
+using documents::clsCodeToolbox;
 
 // Creates the IDE's windows in order, shows the main window and handles the
 // command line (the arguments after the program name).

@@ -40,7 +40,7 @@ std::wstring ProposedFolder()
 std::wstring SelectedCode()
 {
     auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance());
-    auto* code = main ? dynamic_cast<frmDocument*>(main->GetActiveForm()) : nullptr;
+    auto* code = main ? documents::CodeWindowOf(main->GetActiveForm()) : nullptr;
     com::Variant text;
     if (!code || !code->tBox.Dispatch() || FAILED(com::DispatchDriver(code->tBox.Dispatch()).Get(L"SelText", text)) ||
         text.Get().vt != VT_BSTR || !text.Get().bstrVal)

@@ -4,6 +4,7 @@
 #include "frmMain.h"
 
 #include "DocumentCommands.h"
+#include "clsCodeToolbox.h"
 #include "clsDocuments.h"
 #include "frmProjectEx.h"
 #include "frmPropertiesEx.h"
@@ -311,7 +312,7 @@ void frmMain::Hook::OpenDroppedFiles()
     for (UINT index = 0; index < count; ++index) {
         wchar_t name[1024] = {};
         if (DragQueryFileW(drop, index, name, 1024) > 0)
-            Documents().OpenExternalFile(name);
+            documents::Documents().OpenExternalFile(name);
     }
     DragFinish(drop);
 }

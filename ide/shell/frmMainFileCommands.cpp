@@ -11,6 +11,7 @@
 #include "mdlCommonDialog.h"
 
 #include "Application.h"
+#include "Hourglass.h"
 #include "Bstr.h"
 #include "PathHelpers.h"
 #include "Procedure.h"
@@ -21,19 +22,6 @@
 namespace velkast::shell {
 
 namespace {
-
-// The hourglass while a command runs; the normal pointer on every way out.
-class Hourglass {
-public:
-    Hourglass()
-    {
-        forms::Screen::SetMousePointer(forms::vbHourglass);
-        forms::DoEvents();
-    }
-    ~Hourglass() { forms::Screen::SetMousePointer(forms::vbDefault); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 std::wstring CurrentFolder()
 {
@@ -69,7 +57,7 @@ void frmMain::BindFileCommands()
 
 void frmMain::mnuFileOpen_Click()
 {
-    Documents().OpenExternalFile(L"");
+    documents::Documents().OpenExternalFile(L"");
 }
 
 void frmMain::mnuFileSave_Click()
@@ -78,7 +66,7 @@ void frmMain::mnuFileSave_Click()
     Form* child = GetActiveForm();
     if (!child)
         return;
-    Hourglass busy;
+    forms::Hourglass busy;
     proc.Step(1, [child] {
         if (DocumentCommands* document = DocumentOf(child))
             document->SaveDocument();
@@ -90,7 +78,7 @@ void frmMain::mnuFileSaveAs_Click()
     Form* child = GetActiveForm();
     if (!child)
         return;
-    Hourglass busy;
+    forms::Hourglass busy;
     DocumentCommands* document = DocumentOf(child);
     const std::wstring proposed = document ? document->DocumentFileName() : std::wstring();
     const std::wstring name = SaveDialog(this, L"All files (*.*)|*.*", L"Save file as...", CurrentFolder(), proposed);
@@ -109,9 +97,9 @@ void frmMain::mnuFileSaveAs_Click()
 void frmMain::mnuFileSaveAll_Click()
 {
     errors::Procedure proc(L"frmMain.frm", L"mnuFileSaveAll_Click");
-    Hourglass busy;
+    forms::Hourglass busy;
     proc.Step(1, [] {
-        Documents().SaveAllFiles();
+        documents::Documents().SaveAllFiles();
         forms::DoEvents();
     });
     proc.Step(2, [] {

@@ -1,10 +1,14 @@
-// The road by which a project file is opened. The add-in host, the recent
-// projects and the snippet toolbox join it with the project commands; until
-// then a project loads into the workspace window without a builder.
+// The road by which a project file is opened. The add-in host and the recent
+// projects join it with the project commands; until then a project loads
+// into the workspace window without a builder, and the snippet toolbox asks
+// whichever add-in is current.
 #include "frmMain.h"
 
 #include "FileHelpers.h"
+#include "StartUp.h"
+#include "clsCodeToolbox.h"
 #include "clsDocuments.h"
+#include "clsForms.h"
 #include "frmProjectEx.h"
 
 #include "Application.h"
@@ -30,18 +34,23 @@ bool frmMain::OpenProject(const std::wstring& sFile)
     }
     frmProjectEx* workspace = frmProjectEx::Instance();
     forms::Screen::SetMousePointer(forms::vbHourglass);
-    Documents().UnloadAll();
+    documents::FormWindows().UnloadAll();
+    documents::Documents().UnloadAll();
     if (workspace)
         workspace->CloseProject();
+    if (clsCodeToolbox* snippets = CodeToolbox())
+        snippets->CloseProject();
     SetCaption(forms::App().Title);
-    Documents().SetStatusText(L"Loading project....", 16);
+    documents::Documents().SetStatusText(L"Loading project....", 16);
     const bool loaded = workspace && workspace->LoadProject(sFile);
     if (loaded) {
-        Documents().SetStatusText(L"Ready");
+        documents::Documents().SetStatusText(L"Ready");
         SetCaption(forms::App().Title + L" - " + workspace->ProjectName());
+        if (clsCodeToolbox* snippets = CodeToolbox())
+            snippets->FillCodeBox();
     } else {
         ShowProjectError(L"Project '" + sFile + L"' can't be loaded!");
-        Documents().SetStatusText(L"Project can't be loaded");
+        documents::Documents().SetStatusText(L"Project can't be loaded");
         if (workspace)
             workspace->CloseProject();
     }

@@ -1,12 +1,14 @@
-// The output window: a tool window with a read-only text list. Its docking
-// and the add-in's messages come later.
+// The output window: a tool window with a read-only list, the Build pane,
+// shown and hidden through its support object. Its panes, docking and
+// message navigation come with the workspace.
 #pragma once
 
-#include "clsDocuments.h"
 #include "clsForm.h"
 
 #include "Form.h"
 #include "ListControls.h"
+
+#include <string>
 
 namespace velkast::shell {
 
@@ -17,8 +19,20 @@ public:
     forms::ListBox lstOutput;
     clsForm BaseClass;
 
+    // The loaded output window, if any.
+    static frmOutput* Instance();
+
+    void ShowForm() { BaseClass.ShowWindow(true); }
+    void HideForm() { BaseClass.ShowWindow(false); }
+    // Empties the Build pane.
+    void Clear() { lstOutput.Clear(); }
+    // Shows the Build pane (the window's only pane so far).
+    void SelectBuildPane() {}
+    // Appends one line to the Build pane and scrolls to it.
+    void Output(const std::wstring& line);
+
 protected:
-    void Form_Load() override { BaseClass.Init(*this, Documents().GetSettings(L"OUTPUT_WINDOW_DOCKABLE") != L"0"); }
+    void Form_Load() override;
     std::vector<forms::ControlLayout> Layout() override { return {{&lstOutput, L"lstOutput", L"", 0, 0, 6000, 1600}}; }
     void Form_Resize() override { lstOutput.Move(0, 0, ScaleWidth(), ScaleHeight()); }
 };

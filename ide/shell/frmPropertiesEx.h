@@ -34,7 +34,7 @@ public:
 protected:
     void Form_Load() override
     {
-        BaseClass.Init(*this, Documents().GetSettings(L"PROPERTIES_WINDOW_DOCKABLE") != L"0");
+        BaseClass.Init(*this, documents::Documents().GetSettings(L"PROPERTIES_WINDOW_DOCKABLE") != L"0");
     }
 };
 

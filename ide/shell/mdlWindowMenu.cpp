@@ -163,8 +163,8 @@ void WhenClickOnWindowMenu(int Index)
     if (!form)
         return;
     form->ZOrder(0);
-    if (form->Tag == L"doc")
-        static_cast<frmDocument*>(form)->GotoLine(static_cast<frmDocument*>(form)->LineNum());
+    if (documents::frmDocument* code = documents::CodeWindowOf(form))
+        code->GotoLine(code->LineNum());
     else if (form->Tag == L"form")
         SetFocus(form->hWnd());
     CreateWindowMenu(true);

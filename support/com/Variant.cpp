@@ -58,6 +58,23 @@ Variant& Variant::operator=(Variant other) noexcept
     return *this;
 }
 
+Variant Variant::ReferenceTo(Variant& target)
+{
+    Variant reference;
+    V_VT(&reference.value_) = VT_BYREF | VT_VARIANT;
+    V_VARIANTREF(&reference.value_) = &target.value_;
+    return reference;
+}
+
+Variant Variant::ReferenceTo(long& target)
+{
+    static_assert(sizeof(long) == sizeof(LONG));
+    Variant reference;
+    V_VT(&reference.value_) = VT_BYREF | VT_I4;
+    V_I4REF(&reference.value_) = reinterpret_cast<LONG*>(&target);
+    return reference;
+}
+
 VARIANT* Variant::Receive()
 {
     VariantClear(&value_);

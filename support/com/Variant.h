@@ -33,6 +33,13 @@ public:
 
     Variant& operator=(Variant other) noexcept;
 
+    // A reference to target (VT_BYREF | VT_VARIANT), for an argument passed
+    // by reference: the callee reads and may write target, which must
+    // outlive the reference.
+    static Variant ReferenceTo(Variant& target);
+    // A reference to a 32-bit number (VT_BYREF | VT_I4), for out arguments.
+    static Variant ReferenceTo(long& target);
+
     const VARIANT& Get() const { return value_; }
     VARIANT* Receive();
     VARTYPE Type() const { return V_VT(&value_); }

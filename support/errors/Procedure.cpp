@@ -10,6 +10,12 @@ Procedure::Procedure(std::wstring module, std::wstring name, std::wstring argume
 {
 }
 
+Procedure::Procedure(std::wstring module, std::wstring name, std::wstring arguments, OwnErrorHandler handler)
+    : place_{std::move(module), std::move(name), std::move(arguments), 0}, onError_(OnError::Report),
+      ownHandler_(std::move(handler))
+{
+}
+
 bool Procedure::Step(int n, const std::function<void()>& statement)
 {
     while (!left_) {
@@ -20,7 +26,8 @@ bool Procedure::Step(int n, const std::function<void()>& statement)
             if (onError_ == OnError::Skip)
                 return true;
             place_.step = n;
-            switch (HandleError(DescribeException(std::current_exception()), place_)) {
+            const ErrorDetails error = DescribeException(std::current_exception());
+            switch (ownHandler_ ? ownHandler_(error, place_) : HandleError(error, place_)) {
             case ErrorAction::Retry:
                 continue;
             case ErrorAction::Ignore:

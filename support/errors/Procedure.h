@@ -10,6 +10,7 @@
 //         return {};
 #pragma once
 
+#include "ErrorHandler.h"
 #include "ErrorLog.h"
 
 #include <functional>
@@ -22,10 +23,15 @@ enum class OnError {
     Skip,    // a failing step is passed over silently
 };
 
+// A procedure's own handler in place of the shared one: it is told the error
+// and where it happened and answers how to go on.
+using OwnErrorHandler = std::function<ErrorAction(const ErrorDetails& error, const ErrorPlace& place)>;
+
 class Procedure {
 public:
     Procedure(std::wstring module, std::wstring name, std::wstring arguments = {},
               OnError onError = OnError::Report);
+    Procedure(std::wstring module, std::wstring name, std::wstring arguments, OwnErrorHandler handler);
 
     // Runs step number n unless the procedure was left; false once it was.
     bool Step(int n, const std::function<void()>& statement);
@@ -35,6 +41,7 @@ public:
 private:
     ErrorPlace place_;
     OnError onError_;
+    OwnErrorHandler ownHandler_;
     bool left_ = false;
 };
 

@@ -2,11 +2,13 @@
 #include "Control.h"
 
 #include "Form.h"
+#include "ManualDrag.h"
 
 namespace velkast::forms {
 
 Control::~Control()
 {
+    ManualDrag::Cancel(*this);
     if (parent_)
         parent_->ForgetControl(this);
     if (hwnd_)

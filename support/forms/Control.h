@@ -46,6 +46,10 @@ public:
     std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
     std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
     std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
+    // A manual drag from another control passing over or dropped on this
+    // one, at a place in the form's scale within this control.
+    std::function<void(Control& Source, double X, double Y, int State)> DragOver;
+    std::function<void(Control& Source, double X, double Y)> DragDrop;
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -54,6 +58,10 @@ public:
     void SetFocus();
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void ZOrder(int position = 0);
+    // Starts a manual drag with this control as its source: until the left
+    // button is released (a drop) or Esc is pressed, the mouse goes to the
+    // drag, which raises DragOver and DragDrop where the pointer is.
+    void Drag();
 
     // Place in the form's scale within the container's client area.
     double Left() const;

@@ -58,6 +58,9 @@ enum ScaleModeConstants { vbTwips = 1, vbPixels = 3 };
 
 enum FormWindowStateConstants { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
+// How a manual drag stands to the window it is over.
+enum DragOverConstants { vbEnter = 0, vbLeave = 1, vbOver = 2 };
+
 // How a form is made: caption, place and size in twips, border, whether it
 // is a child of the MDI main window, and the unit of its inner co-ordinates.
 struct FormDesign {
@@ -158,6 +161,17 @@ protected:
     // Keys pressed while the form itself has the focus, or in any of its
     // controls with KeyPreview; setting KeyCode to 0 swallows the key.
     virtual void Form_KeyDown(int& KeyCode, int& Shift) { (void)KeyCode; (void)Shift; }
+    // A manual drag over or dropped on a window of the form that is none of
+    // its controls (the form itself, or a window it hosts, such as an
+    // ActiveX control), at a place in the form's scale within that window.
+    virtual void Form_DragOver(Control& Source, HWND window, double X, double Y, int State)
+    {
+        (void)Source; (void)window; (void)X; (void)Y; (void)State;
+    }
+    virtual void Form_DragDrop(Control& Source, HWND window, double X, double Y)
+    {
+        (void)Source; (void)window; (void)X; (void)Y;
+    }
 
     // Every message of the form's window comes here first.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -204,6 +218,7 @@ private:
         }
     }
     friend bool PreviewInput(const MSG& msg);
+    friend class ManualDrag;
 
     std::wstring name_;
     HWND hwnd_ = nullptr;

@@ -3,6 +3,7 @@
 #include "InputPreview.h"
 
 #include "Form.h"
+#include "ManualDrag.h"
 
 #include <windowsx.h>
 
@@ -83,6 +84,8 @@ bool PreviewInput(const MSG& msg)
     const bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MBUTTONUP;
     if (!key && !mouse)
         return false;
+    if (ManualDrag::Preview(msg))
+        return true;
     const auto [form, control] = Form::FindInputTarget(msg.hwnd);
     if (!form)
         return false;

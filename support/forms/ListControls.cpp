@@ -57,6 +57,9 @@ bool ListBox::OnCommand(int code, int)
     return code == LBN_SELCHANGE || code == LBN_DBLCLK;
 }
 
+long ListBox::TopIndex() const { return static_cast<long>(Send(LB_GETTOPINDEX)); }
+void ListBox::SetTopIndex(long index) { Send(LB_SETTOPINDEX, static_cast<WPARAM>(index)); }
+
 DWORD ComboBox::WindowStyle() const
 {
     const DWORD kind = Style == vbComboSimple ? CBS_SIMPLE

@@ -28,6 +28,9 @@ public:
     LONG_PTR ItemData(long index) const;
     void SetItemData(long index, LONG_PTR data);
     std::wstring Text() const;
+    // The item shown at the top of the list; setting it scrolls the list.
+    long TopIndex() const;
+    void SetTopIndex(long index);
     bool OnCommand(int code, int id) override;
 
 protected:

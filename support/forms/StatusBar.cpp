@@ -49,13 +49,40 @@ void StatusBar::SetSimpleText(const std::wstring& text)
     Refresh();
 }
 
+StatusBar::~StatusBar()
+{
+    if (simplePicture_)
+        DestroyIcon(simplePicture_);
+}
+
+void StatusBar::SetSimplePicture(HICON picture)
+{
+    if (simplePicture_ && simplePicture_ != picture)
+        DestroyIcon(simplePicture_);
+    simplePicture_ = picture;
+    Refresh();
+}
+
 void StatusBar::Refresh()
 {
     if (!hWnd())
         return;
+    if (style_ == sbrSimple && simplePicture_) {
+        // Not every system's simple mode shows a picture: the simple text
+        // and its picture take one part across the whole bar instead.
+        Send(SB_SIMPLE, FALSE);
+        int whole = -1;
+        Send(SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&whole));
+        Send(SB_SETICON, 0, reinterpret_cast<LPARAM>(simplePicture_));
+        Send(SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(simpleText_.c_str()));
+        UpdateWindow(hWnd());
+        return;
+    }
+    Send(SB_SETICON, 0, 0);
     Send(SB_SIMPLE, style_ == sbrSimple);
     if (style_ == sbrSimple) {
         Send(SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(simpleText_.c_str()));
+        UpdateWindow(hWnd());
         return;
     }
     std::vector<int> edges;

@@ -36,6 +36,8 @@ private:
 
 class StatusBar : public Control {
 public:
+    ~StatusBar() override;
+
     // Appends a panel of width twips; the last panel reaches the bar's end.
     Panel& AddPanel(const std::wstring& key = {}, const std::wstring& text = {}, double width = 1440);
     Panel& Panels(long index) { return *panels_.Item(index); }
@@ -46,6 +48,10 @@ public:
     void SetStyle(SbarStyleConstants style);
     const std::wstring& SimpleText() const { return simpleText_; }
     void SetSimpleText(const std::wstring& text);
+    // The picture shown before the simple text (in part 0 of the bar); the
+    // bar owns the icon handed to it (null removes the picture).
+    HICON SimplePicture() const { return simplePicture_; }
+    void SetSimplePicture(HICON picture);
 
     // Lays the panels out again and shows their texts.
     void Refresh();
@@ -59,6 +65,7 @@ private:
     Collection<std::unique_ptr<Panel>, std::wstring> panels_;
     SbarStyleConstants style_ = sbrNormal;
     std::wstring simpleText_;
+    HICON simplePicture_ = nullptr;
 };
 
 }

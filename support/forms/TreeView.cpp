@@ -2,6 +2,7 @@
 #include "TreeView.h"
 
 #include "CommonControls.h"
+#include "Form.h"
 #include "ImageList.h"
 #include "RuntimeError.h"
 
@@ -70,6 +71,39 @@ void Node::Select()
     TreeView_SelectItem(tree_.hWnd(), item_);
 }
 
+std::wstring Node::FullPath() const
+{
+    std::wstring path = Text();
+    for (Node* parent = Parent(); parent; parent = parent->Parent())
+        path = parent->Text() + tree_.PathSeparator + path;
+    return path;
+}
+
+long Node::Index() const
+{
+    for (long i = 1; i <= tree_.NodeCount(); ++i) {
+        if (&tree_.Nodes(i) == this)
+            return i;
+    }
+    return 0;
+}
+
+std::vector<Node*> TreeView::RootNodes() const
+{
+    std::vector<Node*> roots;
+    for (HTREEITEM item = TreeView_GetRoot(hWnd()); item; item = TreeView_GetNextSibling(hWnd(), item))
+        roots.push_back(NodeOf(item));
+    return roots;
+}
+
+std::vector<Node*> TreeView::ChildNodes(const Node& node) const
+{
+    std::vector<Node*> children;
+    for (HTREEITEM item = TreeView_GetChild(hWnd(), node.Handle()); item; item = TreeView_GetNextSibling(hWnd(), item))
+        children.push_back(NodeOf(item));
+    return children;
+}
+
 const wchar_t* TreeView::WindowClass() const
 {
     EnsureCommonControls();
@@ -85,6 +119,40 @@ void TreeView::AfterCreate()
 {
     if (Images && Images->Handle())
         TreeView_SetImageList(hWnd(), Images->Handle(), TVSIL_NORMAL);
+    // The tree's own tip names the item; this one shows ToolTipText.
+    toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, hWnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(hWnd());
+    tool.uId = reinterpret_cast<UINT_PTR>(hWnd());
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(toolTip_, TTM_ACTIVATE, FALSE, 0);
+}
+
+void TreeView::Detach()
+{
+    toolTip_ = nullptr;
+    Control::Detach();
+}
+
+void TreeView::SetToolTipText(const std::wstring& text)
+{
+    toolTipText_ = text;
+    if (toolTip_)
+        SendMessageW(toolTip_, TTM_ACTIVATE, !text.empty(), 0);
+}
+
+Node* TreeView::HitTest(double X, double Y) const
+{
+    if (!hWnd() || !Parent())
+        return nullptr;
+    TVHITTESTINFO hit{};
+    hit.pt = {Parent()->ScaleToPixelsX(X), Parent()->ScaleToPixelsY(Y)};
+    const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(hWnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return (hit.flags & TVHT_ONITEM) ? NodeOf(item) : nullptr;
 }
 
 Node& TreeView::AddNode(const std::wstring& relative, TreeRelationshipConstants relationship,
@@ -192,6 +260,13 @@ bool TreeView::OnNotify(NMHDR* header, LRESULT& result)
         if (DblClick)
             DblClick();
         return true;
+    case TTN_GETDISPINFOW: {
+        auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+        if (header->hwndFrom != toolTip_)
+            return false;
+        info->lpszText = const_cast<wchar_t*>(toolTipText_.c_str());
+        return true;
+    }
     default:
         return false;
     }

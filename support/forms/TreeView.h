@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace velkast::forms {
 
@@ -34,6 +35,11 @@ public:
     Node* Parent() const;
     long Children() const;
     void Select();
+    // The texts of the node and its parents from the root down, joined by
+    // the tree's PathSeparator.
+    std::wstring FullPath() const;
+    // The node's 1-based position among the tree's nodes, in the order added.
+    long Index() const;
 
 private:
     friend class TreeView;
@@ -50,12 +56,17 @@ public:
     std::function<void(Node&)> Collapse;
     std::function<void()> DblClick;
     ImageList* Images = nullptr;  // set before the form loads
+    std::wstring PathSeparator = L"\\";
 
     // A node placed by relationship to the node keyed relative (none: at the
     // top level). Raises 457 for a used key, 35601 for a missing relative.
     Node& AddNode(const std::wstring& relative, TreeRelationshipConstants relationship, const std::wstring& key,
                   const std::wstring& text, long image = 0, long selectedImage = 0);
     Node& Nodes(long index) { return *nodes_.Item(index); }
+    // The top-level nodes in the tree's order.
+    std::vector<Node*> RootNodes() const;
+    // The node's children in the tree's order.
+    std::vector<Node*> ChildNodes(const Node& node) const;
     Node& Nodes(const std::wstring& key) { return *nodes_.Item(key); }
     long NodeCount() const { return nodes_.Count(); }
     // Removes the node and everything below it.
@@ -63,6 +74,11 @@ public:
     void Clear();
     Node* SelectedItem() const;
     Node* NodeOf(HTREEITEM item) const;
+    // The node at a place in the form's scale within the tree, or null.
+    Node* HitTest(double X, double Y) const;
+    // The text shown when the pointer rests over the tree ("" shows none).
+    const std::wstring& ToolTipText() const { return toolTipText_; }
+    void SetToolTipText(const std::wstring& text);
 
     bool OnNotify(NMHDR* header, LRESULT& result) override;
 
@@ -71,11 +87,14 @@ protected:
     DWORD WindowStyle() const override;
     DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
     void AfterCreate() override;
+    void Detach() override;
 
 private:
     void Forget(HTREEITEM item);
 
     Collection<std::unique_ptr<Node>, std::wstring> nodes_;
+    std::wstring toolTipText_;
+    HWND toolTip_ = nullptr;
 };
 
 }

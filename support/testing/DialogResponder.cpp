@@ -44,8 +44,8 @@ bool IsFileDialog(HWND dialog)
 
 }
 
-DialogResponder::DialogResponder(std::wstring fileName)
-    : fileName_(std::move(fileName)), thread_([this] { Run(); })
+DialogResponder::DialogResponder(std::wstring fileName, int boxAnswer)
+    : fileName_(std::move(fileName)), boxAnswer_(boxAnswer), thread_([this] { Run(); })
 {
 }
 
@@ -107,7 +107,7 @@ void DialogResponder::Answer(HWND dialog)
     answered_.push_back(dialog);
     if (HWND text = GetDlgItem(dialog, 0xFFFF); text && IsMessageBox(dialog)) {
         boxes_.push_back({TextOf(dialog), TextOf(text)});
-        const int answer = GetDlgItem(dialog, IDYES) ? IDYES : IDOK;
+        const int answer = GetDlgItem(dialog, boxAnswer_) ? boxAnswer_ : GetDlgItem(dialog, IDYES) ? IDYES : IDOK;
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
         return;
     }

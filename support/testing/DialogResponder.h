@@ -18,7 +18,9 @@ namespace velkast::testing {
 class DialogResponder {
 public:
     // An empty fileName cancels every file dialog and every other dialog.
-    explicit DialogResponder(std::wstring fileName);
+    // Message boxes get boxAnswer (IDNO, IDCANCEL, IDABORT, IDIGNORE, ...)
+    // when they have that button, else Yes or OK.
+    explicit DialogResponder(std::wstring fileName, int boxAnswer = IDYES);
     // Stops answering; boxes still up stay up.
     ~DialogResponder();
     DialogResponder(const DialogResponder&) = delete;
@@ -37,6 +39,7 @@ private:
     void Answer(HWND dialog);
 
     std::wstring fileName_;
+    int boxAnswer_;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::vector<Box> boxes_;

@@ -2,12 +2,10 @@
 #include "IdeSettings.h"
 
 #include "RuntimeError.h"
+#include "VbNumbers.h"
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <map>
 
 namespace velkast::shell {
@@ -43,55 +41,6 @@ const std::map<std::string, IdeSetting>& Table()
     return table;
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-[[noreturn]] void RaiseTypeMismatch()
-{
-    throw errors::RuntimeError(13, "Type mismatch");
-}
-
-// A number in the text as a whole, or false.
-bool ReadNumber(const std::string& text, double& number)
-{
-    const std::string trimmed = Trimmed(text);
-    if (trimmed.empty())
-        return false;
-    char* end = nullptr;
-    number = std::strtod(trimmed.c_str(), &end);
-    return end == trimmed.c_str() + trimmed.size() && std::isfinite(number);
-}
-
-bool ReadFlag(const std::string& text)
-{
-    const std::string upper = SettingKey(Trimmed(text));
-    if (upper == "TRUE")
-        return true;
-    if (upper == "FALSE")
-        return false;
-    double number = 0;
-    if (!ReadNumber(text, number))
-        RaiseTypeMismatch();
-    return number != 0;
-}
-
-long ReadWholeNumber(const std::string& text)
-{
-    double number = 0;
-    if (!ReadNumber(text, number))
-        RaiseTypeMismatch();
-    // Halves round to the even neighbour, as the conversion to a whole number does.
-    const double rounded = std::nearbyint(number);
-    if (rounded < INT32_MIN || rounded > INT32_MAX)
-        throw errors::RuntimeError(6, "Overflow");
-    return static_cast<long>(rounded);
-}
-
 }
 
 std::string SettingKey(const std::string& SettingName)
@@ -116,9 +65,9 @@ std::string StoredSettingText(const IdeSetting& setting, const std::string& valu
 {
     switch (setting.form) {
     case SettingForm::Flag:
-        return ReadFlag(value) ? "1" : "0";
+        return ReadVbFlag(value) ? "1" : "0";
     case SettingForm::WholeNumber:
-        return std::to_string(ReadWholeNumber(value));
+        return std::to_string(ReadVbWholeNumber(value));
     case SettingForm::Unchanged:
         break;
     }

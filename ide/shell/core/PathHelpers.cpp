@@ -2,98 +2,12 @@
 #include "PathHelpers.h"
 
 #include <algorithm>
-#include <cctype>
-#include <vector>
 
 namespace velkast::shell {
 
-namespace {
-
-std::string UpperCase(std::string text)
+bool IsFullFileName(const std::string& FileName)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-bool IsAbsolute(const std::string& name)
-{
-    return name.size() > 2 && (name[1] == ':' || name.compare(0, 2, "\\\\") == 0);
-}
-
-bool HasDrive(const std::string& name)
-{
-    return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
-}
-
-std::vector<std::string> SplitParts(const std::string& path)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('\\', start), path.size());
-        parts.push_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
-// Applies "." and ".." parts of relative to the folders under root.
-std::string Normalise(const std::string& root, const std::string& relative)
-{
-    std::vector<std::string> kept;
-    const std::vector<std::string> parts = SplitParts(relative);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string& part = parts[i];
-        const bool last = i + 1 == parts.size();
-        if (part == "." || (part.empty() && !last))
-            continue;
-        if (part == "..") {
-            if (!kept.empty())
-                kept.pop_back();
-            continue;
-        }
-        kept.push_back(part);
-    }
-    std::string result = root;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (i > 0)
-            result += '\\';
-        result += kept[i];
-    }
-    return result;
-}
-
-}
-
-std::string ResolveFullPath(const std::string& name, const std::string& folder)
-{
-    if (!HasDrive(folder) || folder.size() < 3 || folder[2] != '\\')
-        return {};
-    const std::string drive = folder.substr(0, 2);
-    const std::string folderRest = folder.substr(3);
-    if (IsAbsolute(name) && name[1] == ':' && name[2] == '\\')
-        return Normalise(name.substr(0, 3), name.substr(3));
-    if (name.compare(0, 2, "\\\\") == 0)
-        return name;
-    if (!name.empty() && name[0] == '\\')
-        return Normalise(drive + "\\", name.substr(1));
-    if (HasDrive(name)) {
-        if (UpperCase(name.substr(0, 2)) != UpperCase(drive))
-            return Normalise(name.substr(0, 2) + "\\", name.substr(2));
-        return ResolveFullPath(name.substr(2), folder);
-    }
-    std::string base = folderRest;
-    if (!base.empty() && base.back() != '\\')
-        base += '\\';
-    return Normalise(drive + "\\", base + name);
-}
-
-std::string GetFullFileName(const std::string& FileName, const std::string& folder)
-{
-    if (IsAbsolute(FileName))
-        return UpperCase(FileName);
-    return UpperCase(ResolveFullPath(FileName, folder));
+    return FileName.size() > 2 && (FileName[1] == ':' || FileName.compare(0, 2, "\\\\") == 0);
 }
 
 std::string ExtractFilename(const std::string& szFull, bool bRemoveExtension)

@@ -6,16 +6,9 @@
 
 namespace velkast::shell {
 
-// The full path of FileName in upper case. A name already absolute (a drive
-// letter and colon, or "\\" at the start, and longer than two characters) is
-// only upper-cased; any other is resolved against folder, the open project's
-// folder. An empty text when it cannot be resolved.
-std::string GetFullFileName(const std::string& FileName, const std::string& folder);
-
-// Resolves name against folder as the system's full-path function does:
-// drive-rooted and relative names, "." and ".." parts. Empty when folder is not
-// a full path.
-std::string ResolveFullPath(const std::string& name, const std::string& folder);
+// Whether a name is already a full path: longer than two characters, with a
+// drive letter and colon or "\\\\" at the start.
+bool IsFullFileName(const std::string& FileName);
 
 // The folder part of szFull with its trailing backslash; empty when szFull is a
 // bare file name.

@@ -18,11 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 using namespace velkast::shell;
+using namespace velkast::documents;
 using velkast::com::DispatchDriver;
 using velkast::com::Variant;
 using velkast::testing::DialogResponder;
@@ -48,6 +53,7 @@ protected:
     {
         ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
         ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+        ASSERT_EQ(velkast::testing::RegisterServer(SCANREP_DLL), 0);
         EnableSubclassing();
     }
     void SetUp() override
@@ -65,8 +71,13 @@ protected:
     }
     void TearDown() override
     {
-        workspace.Unload();
-        main.Unload();
+        {
+            // A window left with changes asks to save them as it closes.
+            DialogResponder responder(L"");
+            Documents().UnloadAll();
+            workspace.Unload();
+            main.Unload();
+        }
         std::error_code ignored;
         fs::current_path(fs::temp_directory_path(), ignored);
         fs::permissions(folder / "readonly.cpp", fs::perms::owner_write, fs::perm_options::add, ignored);
@@ -146,8 +157,9 @@ TEST_F(FileCommands, SaveAsWritesTheNewFileThenRenamesTheWindow)
 TEST_F(FileCommands, SaveAsKeepsTheNameWhenCancelledOrTheTargetCannotBeWritten)
 {
     frmDocument& code = OpenSource(source);
-    const std::wstring caption = code.Caption();
     EditFirstLine(code, L"// Not to be saved.");
+    const std::wstring caption = code.Caption();
+    EXPECT_EQ(caption, L"hello.cpp *");
 
     EXPECT_TRUE(SaveAsAnswering(L"").empty()) << "cancelled";
     EXPECT_EQ(code.Caption(), caption);
@@ -286,4 +298,67 @@ TEST_F(FileCommands, FindInFilesProposesTheProjectFolderAndTheSelectionOnOneLine
     findInFiles.InitDialog();
     EXPECT_EQ(findInFiles.txtFolder.Text(), folder.wstring() + L"\\") << "the current folder, ending in a backslash";
     findInFiles.Unload();
+}
+
+TEST_F(FileCommands, DroppedFilesOpenInCodeWindows)
+{
+    const fs::path second = folder / "dropped two.h";
+    fs::copy_file(source, second);
+    // The names as the shell lists them: each ended by a null, the list by another.
+    const std::wstring names = source.wstring() + L'\0' + second.wstring() + L'\0' + L'\0';
+    const size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(names.begin(), names.end(), reinterpret_cast<wchar_t*>(drop + 1));
+    GlobalUnlock(memory);
+    SendMessageW(main.hWnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    velkast::forms::DoEvents();
+    std::vector<std::wstring> captions;
+    for (velkast::forms::Form* child : main.Children())
+        captions.push_back(child->Caption());
+    std::sort(captions.begin(), captions.end());
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"dropped two.h", L"hello.cpp"}));
+}
+
+TEST_F(FileCommands, CommandLineOpensCodeWindowsUnderLowerCasedJoinedNames)
+{
+    std::ofstream(folder / "my file.cpp") << "int main() { return 0; }\n";
+    const std::wstring upper = (folder / "MY FILE.CPP").wstring();
+    ParseCommandLine(upper + L" missing.txt");
+    const std::vector<velkast::forms::Form*> children = main.Children();
+    ASSERT_EQ(children.size(), 1u);
+    // The window is titled with the file's name, as the command line spelt it.
+    EXPECT_EQ(children[0]->Caption(), L"my file.cpp");
+    EXPECT_EQ(children[0]->Tag, L"doc");
+}
+
+
+TEST_F(FileCommands, CommandLineTableOverRealFiles)
+{
+    // Blanks in the folder would join the arguments into one name.
+    const fs::path folder = fs::temp_directory_path() / "velkast_shell_table";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::wstring eleven;
+    for (int n = 1; n <= 11; ++n) {
+        const std::filesystem::path file = folder / ("f" + std::to_string(n) + ".cpp");
+        std::ofstream(file) << "// " << n << "\n";
+        eleven += (n > 1 ? L" " : L"") + file.wstring();
+    }
+    const std::wstring first = (folder / "f1.cpp").wstring();
+    struct Case { std::wstring commandLine; size_t windows; };
+    const Case cases[] = {
+        {eleven, 10u},                        // only the first ten arguments count
+        {L"\"" + first + L"\"", 0u},          // the quotation marks are part of the name
+        {L"\t" + first + L"  ", 1u},          // blanks and tabs only separate
+        {(folder / "missing.cpp").wstring(), 0u},
+    };
+    for (const Case& c : cases) {
+        ParseCommandLine(c.commandLine);
+        EXPECT_EQ(main.Children().size(), c.windows) << c.commandLine;
+        Documents().UnloadAll();
+    }
+    fs::remove_all(folder);
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace velkast::shell;
+using namespace velkast::documents;
 
 namespace {
 

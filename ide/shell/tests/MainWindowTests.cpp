@@ -20,6 +20,7 @@
 #include <map>
 
 using namespace velkast::shell;
+using namespace velkast::documents;
 using namespace velkast::forms;
 
 namespace {
@@ -401,28 +402,6 @@ TEST(CommandLine, ArgumentsFollowTheProgramName)
     EXPECT_EQ(ArgumentsOf(L"Velkast.exe"), L"");
 }
 
-TEST_F(MainWindow, CommandLineOpensCodeWindowsUnderLowerCasedJoinedNames)
-{
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velkast shell test";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "my file.cpp") << "int main() { return 0; }\n";
-    std::wstring upper = (folder / "MY FILE.CPP").wstring();
-
-    frmMain main;
-    main.Show();
-    ParseCommandLine(upper + L" missing.txt");
-    const std::vector<Form*> children = main.Children();
-    ASSERT_EQ(children.size(), 1u);
-    std::wstring expected = upper;
-    for (wchar_t& c : expected)
-        c = towlower(c);
-    EXPECT_EQ(children[0]->Caption(), expected);
-    EXPECT_EQ(children[0]->Tag, L"doc");
-    main.Unload();
-    EXPECT_TRUE(main.Children().empty());
-    std::filesystem::remove_all(folder);
-}
-
 TEST_F(MainWindow, NoArgumentRegistersTheProjectTypeWithTheShell)
 {
     RegDeleteTreeW(HKEY_CLASSES_ROOT, L".vkp");
@@ -461,31 +440,3 @@ TEST_F(MainWindow, NamedSettingsLiveInTheirSectionsUnderUpperCaseKeys)
     DeleteSetting(kTitle, L"ListMembers");
 }
 
-TEST_F(MainWindow, CommandLineTableOverRealFiles)
-{
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velkast_shell_table";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::wstring eleven;
-    for (int n = 1; n <= 11; ++n) {
-        const std::filesystem::path file = folder / ("f" + std::to_string(n) + ".cpp");
-        std::ofstream(file) << "// " << n << "\n";
-        eleven += (n > 1 ? L" " : L"") + file.wstring();
-    }
-    const std::wstring first = (folder / "f1.cpp").wstring();
-    struct Case { std::wstring commandLine; size_t windows; };
-    const Case cases[] = {
-        {eleven, 10u},                        // only the first ten arguments count
-        {L"\"" + first + L"\"", 0u},          // the quotation marks are part of the name
-        {L"\t" + first + L"  ", 1u},          // blanks and tabs only separate
-        {(folder / "missing.cpp").wstring(), 0u},
-    };
-    for (const Case& c : cases) {
-        frmMain main;
-        main.Show();
-        ParseCommandLine(c.commandLine);
-        EXPECT_EQ(main.Children().size(), c.windows) << c.commandLine;
-        main.Unload();
-    }
-    std::filesystem::remove_all(folder);
-}

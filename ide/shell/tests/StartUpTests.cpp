@@ -1,6 +1,7 @@
 // The whole life cycle under Wine: Main with a command line, then the main
 // window closed, with the real class tree and editor registered.
 #include "StartUp.h"
+#include "clsCodeToolbox.h"
 #include "frmMain.h"
 #include "mdlCommonDialog.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 using namespace velkast::shell;
+using namespace velkast::documents;
 using namespace velkast::forms;
 
 namespace {

@@ -1,8 +1,9 @@
 // The Window menu, menu states and command routing with real MDI children:
 // entries read back with the menu API, commands sent as WM_COMMAND.
 #include "DocumentCommands.h"
+#include "MainMenuHelpers.h"
+#include "MenuItemState.h"
 #include "WindowHelpers.h"
-#include "frmDocument.h"
 #include "frmMain.h"
 
 #include "Application.h"
@@ -21,11 +22,31 @@ using namespace velkast::forms;
 
 namespace {
 
-class RecordingDocument : public frmDocument {
+// A code window as the main window sees it: a child tagged "doc" that runs
+// the commands routed to it, with nothing selected and no bookmark.
+class RecordingDocument : public Form, public DocumentCommands {
 public:
-    explicit RecordingDocument(const std::wstring& name) : frmDocument(name) {}
+    explicit RecordingDocument(const std::wstring& name)
+        : Form(L"frmDocument", FormDesign{name, 0, 0, 5000, 4000, vbSizable, true})
+    {
+        Tag = L"doc";
+    }
     std::vector<std::wstring> commands;
     void ExecuteMenuCommand(const std::wstring& MenuName) override { commands.push_back(MenuName); }
+    void UpdateEditMenu(frmMain& main) override
+    {
+        for (Menu* item : {&main.mnuEditCut, &main.mnuEditCopy, &main.mnuBookNext, &main.mnuBookPrev, &main.mnuBookClear})
+            EnableMainMenu(*item, false);
+    }
+    bool SaveDocument() override { return true; }
+    bool SaveDocumentAs(const std::wstring&) override { return false; }
+    std::wstring DocumentFileName() const override { return {}; }
+
+protected:
+    void Form_Activate() override
+    {
+        PostMessageW(MDIForm::Instance()->hWnd(), kChildActivationMessage, reinterpret_cast<WPARAM>(hWnd()), -1);
+    }
 };
 
 class RecordingDesigner : public Form, public DocumentCommands {
@@ -67,21 +88,7 @@ protected:
         GetMenuStringW(GetMenu(main.hWnd()), main.mnuWindowEl(index).CommandId(), text, 256, MF_BYCOMMAND);
         return text;
     }
-    // Read in the item's own drop-down, by position, as submenus have no command id.
-    bool Grayed(const Menu& item)
-    {
-        const HMENU container = item.ParentMenu()->SubMenu();
-        for (int position = 0; position < GetMenuItemCount(container); ++position) {
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof(info);
-            info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
-            GetMenuItemInfoW(container, position, TRUE, &info);
-            if (item.SubMenu() ? info.hSubMenu == item.SubMenu() : info.wID == item.CommandId())
-                return info.fState & MFS_GRAYED;
-        }
-        ADD_FAILURE() << "item not in its menu";
-        return false;
-    }
+    static bool Grayed(const Menu& item) { return velkast::shell::testing::Grayed(item); }
     void Command(const Menu& item)
     {
         SendMessageW(main.hWnd(), WM_COMMAND, item.CommandId(), 0);
@@ -143,8 +150,6 @@ TEST_F(WindowMenu, EditAndFormatStatesFollowTheActiveChild)
     EXPECT_FALSE(Grayed(main.mnuEditGoto));
     EXPECT_FALSE(Grayed(main.mnuBookmarks));
     EXPECT_TRUE(Grayed(main.mnuEditZoom));
-    EXPECT_FALSE(Grayed(main.mnuEditComment));
-    EXPECT_TRUE(Grayed(main.mnuEditCut)) << "nothing selected";
     Command(main.mnuFormat);
     EXPECT_TRUE(Grayed(main.mnuAlign));
     EXPECT_TRUE(Grayed(main.mnuFormatCenter));
@@ -168,26 +173,6 @@ TEST_F(WindowMenu, EditAndFormatStatesFollowTheActiveChild)
     EXPECT_EQ(designer.commands,
               (std::vector<std::wstring>{L"mnuEditPaste", L"SaveDocument", L"mnuEditSelectAll"}));
     EXPECT_TRUE(code.commands.empty());
-}
-
-TEST_F(WindowMenu, DroppedFilesOpenInCodeWindows)
-{
-    // The names as the shell lists them: each ended by a null, the list by another.
-    const wchar_t names[] = L"C:\\dropped one.cpp\0C:\\dropped two.h\0";
-    const size_t bytes = sizeof(DROPFILES) + sizeof(names);
-    HGLOBAL memory = GlobalAlloc(GHND, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::copy(std::begin(names), std::end(names), reinterpret_cast<wchar_t*>(drop + 1));
-    GlobalUnlock(memory);
-    SendMessageW(main.hWnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
-    DoEvents();
-    std::vector<std::wstring> captions;
-    for (Form* child : main.Children())
-        captions.push_back(child->Caption());
-    std::sort(captions.begin(), captions.end());
-    EXPECT_EQ(captions, (std::vector<std::wstring>{L"C:\\dropped one.cpp", L"C:\\dropped two.h"}));
 }
 
 namespace {

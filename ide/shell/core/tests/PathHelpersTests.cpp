@@ -5,30 +5,12 @@
 
 using namespace velkast::shell;
 
-TEST(GetFullFileName, AbsoluteNamesAreOnlyUpperCased)
+TEST(IsFullFileName, DrivesAndNetworkPathsAreFullNames)
 {
-    EXPECT_EQ(GetFullFileName("c:\\src\\a.cpp", "d:\\work\\"), "C:\\SRC\\A.CPP");
-    EXPECT_EQ(GetFullFileName("\\\\server\\share\\a.h", "d:\\work\\"), "\\\\SERVER\\SHARE\\A.H");
-    EXPECT_EQ(GetFullFileName("c:\\p\\..\\a.cpp", "d:\\work\\"), "C:\\P\\..\\A.CPP");
-}
-
-TEST(GetFullFileName, RelativeNamesResolveAgainstTheProjectFolder)
-{
-    struct Case { const char* name; const char* folder; const char* expected; };
-    const Case cases[] = {
-        {"src\\a.cpp", "d:\\work\\", "D:\\WORK\\SRC\\A.CPP"},
-        {"src\\a.cpp", "d:\\work", "D:\\WORK\\SRC\\A.CPP"},
-        {"..\\lib\\b.h", "d:\\work\\prj\\", "D:\\WORK\\LIB\\B.H"},
-        {".\\x.cpp", "d:\\work\\", "D:\\WORK\\X.CPP"},
-        {"\\top.h", "d:\\work\\", "D:\\TOP.H"},
-        {"a", "d:\\work\\", "D:\\WORK\\A"},
-        {"..\\..\\..\\a", "d:\\work\\", "D:\\A"},
-        {"e:", "d:\\work\\", "E:\\"},
-        {"a.cpp", "", ""},
-        {"a.cpp", "work", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(GetFullFileName(c.name, c.folder), c.expected) << c.name << " in " << c.folder;
+    for (const char* name : {"c:\\src\\a.cpp", "\\\\server\\share\\a.h", "c:a", "d:\\"})
+        EXPECT_TRUE(IsFullFileName(name)) << name;
+    for (const char* name : {"src\\a.cpp", "c:", "\\top.h", "a", "", "\\\\"})
+        EXPECT_FALSE(IsFullFileName(name)) << name;
 }
 
 TEST(ExtractFilename, TableOfNames)

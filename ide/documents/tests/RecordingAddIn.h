@@ -1,0 +1,42 @@
+// An add-in that records the events sent to it: an object whose OnEvent is
+// called by name, answering "0" or the answer set for an event. It can also
+// lack OnEvent or fail each call, as a broken add-in does.
+#pragma once
+
+#include "LateBoundObject.h"
+#include "Variant.h"
+
+#include <oaidl.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velkast::documents::testing {
+
+struct RecordedEvent {
+    long id = 0;
+    bool byReference = false;  // eventId and the arguments came by reference
+    VARTYPE types[3] = {};     // of the arguments, by reference read through
+    std::wstring texts[3];     // the arguments as texts ("" for objects)
+    IDispatch* objects[3] = {};  // the objects passed, not held
+};
+
+class RecordingAddIn final : public com::LateBoundObject {
+public:
+    std::vector<RecordedEvent> events;
+    std::map<long, com::Variant> answers;
+    bool hasOnEvent = true;
+    // A failure every call raises, with its description.
+    HRESULT failure = S_OK;
+    std::wstring failureText;
+
+    // The events of one id, in order.
+    std::vector<RecordedEvent> EventsWithId(long id) const;
+
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                        EXCEPINFO* exception, UINT* argumentError) override;
+};
+
+}

@@ -1,0 +1,38 @@
+// Code assistance and help for code windows: the member list, parameter
+// tips and help topics. So far its members do nothing; the code windows
+// already call them where the assistance will act.
+#pragma once
+
+#include "Form.h"
+
+#include <string>
+
+namespace velkast::shell {
+
+class clsIHelp {
+public:
+    // Shows or updates the member list for the word before the caret; with
+    // fReplace it inserts the selected member.
+    void GetFunctionHelp(forms::Form* f, bool fReplace) { (void)f; (void)fReplace; }
+    // Shows the parameter tip after "(".
+    void GetParameterHelp(forms::Form* f) { (void)f; }
+    // Moves the member list's selection one row.
+    void GoLineUp(forms::Form* f) { (void)f; }
+    void GoLineDown(forms::Form* f) { (void)f; }
+    // Help for the word at the caret.
+    void PresentHelp(forms::Form* f) { (void)f; }
+    // The IDE help topic of the window's help context id, or mapped to an id.
+    void CallHelp(forms::Form* f, const std::wstring& sContent) { (void)f; (void)sContent; }
+    void CallHelpByID(long nContent, const std::wstring& sContent) { (void)nContent; (void)sContent; }
+    // A compiled HTML help or WinHelp file at a topic.
+    void PresentTopic(const std::wstring& sHelpFile, long dwTopicID) { (void)sHelpFile; (void)dwTopicID; }
+};
+
+// The IDE's one code-assistance object.
+inline clsIHelp& IHelp()
+{
+    static clsIHelp help;
+    return help;
+}
+
+}
