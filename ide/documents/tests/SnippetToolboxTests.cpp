@@ -36,8 +36,9 @@ class ToolboxHost : public forms::Form {
 public:
     ToolboxHost() : Form(L"frmToolboxHost", forms::FormDesign{L"Toolbox", 0, 0, 3600, 5400, forms::vbSizableToolWindow})
     {
+        // Any eight of the main window's pictures stand for the workspace's.
         for (int i = 1; i <= 8; ++i) {
-            const HBITMAP picture = velkast::shell::MakeMenuImage(L"Picture" + std::to_wstring(i));
+            const HBITMAP picture = velkast::shell::MakeMenuImage(velkast::shell::MenuImageKeys()[i - 1]);
             images.Add(L"p" + std::to_wstring(i), picture, velkast::shell::kMenuImageMask);
             DeleteObject(picture);
         }
