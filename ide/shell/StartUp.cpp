@@ -112,7 +112,7 @@ void ParseCommandLine(const std::wstring& commandLine)
 
 clsToolbox* Toolbox()
 {
-    return Windows().toolbox.get();
+    return clsToolbox::Instance();
 }
 
 clsCodeToolbox* CodeToolbox()

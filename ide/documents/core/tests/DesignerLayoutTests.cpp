@@ -1,5 +1,6 @@
 // Tables for the form designer window's geometry.
 #include "DesignerLayout.h"
+#include "DirtyMark.h"
 
 #include <gtest/gtest.h>
 
@@ -120,4 +121,19 @@ TEST(DesignerLayout, EachHandleSizesItsOwnDirection)
     EXPECT_EQ(step.handle.top, 199);
     EXPECT_EQ(step.width, 200) << "the width is kept";
     EXPECT_EQ(step.height, 130);
+}
+
+TEST(DirtyMark, TheTitleEndsInAStarWhileDirty)
+{
+    struct Case { const wchar_t* title; bool dirty; const wchar_t* result; };
+    const Case cases[] = {
+        {L"About (frmAbout)", true, L"About (frmAbout) *"},
+        {L"About (frmAbout) *", true, L"About (frmAbout) *"},
+        {L"About (frmAbout) *", false, L"About (frmAbout)"},
+        {L" a.cpp  *", false, L"a.cpp"},
+        {L"", true, L" *"},
+        {L"*", false, L"*"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TitleWithDirtyMark(c.title, c.dirty), c.result) << c.title;
 }
