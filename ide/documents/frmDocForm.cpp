@@ -70,6 +70,9 @@ void frmDocForm::Form_Load()
 {
     errors::Procedure proc(kModule, L"Form_Load");
     proc.Step(1, [this] {
+        // The container's home lies under the toolbar, whose height the
+        // system chose.
+        pContainer.Move(kContainerMargin, ToolbarHeight() + kContainerMargin, pContainer.Width(), pContainer.Height());
         PlaceSurface();
         m_InMove = false;
     });

@@ -151,6 +151,9 @@ void frmDocForm::fc_PropertyChange(IDispatch* Properties, const std::wstring& Pr
                 SetCaption(form.GetPropertyValue(L"Caption") + L" (" + NewValue + L")");
             else if (PropertyName == L"Caption")
                 SetCaption(NewValue + L" (" + form.GetPropertyValue(L"(Name)") + L")");
+            // A new title keeps the mark of a form that is still dirty.
+            if (PropertyName == L"(Name)" || PropertyName == L"Caption")
+                UpdateDirtyMark();
             if (PropertyName == L"(Name)" || PropertyName == L"Caption" || userProperty)
                 RedrawCaption();
         }
