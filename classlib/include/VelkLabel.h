@@ -1,0 +1,38 @@
+// VelkLabel: a windowless text that its form paints, with an alignment and
+// a border.
+#ifndef VELKLABEL_H
+#define VELKLABEL_H
+
+#include "VelkBaseCtrl.h"
+
+class VelkLabel : public VelkBaseCtrl
+{
+public:
+    enum Alignment { LeftNoWrap = 0, Right = 1, Center = 2, LeftWrap = 3 };
+    enum BorderStyle { NoBorder = 0, SingleBorder = 1, SunkenBorder = 2, RaisedBorder = 3, EtchedBorder = 4 };
+
+    VelkLabel();
+    virtual BOOL Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR lpszClass, LPCSTR lpszText, VelkFormLoader* pLoader);
+    virtual BOOL IsVisible();
+    virtual BOOL SetVisible(BOOL bVisible);
+    virtual void Draw(HDC hDC);
+    virtual BOOL IsMnemonic(MSG* pMsg);
+    virtual void Destroy();
+    virtual LPCSTR GetClassName();
+    virtual int GetBorderStyle();
+    virtual void SetBorderStyle(int nStyle);
+    virtual int GetAlignment();
+    virtual void SetAlignment(int nAlignment);
+    virtual LPCSTR GetCaption();
+    virtual void SetCaption(LPCSTR lpszCaption);
+
+    int m_nAlignment;
+    BOOL m_bVisible;
+    VelkString m_strCaption;
+    int m_nBorderInset;
+
+private:
+    UINT TextFormat(DWORD dwAlign) const;
+};
+
+#endif
