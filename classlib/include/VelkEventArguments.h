@@ -228,6 +228,7 @@ template <class Window, class... Params, size_t... I>
 HRESULT VelkCallEventHandler(Window* pWindow, void (Window::*pfnHandler)(Params...), DISPPARAMS* pParams,
                              std::index_sequence<I...>)
 {
+    (void)pParams;
     std::tuple<VelkEventArgument<typename std::remove_cv<Params>::type>...> arguments;
     const HRESULT results[] = {S_OK, std::get<I>(arguments).Read(VelkArgumentAt(pParams, I))...};
     for (size_t i = 0; i < sizeof(results) / sizeof(results[0]); ++i)

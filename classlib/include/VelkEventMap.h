@@ -16,6 +16,7 @@
 #include <windows.h>
 #include <ole2.h>
 #include <ocidl.h>
+#include <string.h>
 
 #include "VelkEventArguments.h"
 
@@ -45,12 +46,23 @@ struct VelkEventEntry
     VelkEventCaller pfnCall;       // calls pfnHandler with its own parameters
 };
 
+// A handler of the form class is kept in the table's field by its bytes and
+// taken back out with its own type.
 template <class Window, class... Params> struct VelkEventCall
 {
     typedef void (Window::*Handler)(Params...);
-    static HRESULT Call(VelkWindow* pWindow, VelkEventHandler pfnHandler, DISPPARAMS* pParams)
+    static VelkEventHandler Store(Handler pfnHandler)
     {
-        return VelkCallEventHandler(static_cast<Window*>(pWindow), reinterpret_cast<Handler>(pfnHandler), pParams,
+        static_assert(sizeof(Handler) == sizeof(VelkEventHandler), "a handler fits the table's field");
+        VelkEventHandler stored;
+        memcpy(&stored, &pfnHandler, sizeof(stored));
+        return stored;
+    }
+    static HRESULT Call(VelkWindow* pWindow, VelkEventHandler pfnStored, DISPPARAMS* pParams)
+    {
+        Handler pfnHandler;
+        memcpy(&pfnHandler, &pfnStored, sizeof(pfnHandler));
+        return VelkCallEventHandler(static_cast<Window*>(pWindow), pfnHandler, pParams,
                                     std::index_sequence_for<Params...>());
     }
 };
@@ -58,7 +70,7 @@ template <class Window, class... Params> struct VelkEventCall
 template <class Window, class... Params>
 VelkEventEntry VelkMakeEventEntry(LONG nDispID, void (Window::*pfnHandler)(Params...), const void* pOwner, LONG nMark)
 {
-    VelkEventEntry entry = {nDispID, 0, reinterpret_cast<VelkEventHandler>(pfnHandler), pOwner, nMark,
+    VelkEventEntry entry = {nDispID, 0, VelkEventCall<Window, Params...>::Store(pfnHandler), pOwner, nMark,
                             &VelkEventCall<Window, Params...>::Call};
     return entry;
 }
