@@ -357,9 +357,12 @@ BOOL VelkBaseCtrl::TextHasMnemonic(LPCSTR lpszText, char chKey)
     return FALSE;
 }
 
+// A disabled or hidden control takes no mnemonic: pressing it would click
+// a button the user cannot use.
 BOOL VelkBaseCtrl::IsMnemonic(MSG* pMsg)
 {
-    if (!m_bMnemonic || !m_hWnd || !(GetKeyState(VK_MENU) & 0x8000))
+    if (!m_bMnemonic || !m_hWnd || !(GetKeyState(VK_MENU) & 0x8000) || !IsWindowEnabled(m_hWnd) ||
+        !IsWindowVisible(m_hWnd))
         return FALSE;
     char szText[256];
     if (GetWindowTextA(m_hWnd, szText, sizeof(szText)) < 2)
