@@ -10,6 +10,8 @@
 #include <ole2.h>
 #include <ocidl.h>
 
+#include "VelkString.h"
+
 class VelkWindow;
 class VelkFormText;
 class VelkFormData;
@@ -39,6 +41,10 @@ public:
     HRESULT GetStringN(LPCSTR lpszKey, LPSTR lpszBuffer, int nSize);
     // The property (key with exact case) as the VARIANT's preset type asks.
     HRESULT GetProperty(LPCSTR lpszKey, VARIANT* pVar);
+    // The property as a text, line breaks decoded; FALSE when absent.
+    BOOL GetText(LPCSTR lpszKey, VelkString& strText);
+    // The property as an object (a picture or a font) asked for riid.
+    HRESULT GetObject(LPCSTR lpszKey, REFIID riid, void** ppv);
     // A font from the block that starts at that line; 0 on failure.
     IUnknown* CreateFont(int nLine, REFIID riid);
     BOOL CreateControls(VelkWindow* pWindow);

@@ -432,15 +432,9 @@ void VelkBaseCtrl::LoadCommonProps(VelkFormLoader* pLoader)
         m_clrBackColor = m_pParent->m_clrBackColor;
     }
     if (pLoader) {
-        VARIANT font;
-        VariantInit(&font);
-        font.vt = VT_DISPATCH;
-        if (SUCCEEDED(pLoader->GetProperty("Font", &font)) && font.pdispVal) {
-            IFont* pFont = 0;
-            font.pdispVal->QueryInterface(IID_IFont, reinterpret_cast<void**>(&pFont));
+        IFont* pFont = 0;
+        if (SUCCEEDED(pLoader->GetObject("Font", IID_IFont, reinterpret_cast<void**>(&pFont))))
             SetFont(pFont);
-        }
-        VariantClear(&font);
         long lColor = 0;
         if (SUCCEEDED(pLoader->GetLong("BackColor", &lColor)))
             m_clrBackColor = static_cast<COLORREF>(lColor);

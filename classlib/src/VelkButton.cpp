@@ -37,23 +37,13 @@ BOOL VelkButton::Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR, LPCSTR, VelkForm
     LoadCommonProps(pLoader);
     VelkString strCaption;
     if (pLoader) {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = VT_DISPATCH;
-        if (SUCCEEDED(pLoader->GetProperty("Picture", &value)) && value.pdispVal) {
-            if (m_pPicture)
-                m_pPicture->Release();
-            m_pPicture = 0;
-            value.pdispVal->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&m_pPicture));
-        }
-        VariantClear(&value);
+        if (m_pPicture)
+            m_pPicture->Release();
+        pLoader->GetObject("Picture", IID_IPicture, reinterpret_cast<void**>(&m_pPicture));
         long lPosition = 0;
         if (SUCCEEDED(pLoader->GetLong("PicturePosition", &lPosition)))
             m_nPicturePosition = static_cast<int>(lPosition);
-        value.vt = VT_BSTR;
-        if (SUCCEEDED(pLoader->GetProperty("Caption", &value)))
-            strCaption = value.bstrVal;
-        VariantClear(&value);
+        pLoader->GetText("Caption", strCaption);
     }
     if (m_pPicture)
         dwStyle |= OwnerDrawBits;

@@ -13,13 +13,9 @@ VelkCheckBox::VelkCheckBox()
 BOOL VelkCheckBox::CreateButton(DWORD dwStyle, DWORD dwExStyle, VelkFormLoader* pLoader)
 {
     LoadCommonProps(pLoader);
-    VARIANT caption;
-    VariantInit(&caption);
-    caption.vt = VT_BSTR;
     VelkString strCaption;
-    if (pLoader && SUCCEEDED(pLoader->GetProperty("Caption", &caption)))
-        strCaption = caption.bstrVal;
-    VariantClear(&caption);
+    if (pLoader)
+        pLoader->GetText("Caption", strCaption);
     if (!VelkBaseCtrl::Create(dwStyle, dwExStyle, "BUTTON", strCaption, pLoader))
         return FALSE;
     long lValue = 0;

@@ -148,6 +148,8 @@ HRESULT VelkFormLoader::GetStringN(LPCSTR lpszKey, LPSTR lpszBuffer, int nSize)
     return hr;
 }
 
+// The caller presets only the VARIANT's type: its value is not read (but
+// for a nested object) and is overwritten, never freed.
 HRESULT VelkFormLoader::GetProperty(LPCSTR lpszKey, VARIANT* pVar)
 {
     const int nLine = FindLine(lpszKey, true);
@@ -161,15 +163,12 @@ HRESULT VelkFormLoader::GetProperty(LPCSTR lpszKey, VARIANT* pVar)
         VariantInit(&picture);
         const HRESULT hr = LoadBlobPicture(static_cast<unsigned long>(VelkReadLong(value.c_str() + 5)), VT_DISPATCH,
                                            &picture);
-        if (SUCCEEDED(hr)) {
-            VariantClear(pVar);
+        if (SUCCEEDED(hr))
             *pVar = picture;
-        }
         return hr;
     }
     if (EqualsIgnoringCase(value, "BeginFont")) {
         if (IUnknown* pFont = CreateFont(nLine + 1, IID_IDispatch)) {
-            VariantClear(pVar);
             pVar->vt = VT_DISPATCH;
             pVar->pdispVal = static_cast<IDispatch*>(pFont);
             return S_OK;
@@ -177,7 +176,6 @@ HRESULT VelkFormLoader::GetProperty(LPCSTR lpszKey, VARIANT* pVar)
     }
     const VARTYPE vtWanted = pVar->vt;
     const std::string text = VelkDecodeLineBreaks(value);
-    VariantClear(pVar);
     const int nWide = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), 0, 0);
     pVar->bstrVal = SysAllocStringLen(0, nWide);
     if (!pVar->bstrVal)
@@ -189,6 +187,31 @@ HRESULT VelkFormLoader::GetProperty(LPCSTR lpszKey, VARIANT* pVar)
     if (vtWanted == VT_BSTR || vtWanted == VT_EMPTY)
         return S_OK;
     return VariantChangeType(pVar, pVar, 0, vtWanted);
+}
+
+BOOL VelkFormLoader::GetText(LPCSTR lpszKey, VelkString& strText)
+{
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    if (FAILED(GetProperty(lpszKey, &text)) || text.vt != VT_BSTR)
+        return FALSE;
+    strText = text.bstrVal;
+    VariantClear(&text);
+    return TRUE;
+}
+
+HRESULT VelkFormLoader::GetObject(LPCSTR lpszKey, REFIID riid, void** ppv)
+{
+    *ppv = 0;
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_UNKNOWN;
+    HRESULT hr = GetProperty(lpszKey, &value);
+    if (SUCCEEDED(hr))
+        hr = value.punkVal ? value.punkVal->QueryInterface(riid, ppv) : E_INVALIDARG;
+    VariantClear(&value);
+    return hr;
 }
 
 HRESULT VelkFormLoader::GetObjectProperty(int nLine, VARIANT* pVar)
@@ -302,24 +325,14 @@ IUnknown* VelkFormLoader::CreateFont(int nLine, REFIID riid)
 BOOL VelkFormLoader::CreateControls(VelkWindow* pWindow)
 {
     SetCurrentSection(0);
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_UNKNOWN;
-    if (SUCCEEDED(GetProperty("Picture", &value)) && value.punkVal) {
-        IPicture* pPicture = 0;
-        value.punkVal->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&pPicture));
-        if (pWindow->m_pPicture)
-            pWindow->m_pPicture->Release();
-        pWindow->m_pPicture = pPicture;
-    }
-    VariantClear(&value);
-    value.vt = VT_UNKNOWN;
-    if (SUCCEEDED(GetProperty("Font", &value)) && value.punkVal) {
-        IFont* pFont = 0;
-        value.punkVal->QueryInterface(IID_IFont, reinterpret_cast<void**>(&pFont));
+    IPicture* pPicture = 0;
+    GetObject("Picture", IID_IPicture, reinterpret_cast<void**>(&pPicture));
+    if (pWindow->m_pPicture)
+        pWindow->m_pPicture->Release();
+    pWindow->m_pPicture = pPicture;
+    IFont* pFont = 0;
+    if (SUCCEEDED(GetObject("Font", IID_IFont, reinterpret_cast<void**>(&pFont))))
         pWindow->SetFormFont(pFont);
-    }
-    VariantClear(&value);
 
     const std::vector<VelkFormSection>& sections = m_pText->Sections();
     for (int i = 1; i <= m_pText->ControlSectionCount(); ++i) {

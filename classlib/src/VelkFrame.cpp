@@ -11,13 +11,9 @@ VelkFrame::VelkFrame()
 BOOL VelkFrame::Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR, LPCSTR, VelkFormLoader* pLoader)
 {
     LoadCommonProps(pLoader);
-    VARIANT caption;
-    VariantInit(&caption);
-    caption.vt = VT_BSTR;
     VelkString strCaption;
-    if (pLoader && SUCCEEDED(pLoader->GetProperty("Caption", &caption)))
-        strCaption = caption.bstrVal;
-    VariantClear(&caption);
+    if (pLoader)
+        pLoader->GetText("Caption", strCaption);
     return VelkBaseCtrl::Create((dwStyle & ~0xFu) | BS_GROUPBOX, dwExStyle, "BUTTON", strCaption, pLoader);
 }
 

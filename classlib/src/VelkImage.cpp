@@ -20,18 +20,10 @@ BOOL VelkImage::Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR, LPCSTR, VelkFormL
     LoadCommonProps(pLoader);
     m_dwStyle = dwStyle;
     m_dwExStyle = dwExStyle;
-    if (pLoader) {
-        VARIANT value;
-        VariantInit(&value);
-        value.vt = VT_UNKNOWN;
-        if (SUCCEEDED(pLoader->GetProperty("Picture", &value)) && value.punkVal) {
-            IPicture* pPicture = 0;
-            value.punkVal->QueryInterface(IID_IPicture, reinterpret_cast<void**>(&pPicture));
-            SetImage(pPicture);
-            if (pPicture)
-                pPicture->Release();
-        }
-        VariantClear(&value);
+    IPicture* pPicture = 0;
+    if (pLoader && SUCCEEDED(pLoader->GetObject("Picture", IID_IPicture, reinterpret_cast<void**>(&pPicture)))) {
+        SetImage(pPicture);
+        pPicture->Release();
     }
     if (!m_bWindowless) {
         m_bWindowless = TRUE;

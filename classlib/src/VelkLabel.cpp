@@ -37,13 +37,9 @@ BOOL VelkLabel::Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR, LPCSTR, VelkFormL
         m_nAlignment = LeftNoWrap;
         break;
     }
-    VARIANT caption;
-    VariantInit(&caption);
-    caption.vt = VT_BSTR;
     m_strCaption = "";
-    if (pLoader && SUCCEEDED(pLoader->GetProperty("Caption", &caption)))
-        m_strCaption = caption.bstrVal;
-    VariantClear(&caption);
+    if (pLoader)
+        pLoader->GetText("Caption", m_strCaption);
     m_hWnd = 0;
     if (!m_bWindowless) {
         m_bWindowless = TRUE;

@@ -11,13 +11,9 @@ VelkTextBox::VelkTextBox()
 BOOL VelkTextBox::CreateWithText(DWORD dwStyle, DWORD dwExStyle, LPCSTR lpszWindowClass, VelkFormLoader* pLoader)
 {
     LoadCommonProps(pLoader);
-    VARIANT text;
-    VariantInit(&text);
-    text.vt = VT_BSTR;
     VelkString strText;
-    if (pLoader && SUCCEEDED(pLoader->GetProperty("Text", &text)))
-        strText = text.bstrVal;
-    VariantClear(&text);
+    if (pLoader)
+        pLoader->GetText("Text", strText);
     return VelkBaseCtrl::Create(dwStyle, dwExStyle, lpszWindowClass, strText, pLoader);
 }
 
