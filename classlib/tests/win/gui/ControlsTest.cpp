@@ -52,11 +52,12 @@ TEST_F(ControlsTest, AKeyPressHandlerSwallowsACharacterWithZero)
 
 TEST_F(ControlsTest, AComboDesigned21PixelsHighOpens168)
 {
-    // The list opens from the combo's top to 168 pixels below it.
+    // The combo's window is 168 pixels high: its closed part and the list
+    // that opens below it.
     RECT dropped, combo;
     SendMessageA(form.cmbKind.m_hWnd, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     GetWindowRect(form.cmbKind.m_hWnd, &combo);
-    EXPECT_EQ(dropped.bottom - combo.top, 168);
+    EXPECT_EQ((combo.bottom - combo.top) + (dropped.bottom - dropped.top), 168);
     EXPECT_EQ(dropped.right - dropped.left, 150);
 }
 
