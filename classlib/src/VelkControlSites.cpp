@@ -302,8 +302,12 @@ STDMETHODIMP VelkInPlaceSite::SetFocus(BOOL fFocus)
     if (pForm->m_pFocusControl && pForm->m_pFocusControl != m_pHost)
         SendMessageA(pForm->m_hWnd, WM_KILLFOCUS, 0, 0);
     pForm->SetFocusControl(m_pHost);
-    ::SetFocus(pForm->m_hWnd);
-    SendMessageA(pForm->m_hWnd, WM_SETFOCUS, 0, 0);
+    // Taking the focus sends WM_SETFOCUS; a form that had it already is
+    // told once.
+    if (::GetFocus() == pForm->m_hWnd)
+        SendMessageA(pForm->m_hWnd, WM_SETFOCUS, 0, 0);
+    else
+        ::SetFocus(pForm->m_hWnd);
     return S_OK;
 }
 
