@@ -166,7 +166,8 @@ void VelkButton::DrawFace(DRAWITEMSTRUCT* pItem, const RECT& rect)
         ++textPos.y;
     }
     if (szText[0]) {
-        const UINT nFlags = DST_TEXT | ((pItem->itemState & ODS_DISABLED) ? DSS_DISABLED : 0);
+        // The caption is measured with its mnemonic prefix processed, and drawn so.
+        const UINT nFlags = DST_PREFIXTEXT | ((pItem->itemState & ODS_DISABLED) ? DSS_DISABLED : 0);
         const int nMode = SetBkMode(hDC, TRANSPARENT);
         DrawStateA(hDC, 0, 0, reinterpret_cast<LPARAM>(szText), 0, textPos.x, textPos.y, text.cx, text.cy, nFlags);
         SetBkMode(hDC, nMode);

@@ -255,6 +255,134 @@ std::string DialogForm()
     });
 }
 
+
+std::string DemoForm()
+{
+    std::string text = Lines({
+        "BeginForm Form", "(Name) = frmDemo", "(Top) = 30", "(Left) = 30", "(Height) = 380", "(Width) = 560",
+        "BackColor = 14737632", "ForeColor = 0",
+    });
+    for (const char* line : FormFont)
+        text += std::string(line) + "\r";
+    return text + Lines({
+        "ScrollBars = 0", "Caption = Velkast demo", "StartMode = 0", "BorderWidth = 1",
+        "BeginUserProp", "Menu = 201 - IDR_MAINMENU", "Icon = 202 - IDI_DEMO", "MinButton = -1 - True",
+        "MaxButton = 0 - False", "ControlButton = -1 - True", "BorderStyle = FixedSingle", "EndUserProp",
+
+        "BeginControl Control!Label", "(Name) = lblTitle", "(Top) = 8", "(Left) = 10", "(Height) = 22",
+        "(Width) = 300", "BackColor = 16777215", "ForeColor = 8388608", "Caption = Velkast class library demo",
+        "MiscBits1 = 1", "MiscBits2 = 1",
+        "BeginUserProp", "(ControlClass) = CTitleLabel", "Visible = -1 - True", "TabIndex = 0",
+        "TabStop = 0 - False", "EndUserProp", "EndControl",
+
+        "BeginControl Control!Label", "(Name) = lblSunken", "(Top) = 38", "(Left) = 10", "(Height) = 20",
+        "(Width) = 90", "BackColor = 14737632", "ForeColor = 0", "Caption = Sunken", "MiscBits1 = 0",
+        "MiscBits2 = 2", "BeginUserProp", "Visible = -1 - True", "EndUserProp", "EndControl",
+
+        "BeginControl Control!Label", "(Name) = lblRaised", "(Top) = 38", "(Left) = 110", "(Height) = 20",
+        "(Width) = 90", "BackColor = 14737632", "ForeColor = 0", "Caption = Raised", "MiscBits1 = 2",
+        "MiscBits2 = 3", "BeginUserProp", "Visible = -1 - True", "EndUserProp", "EndControl",
+
+        "BeginControl Control!Label", "(Name) = lblEtched", "(Top) = 38", "(Left) = 210", "(Height) = 20",
+        "(Width) = 100", "BackColor = 14737632", "ForeColor = 0", "Caption = Etched", "MiscBits1 = 1",
+        "MiscBits2 = 4", "BeginUserProp", "Visible = -1 - True", "EndUserProp", "EndControl",
+
+        "BeginControl Control!TextBox", "(Name) = txtName", "(Top) = 66", "(Left) = 10", "(Height) = 22",
+        "(Width) = 150", "BackColor = 16777215", "ForeColor = 0", "Text = Hello world", "MiscBits1 = 8388736",
+        "MiscBits2 = 512",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 1", "TabStop = -1 - True", "EndUserProp",
+        "BeginEvents", "GotFocus = When_txtNameGotFocus", "LostFocus = When_txtNameLostFocus",
+        "MouseOut = When_txtNameMouseOut", "EndEvents", "EndControl",
+
+        "BeginControl Control!ComboBox", "(Name) = cmbKind", "(Top) = 66", "(Left) = 170", "(Height) = 21",
+        "(Width) = 140", "BackColor = 16777215", "ForeColor = 0", "Text = ", "MiscBits1 = 2097219",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 2", "TabStop = -1 - True", "EndUserProp",
+        "EndControl",
+
+        "BeginControl Control!CheckBox", "(Name) = chkActive", "(Top) = 96", "(Left) = 10", "(Height) = 20",
+        "(Width) = 90", "BackColor = 14737632", "ForeColor = 0", "Caption = &Active", "Value = 1",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 3", "TabStop = -1 - True", "EndUserProp",
+        "EndControl",
+
+        "BeginControl Control!RadioButton", "(Name) = optOne", "(Top) = 96", "(Left) = 110", "(Height) = 20",
+        "(Width) = 90", "BackColor = 14737632", "ForeColor = 0", "Caption = One", "Value = 1",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 4", "TabStop = -1 - True", "EndUserProp",
+        "EndControl",
+
+        "BeginControl Control!ListBox", "(Name) = lstItems", "(Top) = 124", "(Left) = 10", "(Height) = 60",
+        "(Width) = 120", "BackColor = 16777215", "ForeColor = 0", "MiscBits1 = 8388608",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 5", "TabStop = -1 - True", "EndUserProp",
+        "EndControl",
+
+        "BeginControl Control!Frame", "(Name) = fraGroup", "(Top) = 120", "(Left) = 140", "(Height) = 66",
+        "(Width) = 170", "BackColor = 14737632", "ForeColor = 0", "Caption = Group",
+        "BeginUserProp", "Visible = -1 - True", "EndUserProp", "EndControl",
+
+        "BeginControl Control!HScroll", "(Name) = hsbValue", "(Top) = 192", "(Left) = 10", "(Height) = 16",
+        "(Width) = 300", "Min = 0", "Max = 100", "Value = 40",
+        "BeginUserProp", "Visible = -1 - True", "EndUserProp", "EndControl",
+
+        "BeginControl Control!VScroll", "(Name) = vsbValue", "(Top) = 66", "(Left) = 318", "(Height) = 142",
+        "(Width) = 16", "Min = 0", "Max = 100", "Value = 70",
+        "BeginUserProp", "Visible = -1 - True", "EndUserProp", "EndControl",
+
+        "BeginControl Control!Image", "(Name) = imgPicture", "(Top) = 140", "(Left) = 160", "(Height) = 32",
+        "(Width) = 32", "Picture = BLOB:1",
+        "BeginUserProp", "Visible = -1 - True", "EndUserProp", "EndControl",
+
+        "BeginControl Control!Button", "(Name) = cmdHello", "(Top) = 320", "(Left) = 10", "(Height) = 32",
+        "(Width) = 110", "BackColor = 14737632", "ForeColor = 0", "Caption = &Hello", "Picture = BLOB:2",
+        "PicturePosition = 1",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 6", "TabStop = -1 - True", "Default = -1 - True",
+        "EndUserProp", "BeginEvents", "Click = When_cmdHelloClick", "EndEvents", "EndControl",
+
+        "BeginControl Control!Button", "(Name) = cmdClose", "(Top) = 320", "(Left) = 130", "(Height) = 32",
+        "(Width) = 90", "BackColor = 14737632", "ForeColor = 0", "Caption = Close",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 7", "TabStop = -1 - True", "Cancel = -1 - True",
+        "EndUserProp", "BeginEvents", "Click = When_cmdCloseClick", "EndEvents", "EndControl",
+
+        "BeginControl Control!TextBox", "(Name) = txtStatus", "(Top) = 326", "(Left) = 230", "(Height) = 22",
+        "(Width) = 320", "BackColor = 16777215", "ForeColor = 0", "Text = Ready", "MiscBits1 = 8388736",
+        "MiscBits2 = 512",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 8", "TabStop = -1 - True", "EndUserProp",
+        "EndControl",
+
+        "BeginControl HILITOR.HilitorCtrl.1", "(Name) = Editor", "(Top) = 8", "(Left) = 344", "(Height) = 200",
+        "(Width) = 206", "CommentColor = 32768", "LeftMargin = 4",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 9", "TabStop = -1 - True", "EndUserProp",
+        "BeginEvents", "Dirty = When_EditorDirty", "EndEvents", "EndControl",
+
+        "BeginControl {80859633-11E4-4D21-A2C1-9EB5DFDDE56B}", "(Name) = Tree", "(Top) = 216", "(Left) = 344",
+        "(Height) = 96", "(Width) = 206",
+        "BeginUserProp", "Visible = -1 - True", "TabIndex = 10", "TabStop = -1 - True", "EndUserProp",
+        "BeginEvents", "MouseDown = When_TreeMouseDown", "EndEvents", "EndControl",
+
+        "BeginControl Shape!Rect", "(Name) = Rectangle1", "(Top) = 220", "(Left) = 10", "(Height) = 40",
+        "(Width) = 60", "FillColor = 65280", "BorderColor = 0", "BorderWidth = -1", "EndControl",
+        "BeginControl Shape!Circle", "(Name) = Circle1", "(Top) = 220", "(Left) = 80", "(Height) = 40",
+        "(Width) = 40", "FillColor = 255", "BorderColor = 0", "BorderWidth = 2", "EndControl",
+        "BeginControl Shape!RoundRect", "(Name) = RoundRect1", "(Top) = 220", "(Left) = 130", "(Height) = 30",
+        "(Width) = 60", "FillColor = 16776960", "BorderColor = 0", "BorderWidth = 1", "EndControl",
+        "BeginControl Shape!Poly", "(Name) = Poly1", "(Top) = 220", "(Left) = 200", "(Height) = 40",
+        "(Width) = 50", "BorderColor = 16711680", "BorderWidth = 2", "NodeCount = 4", "Nodes = BLOB:3",
+        "EndControl",
+        "BeginControl Shape!Poly", "(Name) = Poly2", "(Top) = 220", "(Left) = 260", "(Height) = 40",
+        "(Width) = 40", "BorderColor = 16711680", "BorderWidth = 1", "EndControl",
+        "BeginControl Shape!Line", "(Name) = Line1", "(Top) = 270", "(Left) = 10", "(Height) = 40",
+        "(Width) = 300", "BorderColor = 128", "BorderWidth = 3", "LineStyle = 3", "EndControl",
+        "EndForm",
+    });
+}
+
+std::string MDIForm(const char* name, const char* caption, int width, int height)
+{
+    return Lines({"BeginForm Form", (std::string("(Name) = ") + name).c_str(), "(Top) = 60", "(Left) = 60",
+                  (std::string("(Height) = ") + std::to_string(height)).c_str(),
+                  (std::string("(Width) = ") + std::to_string(width)).c_str(), "BackColor = 12632256",
+                  "ForeColor = 0", "ScrollBars = 0", (std::string("Caption = ") + caption).c_str(), "StartMode = 0",
+                  "BorderWidth = 1", "EndForm"});
+}
+
 } // namespace
 
 std::vector<SavedForm> SaveDesignedForms()
@@ -263,10 +391,14 @@ std::vector<SavedForm> SaveDesignedForms()
     const designpad::Bytes buttonPicture = Bitmap(16, 16, 0x000080, 0x00FFFF);
     const designpad::Bytes image = Bitmap(32, 32, 0x800000, 0xFFC0C0);
     const designpad::Bytes triangle = Nodes({20, 0, 1, 0, 30, 1, 40, 30, 1});
+    const designpad::Bytes zigzag = Nodes({0, 40, 1, 15, 0, 1, 30, 40, 0, 50, 0, 1});
     return {
         Save("fixture", FixtureForm(), {background, buttonPicture, image, triangle}),
         Save("hosting", HostingForm(), {}),
         Save("dialog", DialogForm(), {}),
+        Save("demo", DemoForm(), {image, buttonPicture, zigzag}),
+        Save("demoframe", MDIForm("frmDemoFrame", "Demo frame", 420, 300), {}),
+        Save("demochild", MDIForm("frmDemoChild", "Demo child", 200, 120), {}),
     };
 }
 
