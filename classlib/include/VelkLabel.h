@@ -3,9 +3,9 @@
 #ifndef VELKLABEL_H
 #define VELKLABEL_H
 
-#include "VelkBaseCtrl.h"
+#include "VelkWindowlessCtrl.h"
 
-class VelkLabel : public VelkBaseCtrl
+class VelkLabel : public VelkWindowlessCtrl
 {
 public:
     enum Alignment { LeftNoWrap = 0, Right = 1, Center = 2, LeftWrap = 3 };
@@ -13,11 +13,8 @@ public:
 
     VelkLabel();
     virtual BOOL Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR lpszClass, LPCSTR lpszText, VelkFormLoader* pLoader);
-    virtual BOOL IsVisible();
-    virtual BOOL SetVisible(BOOL bVisible);
     virtual void Draw(HDC hDC);
     virtual BOOL IsMnemonic(MSG* pMsg);
-    virtual void Destroy();
     virtual LPCSTR GetClassName();
     virtual int GetBorderStyle();
     virtual void SetBorderStyle(int nStyle);
@@ -27,7 +24,6 @@ public:
     virtual void SetCaption(LPCSTR lpszCaption);
 
     int m_nAlignment;
-    BOOL m_bVisible;
     VelkString m_strCaption;
     int m_nBorderInset;
 

@@ -69,6 +69,7 @@
 #include "VelkCheckBox.h"
 #include "VelkRadioButton.h"
 #include "VelkButton.h"
+#include "VelkWindowlessCtrl.h"
 #include "VelkLabel.h"
 #include "VelkImage.h"
 #include "VelkPicture.h"

@@ -6,7 +6,7 @@
 #include "VelkPicture.h"
 #include "VelkWindow.h"
 
-VelkImage::VelkImage() : m_pPicture(0), m_bVisible(FALSE)
+VelkImage::VelkImage() : m_pPicture(0)
 {
 }
 
@@ -18,41 +18,12 @@ VelkImage::~VelkImage()
 BOOL VelkImage::Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR, LPCSTR, VelkFormLoader* pLoader)
 {
     LoadCommonProps(pLoader);
-    m_dwStyle = dwStyle;
-    m_dwExStyle = dwExStyle;
     IPicture* pPicture = 0;
     if (pLoader && SUCCEEDED(pLoader->GetObject("Picture", IID_IPicture, reinterpret_cast<void**>(&pPicture)))) {
         SetImage(pPicture);
         pPicture->Release();
     }
-    if (!m_bWindowless) {
-        m_bWindowless = TRUE;
-        if (m_pParent)
-            m_pParent->AddWindowless();
-    }
-    m_bVisible = (dwStyle & WS_VISIBLE) != 0;
-    m_bCreated = TRUE;
-    return TRUE;
-}
-
-void VelkImage::Destroy()
-{
-    if (m_bWindowless && m_pParent)
-        m_pParent->RemoveWindowless();
-    m_bWindowless = FALSE;
-    VelkBaseCtrl::Destroy();
-}
-
-BOOL VelkImage::IsVisible()
-{
-    return m_bVisible;
-}
-
-BOOL VelkImage::SetVisible(BOOL bVisible)
-{
-    m_bVisible = bVisible;
-    Refresh();
-    return TRUE;
+    return CreateWindowless(dwStyle, dwExStyle);
 }
 
 void VelkImage::Draw(HDC hDC)

@@ -13,7 +13,7 @@ const DWORD AlignmentStyles[] = {SS_LEFTNOWORDWRAP, SS_RIGHT, SS_CENTER, SS_LEFT
 
 } // namespace
 
-VelkLabel::VelkLabel() : m_nAlignment(LeftNoWrap), m_bVisible(FALSE), m_nBorderInset(0)
+VelkLabel::VelkLabel() : m_nAlignment(LeftNoWrap), m_nBorderInset(0)
 {
     m_dwKind = VELK_KIND_TAB_ORDER | VELK_KIND_LABEL;
 }
@@ -21,8 +21,6 @@ VelkLabel::VelkLabel() : m_nAlignment(LeftNoWrap), m_bVisible(FALSE), m_nBorderI
 BOOL VelkLabel::Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR, LPCSTR, VelkFormLoader* pLoader)
 {
     LoadCommonProps(pLoader);
-    m_dwStyle = dwStyle;
-    m_dwExStyle = dwExStyle;
     switch (dwStyle & AlignmentBits) {
     case SS_LEFT:
         m_nAlignment = LeftWrap;
@@ -40,35 +38,7 @@ BOOL VelkLabel::Create(DWORD dwStyle, DWORD dwExStyle, LPCSTR, LPCSTR, VelkFormL
     m_strCaption = "";
     if (pLoader)
         pLoader->GetText("Caption", m_strCaption);
-    m_hWnd = 0;
-    if (!m_bWindowless) {
-        m_bWindowless = TRUE;
-        if (m_pParent)
-            m_pParent->AddWindowless();
-    }
-    m_bVisible = (dwStyle & WS_VISIBLE) != 0;
-    m_bCreated = TRUE;
-    return TRUE;
-}
-
-void VelkLabel::Destroy()
-{
-    if (m_bWindowless && m_pParent)
-        m_pParent->RemoveWindowless();
-    m_bWindowless = FALSE;
-    VelkBaseCtrl::Destroy();
-}
-
-BOOL VelkLabel::IsVisible()
-{
-    return m_bVisible;
-}
-
-BOOL VelkLabel::SetVisible(BOOL bVisible)
-{
-    m_bVisible = bVisible;
-    Refresh();
-    return TRUE;
+    return CreateWindowless(dwStyle, dwExStyle);
 }
 
 UINT VelkLabel::TextFormat(DWORD dwAlign) const

@@ -66,6 +66,15 @@ public:
     {
         if (message != NextStep)
             return CFixtureForm::DefVelkWindowProc(hWnd, message, wParam, lParam);
+        // The first key waits until the form has the focus: on a busy
+        // machine another program's window may hold it a little longer.
+        if (step_ == 0 && !HasFocus() && ++settling_ < 500) {
+            SetForegroundWindow(hWnd);
+            SetFocus(hWnd);
+            Sleep(10);
+            PostMessageA(hWnd, NextStep, 0, 0);
+            return 0;
+        }
         // The events from the first key on.
         if (step_ == 0)
             events.clear();
@@ -89,6 +98,12 @@ public:
     }
 
 private:
+    bool HasFocus() const
+    {
+        HWND focus = GetFocus();
+        return focus && (focus == m_hWnd || IsChild(m_hWnd, focus));
+    }
+
     std::string FocusedName()
     {
         HWND focus = GetFocus();
@@ -107,6 +122,7 @@ private:
     std::vector<std::string>& events_;
     std::function<void(KeyForm&)> prepare_;
     size_t step_ = 0;
+    int settling_ = 0;
 };
 
 struct Played {
