@@ -50,6 +50,22 @@ TEST_F(ControlsTest, AKeyPressHandlerSwallowsACharacterWithZero)
     EXPECT_EQ(form.events, (Events{"txtName.KeyPress 120", "txtName.KeyPress 121", "txtName.Change"}));
 }
 
+TEST_F(ControlsTest, ANumberBoxTakesDigitsOnly)
+{
+    VelkNumTextBox number;
+    ASSERT_TRUE(form.AddControl(number, CLSID_NULL, "txtNumber"));
+    number.SetID(40);
+    number.m_rect = {10, 260, 60, 280};
+    ASSERT_TRUE(number.Create(WS_CHILD | WS_VISIBLE, 0, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(GetWindowLongA(number.m_hWnd, GWL_STYLE) & ES_NUMBER);
+    number.SetText("42");
+    VelkString text;
+    number.GetText(text);
+    EXPECT_STREQ(text, "42");
+    // The window's table holds the control: the window goes first.
+    DestroyWindow(form.m_hWnd);
+}
+
 TEST_F(ControlsTest, AComboDesigned21PixelsHighOpens168)
 {
     // The combo's window is 168 pixels high: its closed part and the list
