@@ -1,0 +1,242 @@
+// CCompiler: the project's makefile, written from the back-end's template
+// with the engine, whose questions the working lists and the project
+// settings file answer.
+#include "CCompiler.h"
+
+#include "AnsiText.h"
+#include "LibraryState.h"
+#include "MakefileNames.h"
+#include "NumericText.h"
+#include "UtilsFiles.h"
+#include "UtilsPaths.h"
+#include "UtilsProjectSettings.h"
+
+namespace cbuilder {
+
+bool CCompiler::CreateMakefile(bool MakeDSPFile)
+{
+    const std::string outputFile = MakeDSPFile ? library_.ProjectFolder() + library_.ProjectName() + ".DSP"
+                                               : library_.ProjectFolder() + MakefileOutputName();
+    const std::string templateFile =
+        library_.builderFolder + (MakeDSPFile ? "\\galery\\Compiler\\MS\\MSDEV DSP Template2.txt" : MakefileTemplate());
+    const bool written = FillWorkingLists() && NamesCanBeCarried() && ExpandTemplate(templateFile, outputFile);
+    configurations_.clear();
+    sources_.clear();
+    headers_.clear();
+    forms_.clear();
+    definitionFile_.clear();
+    return written;
+}
+
+bool CCompiler::FillWorkingLists()
+{
+    const std::int32_t count = CutCountToSettingsFile(CountConfigurations());
+    if (count < 2)
+        return false;
+    for (std::int32_t index = 1; index <= count; ++index)
+        configurations_.push_back(GetINILine(library_, ConfigListSection(), "Config" + std::to_string(index), ""));
+    ProjectFiles& files = library_.projectTree->files();
+    const std::int32_t fileCount = files.Count();
+    for (std::int32_t index = 1; index <= fileCount; ++index)
+        if (std::shared_ptr<ProjectFile> file = files.Item(index))
+            CollectFile(*file);
+    MovePrecompiledFilesToFront();
+    return true;
+}
+
+void CCompiler::CollectFile(ProjectFile& file)
+{
+    switch (file.FileType()) {
+    case FILETYPE_IMPLEMENTATION: {
+        const std::string name = file.FileName();
+        sources_.push_back(
+            {FileNameForMakefile(ExtractFilename(name, true)), FileNameForMakefile(ExtractFilename(name, false))});
+        break;
+    }
+    case FILETYPE_DEFINITION: {
+        std::string stored = file.RelativeFilename();
+        const bool absolute = (stored.size() >= 2 && stored[1] == ':') || stored.starts_with('\\');
+        if (absolute && MakesAbsoluteHeadersRelative())
+            stored = RelativePath(ExtractPath(stored), library_.ProjectFolder()) + ExtractFilename(stored, false);
+        headers_.push_back(FileNameForMakefile(stored));
+        break;
+    }
+    case FILETYPE_FORM:
+        forms_.push_back(FileNameForMakefile(ExtractFilename(file.FileName(), false)));
+        break;
+    case FILETYPE_NOPARSE: {
+        const std::string name = file.FileName();
+        if (UpperCase(name).ends_with(".DEF"))
+            definitionFile_ = FileNameForMakefile(RelativePath(ExtractPath(name), library_.ProjectFolder()) +
+                                                  ExtractFilename(name, false));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CCompiler::MovePrecompiledFilesToFront()
+{
+    const std::string firstConfiguration = configurations_.front();
+    const std::string precompiledSource =
+        ExtractFilename(GetINILine(library_, firstConfiguration, "CreatePrecompiledHeader", "stdafx.cpp"), true);
+    for (std::size_t index = 1; index < sources_.size(); ++index) {
+        if (EqualIgnoringCase(sources_[index].cfile, precompiledSource)) {
+            std::swap(sources_[0], sources_[index]);
+            break;
+        }
+    }
+    const std::string symbols = ExtractSymbols(GetINILine(library_, firstConfiguration, "Compiler", ""), "/Yu");
+    const std::string precompiledHeader = ExtractFilename(symbols, false);
+    for (std::size_t index = 1; index < headers_.size(); ++index) {
+        if (EqualIgnoringCase(headers_[index], precompiledHeader)) {
+            std::swap(headers_[0], headers_[index]);
+            break;
+        }
+    }
+}
+
+// Names that reach the makefile must stay one word for make and the shell.
+bool CCompiler::NamesCanBeCarried()
+{
+    std::vector<std::string> names = {library_.ProjectName(), definitionFile_};
+    for (const SourceEntry& source : sources_)
+        names.push_back(source.cfileName);
+    names.insert(names.end(), headers_.begin(), headers_.end());
+    names.insert(names.end(), forms_.begin(), forms_.end());
+    for (const std::string& configuration : configurations_) {
+        if (std::optional<std::string> refused = RefusedInConfigurationName(configuration)) {
+            library_.ShowMessage(*refused);
+            return false;
+        }
+        for (const char* key : {"Output", "TempDir", "OutputDir"})
+            names.push_back(GetINILine(library_, configuration, key, ""));
+    }
+    for (const std::string& name : names) {
+        if (std::optional<std::string> refused = RefusedInFileName(name)) {
+            library_.ShowMessage(*refused);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCompiler::ExpandTemplate(const std::string& templateFile, const std::string& outputFile)
+{
+    EngineOwner& owner = *this;
+    engine_ = std::make_unique<Engine>(owner, *library_.os);
+    errorFlag_ = false;
+    if (!library_.os->FileLength(templateFile)) {
+        library_.ShowMessage("Missing file " + templateFile + "\r\nMakefile can not be made!");
+        return false;
+    }
+    const std::string expansion = engine_->LoadAndReplace(templateFile);
+    if (!expansion.empty() && !errorFlag_ && SaveAsFile(*library_.os, outputFile, expansion))
+        return true;
+    library_.ShowMessage("Makefile not created!");
+    return false;
+}
+
+void CCompiler::GetBounds(const std::string& LoopName, std::int32_t& LowerBound, std::int32_t& UpperBound)
+{
+    LowerBound = 1;
+    if (LoopName == "configs")
+        UpperBound = static_cast<std::int32_t>(configurations_.size());
+    else if (LoopName == "cfileLoop")
+        UpperBound = static_cast<std::int32_t>(sources_.size());
+    else if (LoopName == "hfileLoop")
+        UpperBound = static_cast<std::int32_t>(headers_.size());
+    else if (LoopName == "hFormLoop")
+        UpperBound = static_cast<std::int32_t>(forms_.size());
+}
+
+std::int32_t CCompiler::ActiveConfigurationNumber()
+{
+    std::int32_t active = GetININum(library_, ConfigListSection(), "Default", 1);
+    if (active < 1 || active > static_cast<std::int32_t>(configurations_.size()))
+        active = 1;
+    return active;
+}
+
+bool CCompiler::ValidIndex(std::int32_t index, std::size_t count, const std::string& VariableName)
+{
+    if (index >= 1 && static_cast<std::size_t>(index) <= count)
+        return true;
+    errorFlag_ = true;
+    library_.ShowMessage("In script file there is invalid index value for variable " + VariableName +
+                         "\r\nIndex value is " + std::to_string(index) + "\r\nMakefile not created successfully!");
+    return false;
+}
+
+std::string CCompiler::ConfigurationValue(std::int32_t index, const char* key, const std::string& missing)
+{
+    return GetINILine(library_, configurations_[index - 1], key, missing);
+}
+
+void CCompiler::GetVariableValue(const std::string&, const std::string& VariableName, std::int32_t indexValue,
+                                 std::string& VariableValue)
+{
+    std::string name = VariableName;
+    std::int32_t index = indexValue;
+    if (std::size_t colon = VariableName.find(':'); colon != std::string::npos) {
+        name = VariableName.substr(0, colon);
+        index = LeadingNumberToInt32(std::string_view(VariableName).substr(colon + 1));
+    }
+    const std::size_t configurationCount = configurations_.size();
+    auto checked = [&](std::size_t count) { return ValidIndex(index, count, VariableName); };
+
+    if (name == "projname") {
+        VariableValue = library_.ProjectName();
+    } else if (name == "projtype") {
+        if (index < 1 || static_cast<std::size_t>(index) > configurationCount)
+            index = 1;
+        VariableValue = UpperCase(ConfigurationValue(index, "ProjectType", "EXE"));
+    } else if (name == "deffile") {
+        VariableValue = definitionFile_;
+    } else if (name == "cfg_name") {
+        if (index <= 0)
+            index = 1;
+        VariableValue = checked(configurationCount) ? configurations_[index - 1] : "ERROR";
+    } else if (name == "cfg_name_1") {
+        VariableValue = configurations_.front();
+    } else if (name == "outDir" || name == "tempDir") {
+        VariableValue = checked(configurationCount)
+                            ? FolderVariableValue(ConfigurationValue(index, name == "outDir" ? "OutputDir" : "TempDir", ""))
+                            : "ERROR";
+    } else if (name == "target" || name == "cflags" || name == "lflags") {
+        const char* key = name == "target" ? "Output" : name == "cflags" ? "Compiler" : "Linker";
+        VariableValue = checked(configurationCount) ? ConfigurationValue(index, key, "") : "ERROR";
+    } else if (name == "cfile" || name == "cfileName") {
+        VariableValue = checked(sources_.size())
+                            ? (name == "cfile" ? sources_[index - 1].cfile : sources_[index - 1].cfileName)
+                            : "ERROR";
+    } else if (name == "hfile") {
+        VariableValue = checked(headers_.size()) ? headers_[index - 1] : "ERROR";
+    } else if (name == "ffile") {
+        VariableValue = checked(forms_.size()) ? forms_[index - 1] : "ERROR";
+    } else if (name == "cflags_precomp" || name == "precompFileName") {
+        if (index <= 0)
+            index = ActiveConfigurationNumber();
+        if (!checked(configurationCount)) {
+            VariableValue = "ERROR";
+            return;
+        }
+        std::string compilerLine = ConfigurationValue(index, "Compiler", "");
+        if (name == "cflags_precomp") {
+            if (std::size_t at = compilerLine.find("/Yu"); at != std::string::npos)
+                compilerLine.replace(at, 3, "/Yc");
+            VariableValue = compilerLine;
+        } else if (ExtractSymbols(compilerLine, "/Yu").empty()) {
+            VariableValue.clear();
+        } else {
+            VariableValue = ConfigurationValue(index, "CreatePrecompiledHeader", "stdafx.cpp");
+            if (VariableValue == "<none>" || VariableValue == "<select>")
+                VariableValue.clear();
+        }
+    } else {
+        VariableValue = "<" + VariableName + ">";
+    }
+}
+
+} // namespace cbuilder

@@ -1,0 +1,176 @@
+// The frame of the native tests: a builder library state on the native
+// operating system with a fresh folder per test, the library's resources
+// from the source tree, the real data folder as the builder's "galery", an
+// in-memory project, and stand-ins for the IDE's document manager and the
+// message boxes that record what the builder asks of them.
+#pragma once
+
+#include "LibraryState.h"
+#include "PosixSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cbuilder::testing {
+
+class MemoryProjectFile : public ProjectFile {
+public:
+    MemoryProjectFile(std::string fileName, std::string stored, std::int16_t type)
+        : fileName_(std::move(fileName)), stored_(std::move(stored)), type_(type) {}
+
+    std::string FileName() override { return fileName_; }
+    std::string RelativeFilename() override { return stored_; }
+    std::int16_t FileType() override { return type_; }
+    void UpdateFile() override { ++updates; }
+
+    int updates = 0;
+
+private:
+    std::string fileName_;
+    std::string stored_;
+    std::int16_t type_;
+};
+
+class MemoryProject : public ProjectTree, public ProjectFiles {
+public:
+    explicit MemoryProject(std::string fileName) : fileName_(std::move(fileName)) {}
+
+    std::string FileName() override { return fileName_; }
+    ProjectFiles& files() override { return *this; }
+    bool Save() override
+    {
+        ++saves;
+        return true;
+    }
+
+    std::int32_t Count() override { return static_cast<std::int32_t>(files_.size()); }
+    std::shared_ptr<ProjectFile> Item(std::int32_t index) override;
+    std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) override;
+    std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
+    // Adds a file by the name the project stores (relative to the project
+    // folder, or absolute).
+    std::shared_ptr<MemoryProjectFile> AddStored(const std::string& stored, std::int16_t fileType);
+
+    int saves = 0;
+
+private:
+    std::string fileName_;
+    std::vector<std::shared_ptr<MemoryProjectFile>> files_;
+};
+
+class RecordingMessages : public UserMessages {
+public:
+    void Show(const std::string& text, MessageIcon icon) override { shown.push_back({text, icon}); }
+    void ReportUnexpectedError(const std::string& module, const std::string& procedure,
+                               const std::exception& error) override
+    {
+        errors.push_back(module + "." + procedure + ": " + error.what());
+    }
+
+    struct Shown {
+        std::string text;
+        MessageIcon icon;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::string> errors;
+};
+
+class RecordingEditor : public Editor {
+public:
+    std::string SelText() override { return selection; }
+    void SetSelText(const std::string& text) override
+    {
+        selection = text;
+        ++selectionWrites;
+    }
+    void ReplaceTextArea(const std::string& areaStart, const std::string& areaEnd,
+                         const std::string& replacement) override
+    {
+        areaReplacements.push_back(areaStart + "|" + areaEnd + "|" + replacement);
+        dirty = true;
+    }
+    bool Dirty() override { return dirty; }
+    void SetFreezeUpdate(bool freeze) override { frozen = freeze; }
+
+    std::string selection;
+    int selectionWrites = 0;
+    std::vector<std::string> areaReplacements;
+    bool dirty = false;
+    bool frozen = false;
+};
+
+class RecordingWindow : public CodeWindow {
+public:
+    explicit RecordingWindow(bool visible) : visible_(visible) {}
+    bool Visible() override { return visible_; }
+    Editor& tBox() override { return editor; }
+    void SaveFile() override
+    {
+        ++saves;
+        editor.dirty = false;
+    }
+
+    RecordingEditor editor;
+    int saves = 0;
+
+private:
+    bool visible_;
+};
+
+class RecordingDocuments : public DocumentManager {
+public:
+    std::unique_ptr<CodeWindow> GetOpenFile(const std::string& fileName) override;
+    void ReleaseForm(const std::string& fileName) override { released.push_back(fileName); }
+    std::unique_ptr<Editor> GetFile_Saved(const std::string& fileName) override;
+    void PresentHelpFile(std::int32_t contentNumber, const std::string& content) override
+    {
+        helpShown.push_back(std::to_string(contentNumber) + ":" + content);
+    }
+    void SetStatusText(const std::string& text, std::int32_t level) override
+    {
+        statusTexts.push_back(text + "|" + std::to_string(level));
+    }
+
+    // Open code windows by file name; the builder receives views of them.
+    std::map<std::string, std::shared_ptr<RecordingWindow>> openWindows;
+    std::vector<std::string> released;
+    std::vector<std::string> helpShown;
+    std::vector<std::string> statusTexts;
+    // What GetFile_Saved answers: an editor, nothing, or a failure.
+    std::shared_ptr<RecordingEditor> savedEditor;
+    bool failGetFileSaved = false;
+};
+
+class NativeLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A Windows-form name in the test's folder.
+    std::string Path(const std::string& name) const { return folder_ + name; }
+    // The Linux path of a Windows-form name.
+    static std::string Native(const std::string& name) { return PosixSystem::NativePath(name); }
+    void WriteFile(const std::string& name, const std::string& content);
+    std::string ReadFile(const std::string& name);
+    bool Exists(const std::string& name);
+    // Opens a project file of that name in the test's folder.
+    MemoryProject& OpenProject(const std::string& projectFile = "demo.vkp");
+    // Copies one of the builder's templates from the data folder into the
+    // builder's folder of the test.
+    void InstallTemplate(const std::string& relativePath);
+    void SetCompilerOption(const std::string& compiler);
+    std::vector<std::string> MessageTexts() const;
+
+    LibraryState library_;
+    PosixSystem* os_ = nullptr;
+    RecordingMessages* messages_ = nullptr;
+    RecordingDocuments* documents_ = nullptr;
+    MemoryProject* project_ = nullptr;
+    std::string folder_;        // the test's folder, Windows form, ending in "\"
+    std::string linuxFolder_;   // the same folder as a Linux path
+};
+
+} // namespace cbuilder::testing
