@@ -29,7 +29,7 @@ bool CarriedInFileName(std::string_view name, std::size_t at)
     if (c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
         return true;
     switch (c) {
-    case '_': case '.': case '+': case ',': case '@': case '\\': case '/':
+    case '_': case '.': case '+': case '@': case '\\': case '/':
         return true;
     case '-':
         return at != 0;

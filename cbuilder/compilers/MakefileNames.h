@@ -1,6 +1,6 @@
 // Which names a makefile can carry. File and folder names reach make's rules
 // and the shell's command lines unquoted, so they may hold only letters,
-// digits and the marks _ - . + , @ besides their separators \ and / (and the
+// digits and the marks _ - . + @ besides their separators \ and / (and the
 // colon of a drive); configuration names reach them in double quotes, so they
 // may hold anything but quotes, $, #, \ and control characters. A name that
 // cannot be carried is refused before the makefile is written.

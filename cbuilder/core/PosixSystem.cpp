@@ -38,10 +38,23 @@ PosixSystem::PosixSystem(std::string resourceFolder) : resourceFolder_(std::move
 
 std::string PosixSystem::NativePath(const std::string& name)
 {
-    std::string path = name.size() >= 2 && name[1] == ':' ? name.substr(2) : name;
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
+    // As on Windows, every part of a path loses its trailing full stops and
+    // blanks ("GNUMakefile." is the file GNUMakefile); "." and ".." stay.
+    const std::string windowsPath = name.size() >= 2 && name[1] == ':' ? name.substr(2) : name;
+    std::string path;
+    std::size_t start = 0;
+    while (start <= windowsPath.size()) {
+        std::size_t end = windowsPath.find_first_of("\\/", start);
+        std::string part = windowsPath.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part != "." && part != "..")
+            while (!part.empty() && (part.back() == '.' || part.back() == ' '))
+                part.pop_back();
+        path += part;
+        if (end == std::string::npos)
+            break;
+        path += '/';
+        start = end + 1;
+    }
     return path;
 }
 

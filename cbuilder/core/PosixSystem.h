@@ -1,6 +1,7 @@
 // The operating system of the native build: Windows-form names are mapped
 // onto the Linux file system the way Wine's drive Z: maps them ("Z:\tmp\a"
-// is /tmp/a; any drive letter is taken as Z:), profile files are read and
+// is /tmp/a; any drive letter is taken as Z:; trailing full stops and blanks
+// of names are dropped as Windows drops them), profile files are read and
 // written by ProfileFile, and the library's resources are files of a folder.
 // There is no registry: the system debugger is whatever value was set.
 #pragma once

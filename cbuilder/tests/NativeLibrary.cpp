@@ -149,6 +149,37 @@ MemoryProject& NativeLibraryTest::OpenProject(const std::string& projectFile)
     return *project_;
 }
 
+MemoryProject& NativeLibraryTest::OpenSampleProject()
+{
+    std::filesystem::copy(std::string(CBUILDER_TEST_DATA_DIR) + "/sample", linuxFolder_,
+                          std::filesystem::copy_options::recursive);
+    MemoryProject& project = OpenProject("sample.vkp");
+    project.AddStored("main.cpp", FILETYPE_IMPLEMENTATION);
+    project.AddStored("View.cpp", FILETYPE_IMPLEMENTATION);
+    project.AddStored("stdafx.cpp", FILETYPE_IMPLEMENTATION);
+    project.AddStored("stdafx.h", FILETYPE_DEFINITION);
+    project.AddStored("include\\App.h", FILETYPE_DEFINITION);
+    project.AddStored("MainForm.form", FILETYPE_FORM);
+    project.AddStored("exports.def", FILETYPE_NOPARSE);
+    return project;
+}
+
+std::string NativeLibraryTest::TestData(const std::string& relativePath)
+{
+    std::ifstream in(std::string(CBUILDER_TEST_DATA_DIR) + "/" + relativePath, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void NativeLibraryTest::InstallAllTemplates()
+{
+    for (const char* name : {"Compiler/MS/MSCL Makefile Script.txt", "Compiler/MS/MSDEV DSP Template2.txt",
+                             "Compiler/BORLAND/BORLAND Makefile Script.txt", "Compiler/GCC/GCC Makefile Script.txt",
+                             "Compiler/mingw/Mingw Makefile Script.txt"})
+        InstallTemplate(name);
+}
+
 void NativeLibraryTest::InstallTemplate(const std::string& relativePath)
 {
     std::string source = std::string(CBUILDER_DATA_DIR) + "/galery/" + relativePath;

@@ -158,9 +158,15 @@ protected:
     bool Exists(const std::string& name);
     // Opens a project file of that name in the test's folder.
     MemoryProject& OpenProject(const std::string& projectFile = "demo.vkp");
+    // A copy of the checked-in sample project (tests/data/sample), opened
+    // with its files in the project's order.
+    MemoryProject& OpenSampleProject();
     // Copies one of the builder's templates from the data folder into the
-    // builder's folder of the test.
+    // builder's folder of the test ("Compiler/MS/...").
     void InstallTemplate(const std::string& relativePath);
+    void InstallAllTemplates();
+    // A file of tests/data.
+    static std::string TestData(const std::string& relativePath);
     void SetCompilerOption(const std::string& compiler);
     std::vector<std::string> MessageTexts() const;
 
