@@ -61,7 +61,7 @@ void CCompiler::SaveConfig(const std::string& projectFile, const std::string& cf
 {
     OperatingSystem& os = *library_.os;
     auto write = [&](const std::string& section, const std::string& key, const std::string& value) {
-        os.WriteProfileString(projectFile, section, key, value);
+        os.WriteProfileValue(projectFile, section, key, value);
     };
     ConvertFoldersBeforeSave();
     write(cfgName, "ProjectType", ProjectType);
@@ -160,11 +160,11 @@ std::int32_t CCompiler::CountConfigurations()
 {
     OperatingSystem& os = *library_.os;
     const std::string settingsFile = library_.SettingsFileName();
-    std::int32_t count = os.GetProfileInt(settingsFile, ConfigListSection(), "Num", 0);
+    std::int32_t count = os.ProfileInt(settingsFile, ConfigListSection(), "Num", 0);
     if (count >= 2)
         return count;
     CreateDefaultFile();
-    count = os.GetProfileInt(settingsFile, ConfigListSection(), "Num", 0);
+    count = os.ProfileInt(settingsFile, ConfigListSection(), "Num", 0);
     if (count >= 2)
         return count;
     CreateDefaultFile();
@@ -176,9 +176,9 @@ void CCompiler::CreateDefaultFile()
     OperatingSystem& os = *library_.os;
     const std::string settingsFile = library_.SettingsFileName();
     const std::array<DefaultConfiguration, 2> defaults = DefaultConfigurations();
-    os.WriteProfileString(settingsFile, ConfigListSection(), "Num", "2");
-    os.WriteProfileString(settingsFile, ConfigListSection(), "Config1", defaults[0].name);
-    os.WriteProfileString(settingsFile, ConfigListSection(), "Config2", defaults[1].name);
+    os.WriteProfileValue(settingsFile, ConfigListSection(), "Num", "2");
+    os.WriteProfileValue(settingsFile, ConfigListSection(), "Config1", defaults[0].name);
+    os.WriteProfileValue(settingsFile, ConfigListSection(), "Config2", defaults[1].name);
     SetAppProgID(DefaultProgID(library_));
     for (const DefaultConfiguration& configuration : defaults) {
         ApplyDefaultConfiguration(configuration);

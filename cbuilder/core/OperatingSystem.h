@@ -23,7 +23,7 @@ public:
     virtual bool WriteFile(const std::string& name, std::string_view bytes) = 0;
     // Puts the file `from` in the place of `to`, replacing it; false on failure.
     virtual bool MoveFileReplacing(const std::string& from, const std::string& to) = 0;
-    virtual bool DeleteFile(const std::string& name) = 0;
+    virtual bool RemoveFile(const std::string& name) = 0;
     // The length of an existing ordinary file; nothing for a missing file or
     // a folder.
     virtual std::optional<std::uint64_t> FileLength(const std::string& name) = 0;
@@ -41,12 +41,12 @@ public:
 
     // The profile functions (GetPrivateProfileString, GetPrivateProfileInt,
     // WritePrivateProfileString) on the named file.
-    virtual std::string GetProfileString(const std::string& file, const std::string& section,
+    virtual std::string ProfileString(const std::string& file, const std::string& section,
                                          const std::string& key, const std::string& defaultValue,
                                          std::uint32_t bufferSize) = 0;
-    virtual std::int32_t GetProfileInt(const std::string& file, const std::string& section,
+    virtual std::int32_t ProfileInt(const std::string& file, const std::string& section,
                                        const std::string& key, std::int32_t defaultValue) = 0;
-    virtual bool WriteProfileString(const std::string& file, const std::string& section,
+    virtual bool WriteProfileValue(const std::string& file, const std::string& section,
                                     const std::string& key, const std::string& value) = 0;
 
     // An environment variable of this process, cut to maxLength characters;

@@ -87,7 +87,7 @@ bool PosixSystem::MoveFileReplacing(const std::string& from, const std::string& 
     return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
 }
 
-bool PosixSystem::DeleteFile(const std::string& name)
+bool PosixSystem::RemoveFile(const std::string& name)
 {
     return unlink(NativePath(name).c_str()) == 0;
 }
@@ -140,26 +140,23 @@ bool PosixSystem::SetCurrentFolder(const std::string& folder)
     return chdir(NativePath(folder).c_str()) == 0;
 }
 
-std::string PosixSystem::GetProfileString(const std::string& file, const std::string& section,
+std::string PosixSystem::ProfileString(const std::string& file, const std::string& section,
                                           const std::string& key, const std::string& defaultValue,
                                           std::uint32_t bufferSize)
 {
-    return ProfileFile(ReadFile(file)).GetString(section, key, defaultValue, bufferSize);
+    return ProfileFileString(*this, file, section, key, defaultValue, bufferSize);
 }
 
-std::int32_t PosixSystem::GetProfileInt(const std::string& file, const std::string& section, const std::string& key,
+std::int32_t PosixSystem::ProfileInt(const std::string& file, const std::string& section, const std::string& key,
                                         std::int32_t defaultValue)
 {
-    return ProfileFile(ReadFile(file)).GetInt(section, key, defaultValue);
+    return ProfileFileInt(*this, file, section, key, defaultValue);
 }
 
-bool PosixSystem::WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+bool PosixSystem::WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
                                      const std::string& value)
 {
-    ProfileFile profile(ReadFile(file));
-    if (!profile.Write(section, key, value))
-        return true;
-    return WriteFile(file, profile.Serialize());
+    return WriteProfileFileValue(*this, file, section, key, value);
 }
 
 std::optional<std::string> PosixSystem::GetEnvironment(const std::string& name, std::size_t maxLength)

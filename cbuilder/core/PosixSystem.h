@@ -24,7 +24,7 @@ public:
     std::optional<std::string> ReadFile(const std::string& name) override;
     bool WriteFile(const std::string& name, std::string_view bytes) override;
     bool MoveFileReplacing(const std::string& from, const std::string& to) override;
-    bool DeleteFile(const std::string& name) override;
+    bool RemoveFile(const std::string& name) override;
     std::optional<std::uint64_t> FileLength(const std::string& name) override;
     bool FolderExists(const std::string& name) override;
     bool CreateFolder(const std::string& name) override;
@@ -32,11 +32,11 @@ public:
     std::string CurrentFolder() override;
     bool SetCurrentFolder(const std::string& folder) override;
 
-    std::string GetProfileString(const std::string& file, const std::string& section, const std::string& key,
+    std::string ProfileString(const std::string& file, const std::string& section, const std::string& key,
                                  const std::string& defaultValue, std::uint32_t bufferSize) override;
-    std::int32_t GetProfileInt(const std::string& file, const std::string& section, const std::string& key,
+    std::int32_t ProfileInt(const std::string& file, const std::string& section, const std::string& key,
                                std::int32_t defaultValue) override;
-    bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+    bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& value) override;
 
     std::optional<std::string> GetEnvironment(const std::string& name, std::size_t maxLength) override;

@@ -2,6 +2,7 @@
 #include "ProfileFile.h"
 
 #include "AnsiText.h"
+#include "OperatingSystem.h"
 
 namespace cbuilder {
 
@@ -188,6 +189,27 @@ std::string ProfileFile::Serialize() const
         }
     }
     return text;
+}
+
+std::string ProfileFileString(OperatingSystem& os, const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& defaultValue, std::uint32_t bufferSize)
+{
+    return ProfileFile(os.ReadFile(file)).GetString(section, key, defaultValue, bufferSize);
+}
+
+std::int32_t ProfileFileInt(OperatingSystem& os, const std::string& file, const std::string& section,
+                            const std::string& key, std::int32_t defaultValue)
+{
+    return ProfileFile(os.ReadFile(file)).GetInt(section, key, defaultValue);
+}
+
+bool WriteProfileFileValue(OperatingSystem& os, const std::string& file, const std::string& section,
+                           const std::string& key, const std::string& value)
+{
+    ProfileFile profile(os.ReadFile(file));
+    if (!profile.Write(section, key, value))
+        return true;
+    return os.WriteFile(file, profile.Serialize());
 }
 
 } // namespace cbuilder

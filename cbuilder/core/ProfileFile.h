@@ -28,6 +28,8 @@
 
 namespace cbuilder {
 
+class OperatingSystem;
+
 class ProfileFile {
 public:
     // content is the file's bytes; nothing for a missing file.
@@ -57,5 +59,13 @@ private:
 
     std::vector<Section> sections_;
 };
+
+// The profile functions on a file that os reads and writes.
+std::string ProfileFileString(OperatingSystem& os, const std::string& file, const std::string& section,
+                              const std::string& key, const std::string& defaultValue, std::uint32_t bufferSize);
+std::int32_t ProfileFileInt(OperatingSystem& os, const std::string& file, const std::string& section,
+                            const std::string& key, std::int32_t defaultValue);
+bool WriteProfileFileValue(OperatingSystem& os, const std::string& file, const std::string& section,
+                           const std::string& key, const std::string& value);
 
 } // namespace cbuilder

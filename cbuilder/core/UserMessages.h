@@ -16,7 +16,7 @@ public:
     virtual void Show(const std::string& text, MessageIcon icon) = 0;
     // Hands an unexpected failure of a procedure to the error convention.
     virtual void ReportUnexpectedError(const std::string& module, const std::string& procedure,
-                                       const std::exception& error) = 0;
+                                       std::exception_ptr error) = 0;
 };
 
 } // namespace cbuilder

@@ -23,7 +23,7 @@ bool SaveAsFile(OperatingSystem& os, const std::string& FileName, std::string_vi
     const std::string temporary = FileName + ".~new";
     if (os.WriteFile(temporary, szFile) && os.MoveFileReplacing(temporary, FileName))
         return true;
-    os.DeleteFile(temporary);
+    os.RemoveFile(temporary);
     return false;
 }
 

@@ -63,7 +63,7 @@ bool SaveSharedFileReplacing(const LibraryState& library, const std::string& fil
             return true;
     } catch (const std::exception&) {
     }
-    library.os->DeleteFile(temporary);
+    library.os->RemoveFile(temporary);
     return false;
 }
 

@@ -208,9 +208,9 @@ std::int16_t CreateClassFromRes(LibraryState& library, const std::string& implRe
         CreateSTDAFXFile(library, *library.projectTree);
         MakeMakefile(library);
         return 0;
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         if (library.messages)
-            library.messages->ReportUnexpectedError("Utils", "CreateClassFromRes", error);
+            library.messages->ReportUnexpectedError("Utils", "CreateClassFromRes", std::current_exception());
         return -1;
     }
 }

@@ -8,19 +8,19 @@ namespace cbuilder {
 std::string GetINILine(const LibraryState& library, const std::string& szSect, const std::string& szEntry,
                        const std::string& szDef)
 {
-    return library.os->GetProfileString(library.SettingsFileName(), szSect, szEntry, szDef, 1024);
+    return library.os->ProfileString(library.SettingsFileName(), szSect, szEntry, szDef, 1024);
 }
 
 std::int32_t GetININum(const LibraryState& library, const std::string& szSect, const std::string& szEntry,
                        std::int32_t lDef)
 {
-    return library.os->GetProfileInt(library.SettingsFileName(), szSect, szEntry, lDef);
+    return library.os->ProfileInt(library.SettingsFileName(), szSect, szEntry, lDef);
 }
 
 void SaveINILine(const LibraryState& library, const std::string& szSect, const std::string& szEntry,
                  const std::string& szVal)
 {
-    library.os->WriteProfileString(library.SettingsFileName(), szSect, szEntry, szVal);
+    library.os->WriteProfileValue(library.SettingsFileName(), szSect, szEntry, szVal);
 }
 
 } // namespace cbuilder

@@ -76,7 +76,7 @@ std::string BuilderOptionsFile(const LibraryState& library)
 OptionValue GetOption(const LibraryState& library, std::int16_t optionNum)
 {
     const OptionEntry& entry = EntryOf(optionNum);
-    std::string text = library.os->GetProfileString(BuilderOptionsFile(library), "General", entry.key,
+    std::string text = library.os->ProfileString(BuilderOptionsFile(library), "General", entry.key,
                                                     DefaultOf(library, optionNum), optionBufferSize);
     if (entry.kind == OptionKind::text)
         return text;
@@ -99,7 +99,7 @@ void SaveOption(const LibraryState& library, std::int16_t optionNum, const Optio
         text = std::to_string(*number);
     else if (const std::string* string = std::get_if<std::string>(&value))
         text = *string;
-    library.os->WriteProfileString(BuilderOptionsFile(library), "General", entry.key, text);
+    library.os->WriteProfileValue(BuilderOptionsFile(library), "General", entry.key, text);
 }
 
 } // namespace cbuilder

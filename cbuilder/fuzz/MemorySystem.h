@@ -35,7 +35,7 @@ public:
         files.erase(from);
         return true;
     }
-    bool DeleteFile(const std::string& name) override { return files.erase(name) != 0; }
+    bool RemoveFile(const std::string& name) override { return files.erase(name) != 0; }
     std::optional<std::uint64_t> FileLength(const std::string& name) override
     {
         auto found = files.find(name);
@@ -47,17 +47,17 @@ public:
     std::string CurrentFolder() override { return "C:\\"; }
     bool SetCurrentFolder(const std::string&) override { return true; }
 
-    std::string GetProfileString(const std::string& file, const std::string& section, const std::string& key,
+    std::string ProfileString(const std::string& file, const std::string& section, const std::string& key,
                                  const std::string& defaultValue, std::uint32_t bufferSize) override
     {
         return Parsed(file).GetString(section, key, defaultValue, bufferSize);
     }
-    std::int32_t GetProfileInt(const std::string& file, const std::string& section, const std::string& key,
+    std::int32_t ProfileInt(const std::string& file, const std::string& section, const std::string& key,
                                std::int32_t defaultValue) override
     {
         return Parsed(file).GetInt(section, key, defaultValue);
     }
-    bool WriteProfileString(const std::string& file, const std::string& section, const std::string& key,
+    bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& value) override
     {
         ProfileFile& profile = Parsed(file);

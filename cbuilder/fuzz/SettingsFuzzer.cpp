@@ -54,7 +54,7 @@ private:
 class SilentMessages : public UserMessages {
 public:
     void Show(const std::string&, MessageIcon) override {}
-    void ReportUnexpectedError(const std::string&, const std::string&, const std::exception&) override {}
+    void ReportUnexpectedError(const std::string&, const std::string&, std::exception_ptr) override {}
 };
 
 const char* const makefileTemplate =

@@ -65,9 +65,13 @@ class RecordingMessages : public UserMessages {
 public:
     void Show(const std::string& text, MessageIcon icon) override { shown.push_back({text, icon}); }
     void ReportUnexpectedError(const std::string& module, const std::string& procedure,
-                               const std::exception& error) override
+                               std::exception_ptr error) override
     {
-        errors.push_back(module + "." + procedure + ": " + error.what());
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            errors.push_back(module + "." + procedure + ": " + failure.what());
+        }
     }
 
     struct Shown {

@@ -162,12 +162,12 @@ void RunProfileReadTable(OperatingSystem& os, const std::string& folder)
     const std::string file = folder + "read.ini";
     ASSERT_TRUE(os.WriteFile(file, readFixture));
     for (const ReadCase& c : readCases)
-        EXPECT_EQ(os.GetProfileString(file, c.section, c.key, c.defaultValue, c.size), c.expected)
+        EXPECT_EQ(os.ProfileString(file, c.section, c.key, c.defaultValue, c.size), c.expected)
             << "[" << c.section << "] " << c.key << " default \"" << c.defaultValue << "\" size " << c.size;
     for (const IntCase& c : intCases)
-        EXPECT_EQ(os.GetProfileInt(file, "S", c.key, 7), c.expected) << c.key;
-    EXPECT_EQ(os.GetProfileString(folder + "missing.ini", "S", "k", "fallback", 64), "fallback");
-    EXPECT_EQ(os.GetProfileInt(folder + "missing.ini", "S", "k", -3), -3);
+        EXPECT_EQ(os.ProfileInt(file, "S", c.key, 7), c.expected) << c.key;
+    EXPECT_EQ(os.ProfileString(folder + "missing.ini", "S", "k", "fallback", 64), "fallback");
+    EXPECT_EQ(os.ProfileInt(folder + "missing.ini", "S", "k", -3), -3);
 }
 
 void RunProfileWriteTable(OperatingSystem& os, const std::string& folder)
@@ -176,13 +176,14 @@ void RunProfileWriteTable(OperatingSystem& os, const std::string& folder)
     for (const WriteCase& c : writeCases) {
         SCOPED_TRACE(c.name);
         const std::string file = folder + "write" + std::to_string(++number) + ".ini";
-        if (c.initial)
+        if (c.initial) {
             ASSERT_TRUE(os.WriteFile(file, c.initial));
+        }
         for (const Write& write : c.writes)
-            EXPECT_TRUE(os.WriteProfileString(file, write.section, write.key, write.value));
+            EXPECT_TRUE(os.WriteProfileValue(file, write.section, write.key, write.value));
         EXPECT_EQ(os.ReadFile(file).value_or("<no file>"), c.expected);
     }
-    EXPECT_FALSE(os.WriteProfileString(folder + "no such folder\\x.ini", "A", "b", "c"));
+    EXPECT_FALSE(os.WriteProfileValue(folder + "no such folder\\x.ini", "A", "b", "c"));
 }
 
 } // namespace cbuilder::testing

@@ -197,7 +197,7 @@ TEST_F(SettingsTest, EachBackEndListsItsDefaultsInItsOwnSection)
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.section);
-        os_->DeleteFile(library_.SettingsFileName());
+        os_->RemoveFile(library_.SettingsFileName());
         EXPECT_EQ(c.compiler->GetDefaultConfigName(), c.first);
         EXPECT_EQ(GetINILine(library_, c.section, "Config2", ""), c.second);
         EXPECT_EQ(GetINILine(library_, c.section, "Default", "none"), "none");

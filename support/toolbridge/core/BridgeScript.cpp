@@ -42,7 +42,8 @@ std::string BridgeScript(const BridgeRequest& request, const UnixPathOf& unixPat
     const std::string output = QuoteForShell(request.outputFile);
     std::string script =
         "bridge=$PPID\n"
-        "(while kill -0 \"$bridge\" 2>/dev/null; do sleep 0.5; done; kill -KILL 0) </dev/null >/dev/null 2>&1 &\n"
+        "(while kill -0 \"$bridge\" 2>/dev/null; do sleep 0.5; done; rm -f " + output + "; kill -KILL 0) "
+        "</dev/null >/dev/null 2>&1 &\n"
         "watchdog=$!\n"
         "cd " + QuoteForShell(request.folder) + " 2>" + output + " || { kill \"$watchdog\"; exit 126; }\n"
         "export LC_ALL=C\n";

@@ -1,7 +1,8 @@
 // The shell script through which the tool bridge runs one Linux tool: in its
 // own process group, in the caller's folder, with the caller's build
 // variables turned into Linux form, in the C locale, with its output in a
-// file; a watchdog ends the whole group as soon as the bridge itself is gone.
+// file; a watchdog ends the whole group, and removes the output file, as
+// soon as the bridge itself is gone.
 #pragma once
 
 #include <functional>
