@@ -62,9 +62,14 @@ void BuilderTest::TearDown()
     CoFreeUnusedLibrariesEx(0, 0);
 }
 
-void BuilderTest::LoadProject(const std::string& dataFolder, const std::string& projectFile)
+void BuilderTest::CopyData(const std::string& dataFolder)
 {
     CopyFolder(testData + "\\" + dataFolder, folder_);
+}
+
+void BuilderTest::LoadProject(const std::string& dataFolder, const std::string& projectFile)
+{
+    CopyData(dataFolder);
     Variant loaded;
     ASSERT_EQ(control_.Call(L"Load", {velkast::com::Variant(std::wstring_view(velkast::com::WideFromAnsi(Path(projectFile))))},
                             &loaded),

@@ -32,6 +32,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Copies a folder of tests/data into the test's folder.
+    void CopyData(const std::string& dataFolder);
     // Copies a folder of tests/data into the test's folder and loads the
     // project file of that name with the CodeScan control.
     void LoadProject(const std::string& dataFolder, const std::string& projectFile);

@@ -1,5 +1,5 @@
 #include "stdafx.h"
-#include "include\App.h"
+#include "include/App.h"
 
 int main()
 {
