@@ -9,25 +9,7 @@ namespace cbuilder {
 
 namespace {
 
-void IgnoringFailures(void (*step)(LibraryState&, const std::string&), LibraryState& library,
-                      const std::string& argument)
-{
-    try {
-        step(library, argument);
-    } catch (const std::exception&) {
-    }
-}
-
-void IndentWithTabs(LibraryState& library, const std::string& makefile)
-{
-    bool changed = true;
-    while (changed)
-        if (!library.file->Replace("    ", "\t", changed))
-            break;
-    SaveSharedFileReplacing(library, makefile);
-}
-
-void SetGnuEnvironment(LibraryState& library, const std::string&)
+void SetGnuEnvironment(LibraryState& library)
 {
     OperatingSystem& os = *library.os;
     os.SetEnvironment("MAKE_MODE", "UNIX");
@@ -44,10 +26,22 @@ void PrepareGnuBuild(LibraryState& library, const std::string& makefileName)
 {
     const std::string makefile = library.ProjectFolder() + makefileName;
     library.file->Load(makefile);
-    IgnoringFailures(IndentWithTabs, library, makefile);
-    IgnoringFailures([](LibraryState& state, const std::string&) { state.file->ReleaseResources(); }, library,
-                     makefile);
-    IgnoringFailures(SetGnuEnvironment, library, makefile);
+    // From here on a failure is passed over and the next step runs.
+    try {
+        bool changed = true;
+        while (changed && library.file->Replace("    ", "\t", changed)) {
+        }
+        SaveSharedFileReplacing(library, makefile);
+    } catch (const std::exception&) {
+    }
+    try {
+        library.file->ReleaseResources();
+    } catch (const std::exception&) {
+    }
+    try {
+        SetGnuEnvironment(library);
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace cbuilder

@@ -1,4 +1,4 @@
-// The shared file object of the native build.
+// A shared file object without the Scanrep server.
 #include "TextFileBuffer.h"
 
 #include "OperatingSystem.h"

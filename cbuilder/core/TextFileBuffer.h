@@ -1,5 +1,6 @@
-// The shared file object of the native build: Scanrep's portable text buffer
-// with the operating system's file access.
+// A shared file object without the Scanrep server: Scanrep's portable text
+// buffer with the operating system's file access (the native build, and
+// programs that do not register Scanrep).
 #pragma once
 
 #include "SharedFile.h"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "LibraryState.h"
+#include "MemoryProject.h"
 #include "PosixSystem.h"
 
 #include <gtest/gtest.h>
@@ -15,51 +16,6 @@
 #include <vector>
 
 namespace cbuilder::testing {
-
-class MemoryProjectFile : public ProjectFile {
-public:
-    MemoryProjectFile(std::string fileName, std::string stored, std::int16_t type)
-        : fileName_(std::move(fileName)), stored_(std::move(stored)), type_(type) {}
-
-    std::string FileName() override { return fileName_; }
-    std::string RelativeFilename() override { return stored_; }
-    std::int16_t FileType() override { return type_; }
-    void UpdateFile() override { ++updates; }
-
-    int updates = 0;
-
-private:
-    std::string fileName_;
-    std::string stored_;
-    std::int16_t type_;
-};
-
-class MemoryProject : public ProjectTree, public ProjectFiles {
-public:
-    explicit MemoryProject(std::string fileName) : fileName_(std::move(fileName)) {}
-
-    std::string FileName() override { return fileName_; }
-    ProjectFiles& files() override { return *this; }
-    bool Save() override
-    {
-        ++saves;
-        return true;
-    }
-
-    std::int32_t Count() override { return static_cast<std::int32_t>(files_.size()); }
-    std::shared_ptr<ProjectFile> Item(std::int32_t index) override;
-    std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) override;
-    std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
-    // Adds a file by the name the project stores (relative to the project
-    // folder, or absolute).
-    std::shared_ptr<MemoryProjectFile> AddStored(const std::string& stored, std::int16_t fileType);
-
-    int saves = 0;
-
-private:
-    std::string fileName_;
-    std::vector<std::shared_ptr<MemoryProjectFile>> files_;
-};
 
 class RecordingMessages : public UserMessages {
 public:

@@ -1,7 +1,7 @@
-// Real builds: a small project built by make through the tool bridge from
-// the MinGW makefile after BeforeCompile, for both default configurations
-// and the project types ChangeProjectType makes, and the programs run
-// under Wine.
+// Real builds: a small project (in a folder whose name holds a blank) built
+// by make through the tool bridge from the MinGW makefile after
+// BeforeCompile, for both default configurations and the project types
+// ChangeProjectType makes, and the programs run under Wine.
 #include "CCompiler.h"
 #include "UtilsProjectFiles.h"
 #include "mdlBuild.h"
@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         BuilderTest::SetUp();
+        // The project lies in a folder whose name holds a blank.
+        folder_ += "my project\\";
         CopyData("hello");
         NewProject("hello.vkp");
         AddFile("stdafx.cpp", 1);

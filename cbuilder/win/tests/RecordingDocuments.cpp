@@ -55,8 +55,15 @@ STDMETHODIMP RecordingDocuments::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAM
     if (result) {
         VariantInit(result);
         if (id == 1 || id == 3) {
+            IDispatch* answer = id == 3 ? savedEditor
+                                : (parameters->cArgs == 1 && V_VT(&parameters->rgvarg[0]) == VT_BSTR &&
+                                   openWindowFile == V_BSTR(&parameters->rgvarg[0]))
+                                    ? openWindow
+                                    : nullptr;
+            if (answer)
+                answer->AddRef();
             V_VT(result) = VT_DISPATCH;
-            V_DISPATCH(result) = nullptr;
+            V_DISPATCH(result) = answer;
         }
     }
     return S_OK;

@@ -1,6 +1,7 @@
 // A stand-in of the IDE's document manager for the builder's tests under
-// Wine: it answers by name as the IDE's object does (no open code windows,
-// no editors) and records the status texts and help topics it is given.
+// Wine: it answers by name as the IDE's object does and records the calls it
+// is given. It has one code window at most (openWindow, for the file
+// openWindowFile); GetFile_Saved answers savedEditor.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,9 @@ namespace cbuilder::win::testing {
 class RecordingDocuments : public IDispatch {
 public:
     std::vector<std::wstring> calls;
+    IDispatch* openWindow = nullptr;
+    std::wstring openWindowFile;
+    IDispatch* savedEditor = nullptr;
 
     STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
     STDMETHODIMP_(ULONG) AddRef() override { return 2; }
