@@ -46,29 +46,10 @@ std::string CBorland::FileNameForMakefile(std::string name) const
 std::string CBorland::ChangeProjectType(const std::string& newProjectType, const std::string& linkerOpt,
                                         const std::string& compilerOpt)
 {
-    std::string compilerLine = compilerOpt;
-    for (const char* option : {"-tW", "-tWC", "-tWD"})
-        RemoveTheOption(compilerLine, option);
-    compilerLine = TrimBlanks(compilerLine);
-    if (newProjectType == "EXE")
-        compilerLine += " -tW";
-    else if (newProjectType == "DLL")
-        compilerLine += " -tWD";
-    else if (newProjectType == "CON")
-        compilerLine += " -tWC";
-    CompilerCommandLine = compilerLine;
-
-    std::string linkerLine = linkerOpt;
-    for (const char* option : {"/Tpe", "/Tpd", "/aa", "/ap", "/ad"})
-        RemoveTheOption(linkerLine, option);
-    linkerLine = TrimBlanks(linkerLine);
-    if (newProjectType == "EXE")
-        linkerLine += " /Tpe /aa";
-    else if (newProjectType == "DLL")
-        linkerLine += " /Tpd /aa";
-    else if (newProjectType == "CON")
-        linkerLine += " /Tpe /ap";
-    return linkerLine;
+    CompilerCommandLine =
+        ReplaceTypeSwitches(compilerOpt, {"-tW", "-tWC", "-tWD"}, newProjectType, {" -tW", " -tWD", " -tWC"});
+    return ReplaceTypeSwitches(linkerOpt, {"/Tpe", "/Tpd", "/aa", "/ap", "/ad"}, newProjectType,
+                               {" /Tpe /aa", " /Tpd /aa", " /Tpe /ap"});
 }
 
 void CBorland::BeforeCompile()

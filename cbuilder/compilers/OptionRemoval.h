@@ -3,6 +3,7 @@
 // of blanks are then collapsed to one.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,17 @@ void RemoveTheOption(std::string& sz, std::string_view szSearch);
 // Replaces szSearch (exact case) by one blank until none is left; a single
 // blank (or an empty text) as szSearch leaves the string as it is.
 std::string RemoveString(std::string szString, std::string_view szSearch);
+
+// What a back-end appends for each project type (compared exactly); any
+// other type ("LIB") appends nothing.
+struct TypeSwitches {
+    const char* exe;
+    const char* dll;
+    const char* con;
+};
+// The line without the removed options (in their order) and its outer
+// blanks, followed by what newProjectType appends.
+std::string ReplaceTypeSwitches(std::string line, std::initializer_list<std::string_view> removed,
+                                const std::string& newProjectType, const TypeSwitches& appended);
 
 } // namespace cbuilder

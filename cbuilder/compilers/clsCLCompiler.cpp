@@ -3,7 +3,6 @@
 
 #include "LibraryState.h"
 #include "OptionRemoval.h"
-#include "UtilsText.h"
 #include "mdlINIFile.h"
 
 namespace cbuilder {
@@ -25,17 +24,8 @@ std::array<CCompiler::DefaultConfiguration, 2> clsCLCompiler::DefaultConfigurati
 std::string clsCLCompiler::ChangeProjectType(const std::string& newProjectType, const std::string& linkerOpt,
                                              const std::string&)
 {
-    std::string line = linkerOpt;
-    RemoveTheOption(line, "/dll");
-    RemoveTheOption(line, "/subsystem");
-    line = TrimBlanks(line);
-    if (newProjectType == "EXE")
-        line += " /subsystem:windows";
-    else if (newProjectType == "DLL")
-        line += " /dll /subsystem:windows";
-    else if (newProjectType == "CON")
-        line += " /subsystem:console";
-    return line;
+    return ReplaceTypeSwitches(linkerOpt, {"/dll", "/subsystem"}, newProjectType,
+                               {" /subsystem:windows", " /dll /subsystem:windows", " /subsystem:console"});
 }
 
 void clsCLCompiler::BeforeCompile()

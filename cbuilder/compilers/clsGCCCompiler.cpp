@@ -3,7 +3,6 @@
 
 #include "GnuBuildPreparation.h"
 #include "OptionRemoval.h"
-#include "UtilsText.h"
 
 #include <algorithm>
 
@@ -42,17 +41,9 @@ void clsGCCCompiler::ConvertFoldersBeforeSave()
 std::string clsGCCCompiler::ChangeProjectType(const std::string& newProjectType, const std::string& linkerOpt,
                                               const std::string&)
 {
-    std::string line = linkerOpt;
-    for (const char* option : {"-mwindows", "-mconsole", "-mDLL", R"(-l"kernel32")", R"(-l"user32")", R"(-l"gdi32")"})
-        RemoveTheOption(line, option);
-    line = TrimBlanks(line);
-    if (newProjectType == "EXE")
-        line += " -mwindows";
-    else if (newProjectType == "DLL")
-        line += R"( -l"kernel32" -l"user32" -l"gdi32" -mDLL)";
-    else if (newProjectType == "CON")
-        line += " -mconsole";
-    return line;
+    return ReplaceTypeSwitches(linkerOpt,
+                               {"-mwindows", "-mconsole", "-mDLL", R"(-l"kernel32")", R"(-l"user32")", R"(-l"gdi32")"},
+                               newProjectType, {" -mwindows", R"( -l"kernel32" -l"user32" -l"gdi32" -mDLL)", " -mconsole"});
 }
 
 void clsGCCCompiler::BeforeCompile()

@@ -39,17 +39,8 @@ std::string clsMingwCompiler::FolderVariableValue(std::string value) const
 std::string clsMingwCompiler::ChangeProjectType(const std::string& newProjectType, const std::string& linkerOpt,
                                                 const std::string&)
 {
-    std::string line = linkerOpt;
-    for (const char* option : {"-mwindows", "-mconsole", "-mDLL"})
-        RemoveTheOption(line, option);
-    line = TrimBlanks(line);
-    if (newProjectType == "EXE")
-        line += " -mwindows";
-    else if (newProjectType == "DLL")
-        line += " -mDLL";
-    else if (newProjectType == "CON")
-        line += " -mconsole";
-    return line;
+    return ReplaceTypeSwitches(linkerOpt, {"-mwindows", "-mconsole", "-mDLL"}, newProjectType,
+                               {" -mwindows", " -mDLL", " -mconsole"});
 }
 
 void clsMingwCompiler::BeforeCompile()

@@ -8,6 +8,7 @@
 
 #include "Bstr.h"
 #include "ControlSite.h"
+#include "NamedDispatch.h"
 #include "Programs.h"
 
 namespace cbuilder::win::testing {
@@ -18,60 +19,31 @@ using velkast::com::Variant;
 
 // A code window of the IDE as the builder calls it: Visible, tBox (the
 // editor control) and SaveFile, which saves the editor's text.
-class StandInCodeWindow : public IDispatch {
+class StandInCodeWindow : public velkast::testing::NamedDispatch {
 public:
-    StandInCodeWindow(IDispatch* editor, bool visible) : editor_(editor), visible_(visible) {}
+    StandInCodeWindow(IDispatch* editor, bool visible)
+        : NamedDispatch({L"Visible", L"tBox", L"SaveFile"}), editor_(editor), visible_(visible)
+    {
+    }
     int saves = 0;
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override
+protected:
+    HRESULT InvokeMember(std::size_t index, DISPPARAMS&, VARIANT* result) override
     {
-        if (riid != IID_IUnknown && riid != IID_IDispatch) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = this;
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override
-    {
-        *count = 0;
-        return S_OK;
-    }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override
-    {
-        const wchar_t* members[] = {L"Visible", L"tBox", L"SaveFile"};
-        for (DISPID id = 0; id < 3; ++id)
-            if (_wcsicmp(names[0], members[id]) == 0) {
-                ids[0] = id + 1;
-                return S_OK;
-            }
-        return DISP_E_UNKNOWNNAME;
-    }
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override
-    {
-        if (result)
-            VariantInit(result);
-        switch (id) {
-        case 1:
-            V_VT(result) = VT_BOOL;
-            V_BOOL(result) = velkast::com::AsVariantBool(visible_);
-            return S_OK;
-        case 2:
-            editor_->AddRef();
-            V_VT(result) = VT_DISPATCH;
-            V_DISPATCH(result) = editor_;
-            return S_OK;
-        case 3: {
+        if (index == 2) {
             ++saves;
             DispatchDriver editor(editor_);
             return editor.Call(L"Save");
         }
-        default:
-            return DISP_E_MEMBERNOTFOUND;
+        if (index == 0) {
+            V_VT(result) = VT_BOOL;
+            V_BOOL(result) = velkast::com::AsVariantBool(visible_);
+        } else {
+            editor_->AddRef();
+            V_VT(result) = VT_DISPATCH;
+            V_DISPATCH(result) = editor_;
         }
+        return S_OK;
     }
 
 private:

@@ -4,29 +4,24 @@
 // openWindowFile); GetFile_Saved answers savedEditor.
 #pragma once
 
-#include <windows.h>
-#include <oaidl.h>
+#include "NamedDispatch.h"
 
 #include <string>
 #include <vector>
 
 namespace cbuilder::win::testing {
 
-class RecordingDocuments : public IDispatch {
+class RecordingDocuments : public velkast::testing::NamedDispatch {
 public:
+    RecordingDocuments();
+
     std::vector<std::wstring> calls;
     IDispatch* openWindow = nullptr;
     std::wstring openWindowFile;
     IDispatch* savedEditor = nullptr;
 
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override;
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT* result, EXCEPINFO*,
-                        UINT*) override;
+protected:
+    HRESULT InvokeMember(std::size_t index, DISPPARAMS& parameters, VARIANT* result) override;
 };
 
 } // namespace cbuilder::win::testing
