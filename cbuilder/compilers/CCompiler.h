@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,13 @@ private:
     std::int32_t ActiveConfigurationNumber();
     bool ValidIndex(std::int32_t index, std::size_t count, const std::string& VariableName);
     std::string ConfigurationValue(std::int32_t index, const char* key, const std::string& missing);
+    // The value of a variable of each kind; nothing when the name is not of that kind.
+    std::optional<std::string> ConfigurationVariable(const std::string& name, std::int32_t index,
+                                                     const std::string& VariableName);
+    std::optional<std::string> PrecompiledHeaderVariable(const std::string& name, std::int32_t index,
+                                                         const std::string& VariableName);
+    std::optional<std::string> FileVariable(const std::string& name, std::int32_t index,
+                                            const std::string& VariableName);
 
     std::string settingsFile_;
     std::int16_t excludeFilesCount_ = 0;

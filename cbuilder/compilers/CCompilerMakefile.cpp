@@ -174,69 +174,93 @@ std::string CCompiler::ConfigurationValue(std::int32_t index, const char* key, c
     return GetINILine(library_, configurations_[index - 1], key, missing);
 }
 
+std::optional<std::string> CCompiler::ConfigurationVariable(const std::string& name, std::int32_t index,
+                                                           const std::string& VariableName)
+{
+    const std::size_t count = configurations_.size();
+    if (name == "projtype") {
+        if (index < 1 || static_cast<std::size_t>(index) > count)
+            index = 1;
+        return UpperCase(ConfigurationValue(index, "ProjectType", "EXE"));
+    }
+    if (name == "cfg_name") {
+        if (index <= 0)
+            index = 1;
+        return ValidIndex(index, count, VariableName) ? configurations_[index - 1] : "ERROR";
+    }
+    const char* key = name == "outDir"  ? "OutputDir"
+                      : name == "tempDir" ? "TempDir"
+                      : name == "target"  ? "Output"
+                      : name == "cflags"  ? "Compiler"
+                      : name == "lflags"  ? "Linker"
+                                          : nullptr;
+    if (!key)
+        return std::nullopt;
+    if (!ValidIndex(index, count, VariableName))
+        return "ERROR";
+    const std::string value = ConfigurationValue(index, key, "");
+    return name == "outDir" || name == "tempDir" ? FolderVariableValue(value) : value;
+}
+
+std::optional<std::string> CCompiler::PrecompiledHeaderVariable(const std::string& name, std::int32_t index,
+                                                               const std::string& VariableName)
+{
+    if (name != "cflags_precomp" && name != "precompFileName")
+        return std::nullopt;
+    if (index <= 0)
+        index = ActiveConfigurationNumber();
+    if (!ValidIndex(index, configurations_.size(), VariableName))
+        return "ERROR";
+    std::string compilerLine = ConfigurationValue(index, "Compiler", "");
+    if (name == "cflags_precomp") {
+        if (std::size_t at = compilerLine.find("/Yu"); at != std::string::npos)
+            compilerLine.replace(at, 3, "/Yc");
+        return compilerLine;
+    }
+    if (ExtractSymbols(compilerLine, "/Yu").empty())
+        return std::string();
+    std::string source = ConfigurationValue(index, "CreatePrecompiledHeader", "stdafx.cpp");
+    return source == "<none>" || source == "<select>" ? std::string() : source;
+}
+
+std::optional<std::string> CCompiler::FileVariable(const std::string& name, std::int32_t index,
+                                                  const std::string& VariableName)
+{
+    if (name == "cfile" || name == "cfileName") {
+        if (!ValidIndex(index, sources_.size(), VariableName))
+            return "ERROR";
+        return name == "cfile" ? sources_[index - 1].cfile : sources_[index - 1].cfileName;
+    }
+    const std::vector<std::string>* list = name == "hfile" ? &headers_ : name == "ffile" ? &forms_ : nullptr;
+    if (!list)
+        return std::nullopt;
+    return ValidIndex(index, list->size(), VariableName) ? (*list)[index - 1] : "ERROR";
+}
+
 void CCompiler::GetVariableValue(const std::string&, const std::string& VariableName, std::int32_t indexValue,
                                  std::string& VariableValue)
 {
+    // An explicit index follows the name after a colon (name:3).
     std::string name = VariableName;
     std::int32_t index = indexValue;
     if (std::size_t colon = VariableName.find(':'); colon != std::string::npos) {
         name = VariableName.substr(0, colon);
         index = LeadingNumberToInt32(std::string_view(VariableName).substr(colon + 1));
     }
-    const std::size_t configurationCount = configurations_.size();
-    auto checked = [&](std::size_t count) { return ValidIndex(index, count, VariableName); };
-
-    if (name == "projname") {
+    if (name == "projname")
         VariableValue = library_.ProjectName();
-    } else if (name == "projtype") {
-        if (index < 1 || static_cast<std::size_t>(index) > configurationCount)
-            index = 1;
-        VariableValue = UpperCase(ConfigurationValue(index, "ProjectType", "EXE"));
-    } else if (name == "deffile") {
+    else if (name == "deffile")
         VariableValue = definitionFile_;
-    } else if (name == "cfg_name") {
-        if (index <= 0)
-            index = 1;
-        VariableValue = checked(configurationCount) ? configurations_[index - 1] : "ERROR";
-    } else if (name == "cfg_name_1") {
+    else if (name == "cfg_name_1")
         VariableValue = configurations_.front();
-    } else if (name == "outDir" || name == "tempDir") {
-        VariableValue = checked(configurationCount)
-                            ? FolderVariableValue(ConfigurationValue(index, name == "outDir" ? "OutputDir" : "TempDir", ""))
-                            : "ERROR";
-    } else if (name == "target" || name == "cflags" || name == "lflags") {
-        const char* key = name == "target" ? "Output" : name == "cflags" ? "Compiler" : "Linker";
-        VariableValue = checked(configurationCount) ? ConfigurationValue(index, key, "") : "ERROR";
-    } else if (name == "cfile" || name == "cfileName") {
-        VariableValue = checked(sources_.size())
-                            ? (name == "cfile" ? sources_[index - 1].cfile : sources_[index - 1].cfileName)
-                            : "ERROR";
-    } else if (name == "hfile") {
-        VariableValue = checked(headers_.size()) ? headers_[index - 1] : "ERROR";
-    } else if (name == "ffile") {
-        VariableValue = checked(forms_.size()) ? forms_[index - 1] : "ERROR";
-    } else if (name == "cflags_precomp" || name == "precompFileName") {
-        if (index <= 0)
-            index = ActiveConfigurationNumber();
-        if (!checked(configurationCount)) {
-            VariableValue = "ERROR";
-            return;
-        }
-        std::string compilerLine = ConfigurationValue(index, "Compiler", "");
-        if (name == "cflags_precomp") {
-            if (std::size_t at = compilerLine.find("/Yu"); at != std::string::npos)
-                compilerLine.replace(at, 3, "/Yc");
-            VariableValue = compilerLine;
-        } else if (ExtractSymbols(compilerLine, "/Yu").empty()) {
-            VariableValue.clear();
-        } else {
-            VariableValue = ConfigurationValue(index, "CreatePrecompiledHeader", "stdafx.cpp");
-            if (VariableValue == "<none>" || VariableValue == "<select>")
-                VariableValue.clear();
-        }
-    } else {
+    else if (std::optional<std::string> value = ConfigurationVariable(name, index, VariableName))
+        VariableValue = *value;
+    else if (std::optional<std::string> value = PrecompiledHeaderVariable(name, index, VariableName))
+        VariableValue = *value;
+    else if (std::optional<std::string> value = FileVariable(name, index, VariableName))
+        VariableValue = *value;
+    else
         VariableValue = "<" + VariableName + ">";
-    }
 }
 
 } // namespace cbuilder
