@@ -2,7 +2,8 @@
 // writes a MinGW project of 40 sources that include <windows.h> and has the
 // MinGW back-end write its makefile and prepare it; "build" cleans it and
 // times one build of its Release configuration by make.exe (the tool bridge)
-// from the builder's tool folder, as the IDE starts it. The shell half is in
+// from the builder's tool folder, as the IDE starts it; "again" times one
+// more make over the built project. The shell half is in
 // compare-bridge-with-shell.sh.
 #include "CCompiler.h"
 #include "LibraryState.h"
@@ -125,7 +126,7 @@ DWORD RunMake(const std::string& folder, const std::string& target)
     return exitCode;
 }
 
-int Build(const std::string& folder)
+int Build(const std::string& folder, bool fromClean)
 {
     LibraryState library;
     Connect(library, folder);
@@ -133,7 +134,7 @@ int Build(const std::string& folder)
     std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library);
     compiler->LoadConfig(library.SettingsFileName(), configuration);
     compiler->BeforeCompile();
-    if (RunMake(folder, "clean") != 0)
+    if (fromClean && RunMake(folder, "clean") != 0)
         return 1;
     const auto start = std::chrono::steady_clock::now();
     const DWORD exitCode = RunMake(folder, "");
@@ -146,10 +147,11 @@ int Build(const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 || (std::string(argv[1]) != "prepare" && std::string(argv[1]) != "build")) {
-        std::fprintf(stderr, "usage: cbuilder_bench prepare|build <project folder\\> <builder's folder>\n");
-        return 2;
-    }
-    const std::string folder = argv[2];
-    return std::string(argv[1]) == "prepare" ? Prepare(folder, argv[3]) : Build(folder);
+    const std::string command = argc == 4 ? argv[1] : "";
+    if (command == "prepare")
+        return Prepare(argv[2], argv[3]);
+    if (command == "build" || command == "again")
+        return Build(argv[2], command == "build");
+    std::fprintf(stderr, "usage: cbuilder_bench prepare|build|again <project folder\\> <builder's folder>\n");
+    return 2;
 }

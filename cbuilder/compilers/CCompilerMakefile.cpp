@@ -55,8 +55,7 @@ void CCompiler::CollectFile(ProjectFile& file)
     }
     case FILETYPE_DEFINITION: {
         std::string stored = file.RelativeFilename();
-        const bool absolute = (stored.size() >= 2 && stored[1] == ':') || stored.starts_with('\\');
-        if (absolute && MakesAbsoluteHeadersRelative())
+        if (IsAbsolutePath(stored) && MakesAbsoluteHeadersRelative())
             stored = RelativePath(ExtractPath(stored), library_.ProjectFolder()) + ExtractFilename(stored, false);
         headers_.push_back(FileNameForMakefile(stored));
         break;

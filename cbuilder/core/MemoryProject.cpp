@@ -34,8 +34,7 @@ std::shared_ptr<ProjectFile> MemoryProject::Add(const std::string& fileName, std
 
 std::shared_ptr<MemoryProjectFile> MemoryProject::AddStored(const std::string& stored, std::int16_t fileType)
 {
-    const bool absolute = (stored.size() >= 2 && stored[1] == ':') || stored.starts_with('\\');
-    const std::string full = absolute ? stored : MakeAbsPath(stored, ExtractPath(fileName_));
+    const std::string full = IsAbsolutePath(stored) ? stored : MakeAbsPath(stored, ExtractPath(fileName_));
     files_.push_back(std::make_shared<MemoryProjectFile>(full, stored, fileType));
     return files_.back();
 }

@@ -91,6 +91,11 @@ bool MakePathAux(OperatingSystem& os, std::string_view strDirName)
     return true;
 }
 
+bool IsAbsolutePath(std::string_view path)
+{
+    return (path.size() >= 2 && path[1] == ':') || path.starts_with('\\');
+}
+
 std::string DefaultProgID(const LibraryState& library)
 {
     return ExtractFilename(library.ProjectFileName(), true);

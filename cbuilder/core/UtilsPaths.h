@@ -29,6 +29,8 @@ std::string MakeCPath(const LibraryState& library, std::string_view szPath);
 // Creates the missing folders of a path, level by level from the top; the
 // current folder is kept. Always true.
 bool MakePathAux(OperatingSystem& os, std::string_view strDirName);
+// Whether a path names a drive or starts at a root ("C:..." or "\...").
+bool IsAbsolutePath(std::string_view path);
 // The project file's name without folder and extension.
 std::string DefaultProgID(const LibraryState& library);
 // Whether sz may be used as an identifier (with oleName: of a COM member).

@@ -119,11 +119,6 @@ std::string FormLines(LibraryState& library)
     return formLines + "\r\n" + dataLines;
 }
 
-bool IsAbsolute(const std::string& name)
-{
-    return (name.size() >= 2 && name[1] == ':') || name.starts_with('\\');
-}
-
 } // namespace
 
 void CreateSTDAFXFile(LibraryState& library, ProjectTree& prj)
@@ -181,7 +176,7 @@ bool CreateFileFromRes(LibraryState& library, const std::string& resId, std::int
         Replace(text, "%clsHFile%", ExtractFilename(defFile, false));
         Replace(text, "%clsName%", ClassName);
         std::string target = FileType == FILETYPE_DEFINITION ? defFile : implFile;
-        if (!IsAbsolute(target))
+        if (!IsAbsolutePath(target))
             target = library.ProjectFolder() + target;
         if (library.os->FileLength(target) || !SaveAsFile(*library.os, target, text))
             return false;
