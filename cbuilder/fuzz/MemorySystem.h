@@ -2,7 +2,9 @@
 // input is handed over without touching the disk. Profile files are read and
 // written by ProfileFile, as in the native build; the last file used stays
 // parsed while its text is unchanged, and a write changes that parsed file
-// (its values keep trailing blanks until the file is parsed again).
+// (its values keep trailing blanks until the file is parsed again). The text
+// of a written profile is made only when the file itself is next used, not
+// at every write.
 #pragma once
 
 #include "OperatingSystem.h"
@@ -18,16 +20,19 @@ public:
 
     std::optional<std::string> ReadFile(const std::string& name) override
     {
+        WriteBackProfile();
         auto found = files.find(name);
         return found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
     bool WriteFile(const std::string& name, std::string_view bytes) override
     {
+        WriteBackProfile();
         files[name] = std::string(bytes);
         return true;
     }
     bool MoveFileReplacing(const std::string& from, const std::string& to) override
     {
+        WriteBackProfile();
         auto found = files.find(from);
         if (found == files.end())
             return false;
@@ -35,9 +40,14 @@ public:
         files.erase(from);
         return true;
     }
-    bool RemoveFile(const std::string& name) override { return files.erase(name) != 0; }
+    bool RemoveFile(const std::string& name) override
+    {
+        WriteBackProfile();
+        return files.erase(name) != 0;
+    }
     std::optional<std::uint64_t> FileLength(const std::string& name) override
     {
+        WriteBackProfile();
         auto found = files.find(name);
         return found == files.end() ? std::nullopt : std::optional<std::uint64_t>(found->second.size());
     }
@@ -60,11 +70,8 @@ public:
     bool WriteProfileValue(const std::string& file, const std::string& section, const std::string& key,
                             const std::string& value) override
     {
-        ProfileFile& profile = Parsed(file);
-        if (profile.Write(section, key, value)) {
-            files[file] = profile.Serialize();
-            parsedContent_ = files[file];
-        }
+        if (Parsed(file).Write(section, key, value))
+            profileWritten_ = true;
         return true;
     }
 
@@ -80,6 +87,8 @@ public:
 private:
     ProfileFile& Parsed(const std::string& file)
     {
+        if (profileWritten_ && parsedName_ == file)
+            return *parsed_;
         std::optional<std::string> content = ReadFile(file);
         if (!parsed_ || parsedName_ != file || parsedContent_ != content) {
             parsed_.emplace(content);
@@ -89,7 +98,18 @@ private:
         return *parsed_;
     }
 
+    // The written profile's text, into its file.
+    void WriteBackProfile()
+    {
+        if (!profileWritten_)
+            return;
+        profileWritten_ = false;
+        parsedContent_ = parsed_->Serialize();
+        files[parsedName_] = *parsedContent_;
+    }
+
     std::optional<ProfileFile> parsed_;
+    bool profileWritten_ = false;
     std::string parsedName_;
     std::optional<std::string> parsedContent_;
 };
