@@ -3,6 +3,7 @@
 #include "frmDocForm.h"
 
 #include "DirtyMark.h"
+#include "FileBoxes.h"
 #include "EventArguments.h"
 #include "FormSettings.h"
 #include "ProjectModel.h"
@@ -135,7 +136,7 @@ bool frmDocForm::LoadForm(const std::wstring& szFileName)
         });
         proc.Step(9, [&] {
             if (shell::IsFileReadOnly(FileName))
-                ShowReadOnlyBox();
+                ShowReadOnlyBox(FileName);
         });
         proc.Step(10, [&] { Surface().Put(L"Dirty", com::Variant(false)); });
     }
@@ -151,17 +152,11 @@ void frmDocForm::ShowForm()
         properties->SelectControl(Surface().Properties().Object(), fc.Dispatch());
 }
 
-void frmDocForm::ShowReadOnlyBox() const
-{
-    forms::MsgBox(L"File '" + FileName + L"' is marked as read only. You can not save changes to this file",
-                  forms::vbInformation, forms::App().Title + L" - Read Only File");
-}
-
 void frmDocForm::Save()
 {
     errors::Procedure proc(kModule, L"Save");
     if (shell::IsFileReadOnly(FileName)) {
-        ShowReadOnlyBox();
+        ShowReadOnlyBox(FileName);
         return;
     }
     forms::Screen::SetMousePointer(forms::vbHourglass);
@@ -176,8 +171,7 @@ void frmDocForm::Save()
         // and the builder is not told to generate code for it.
         if (!saved) {
             forms::Screen::SetMousePointer(forms::vbDefault);
-            forms::MsgBox(L"Unable to save '" + FileName + L"' file.", forms::vbCritical,
-                          forms::App().Title + L" - Unable To Save File");
+            ShowSaveFailedBox(FileName);
             return;
         }
         if (className.empty())

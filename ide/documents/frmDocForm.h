@@ -13,6 +13,7 @@
 #pragma once
 
 #include "DesignSurface.h"
+#include "DesignerCommands.h"
 #include "DesignerLayout.h"
 #include "MenuCtrl.h"
 
@@ -28,6 +29,7 @@
 #include "Toolbar.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -122,7 +124,10 @@ private:
     void SetUpToolbar();
     void SetUpHandles();
     void UpdateDirtyMark();
-    void ShowReadOnlyBox() const;
+    // Writes what the rule makes of the selected controls' bounds, then
+    // shows the form's own set in the property window.
+    void WriteSelectionBounds(
+        const std::function<std::vector<BoundsWrite>(const std::vector<ControlBounds>&)>& writesFor);
 
     // Surface events.
     void fc_Event(DISPID id, const DISPPARAMS& arguments);

@@ -205,49 +205,36 @@ void frmDocForm::ExecuteMenuCommand(const std::wstring& MenuName)
 void frmDocForm::AlignControls(int side)
 {
     errors::Procedure proc(kModule, L"AlignControls");
-    proc.Step(1, [&] {
-        DesignSurface surface = Surface();
-        std::vector<PropertySet> selection;
-        std::vector<ControlBounds> bounds;
-        const long count = surface.ControlCount();
-        for (long index = 0; index < count; ++index) {
-            PropertySet control = surface.Control(index);
-            if (!control.Selected())
-                continue;
-            bounds.push_back({static_cast<long long>(control.NumericValue(L"(Left)")),
-                              static_cast<long long>(control.NumericValue(L"(Top)")),
-                              static_cast<long long>(control.NumericValue(L"(Width)")),
-                              static_cast<long long>(control.NumericValue(L"(Height)"))});
-            selection.push_back(control);
-        }
-        for (const BoundsWrite& write : AlignWrites(bounds, side))
-            selection[write.control].SetPropertyValue(com::WideFromAnsi(write.name), Decimal(write.value), true);
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
-            properties->SelectControl(surface.Properties().Object(), fc.Dispatch());
-    });
+    proc.Step(1, [&] { WriteSelectionBounds([side](const auto& bounds) { return AlignWrites(bounds, side); }); });
 }
 
 void frmDocForm::SizeControls(int Size)
 {
     errors::Procedure proc(kModule, L"SizeControls");
-    proc.Step(1, [&] {
-        DesignSurface surface = Surface();
-        std::vector<PropertySet> selection;
-        std::vector<ControlBounds> bounds;
-        const long count = surface.ControlCount();
-        for (long index = 0; index < count; ++index) {
-            PropertySet control = surface.Control(index);
-            if (!control.Selected())
-                continue;
-            bounds.push_back({0, 0, static_cast<long long>(control.NumericValue(L"(Width)")),
-                              static_cast<long long>(control.NumericValue(L"(Height)"))});
-            selection.push_back(control);
-        }
-        for (const BoundsWrite& write : SizeWrites(bounds, Size))
-            selection[write.control].SetPropertyValue(com::WideFromAnsi(write.name), Decimal(write.value), true);
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
-            properties->SelectControl(surface.Properties().Object(), fc.Dispatch());
-    });
+    proc.Step(1, [&] { WriteSelectionBounds([Size](const auto& bounds) { return SizeWrites(bounds, Size); }); });
+}
+
+void frmDocForm::WriteSelectionBounds(
+    const std::function<std::vector<BoundsWrite>(const std::vector<ControlBounds>&)>& writesFor)
+{
+    DesignSurface surface = Surface();
+    std::vector<PropertySet> selection;
+    std::vector<ControlBounds> bounds;
+    const long count = surface.ControlCount();
+    for (long index = 0; index < count; ++index) {
+        PropertySet control = surface.Control(index);
+        if (!control.Selected())
+            continue;
+        bounds.push_back({static_cast<long long>(control.NumericValue(L"(Left)")),
+                          static_cast<long long>(control.NumericValue(L"(Top)")),
+                          static_cast<long long>(control.NumericValue(L"(Width)")),
+                          static_cast<long long>(control.NumericValue(L"(Height)"))});
+        selection.push_back(control);
+    }
+    for (const BoundsWrite& write : writesFor(bounds))
+        selection[write.control].SetPropertyValue(com::WideFromAnsi(write.name), Decimal(write.value), true);
+    if (shell::frmPropertiesEx* properties = PropertyWindow())
+        properties->SelectControl(surface.Properties().Object(), fc.Dispatch());
 }
 
 void frmDocForm::GetControlHelp(const PropertySet& ctrlProps, const std::wstring& sPropName)

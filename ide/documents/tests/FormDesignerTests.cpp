@@ -291,3 +291,28 @@ TEST_F(FormDesigner, ClosingAsksOnlyAboutChangesAndKeepsWhatCouldNotBeSaved)
     EXPECT_EQ(responder.Boxes().size(), 1u);
     EXPECT_FALSE(form.Loaded());
 }
+
+TEST_F(FormDesigner, ActivationIsPostedToTheMainWindowAndAClickBesideTheContainerDeselects)
+{
+    frmDocForm& form = OpenForm(L"about.form");
+    forms::DoEvents();
+    const struct { BOOL active; LPARAM posted; } activations[] = {{FALSE, 0}, {TRUE, -1}};
+    for (const auto& activation : activations) {
+        SendMessageW(form.hWnd(), WM_NCACTIVATE, activation.active, 0);
+        MSG posted{};
+        ASSERT_TRUE(PeekMessageW(&posted, main.hWnd(), shell::kChildActivationMessage,
+                                 shell::kChildActivationMessage, PM_REMOVE));
+        EXPECT_EQ(posted.wParam, reinterpret_cast<WPARAM>(form.hWnd()));
+        EXPECT_EQ(posted.lParam, activation.posted);
+    }
+
+    const DesignSurface surface(form.fc.Dispatch());
+    ControlNamed(form, L"lblName").SetSelected(true);
+    ASSERT_EQ(surface.CountSelected(), 1);
+    ASSERT_NE(properties.GetSelectedProps(form.fc.Dispatch()), nullptr);
+    const RECT container = PlaceInParent(form.pContainer.hWnd());
+    Mouse(form.hWnd(), WM_LBUTTONDOWN, container.left - 4, container.top - 4, MK_LBUTTON);
+    Mouse(form.hWnd(), WM_LBUTTONUP, container.left - 4, container.top - 4);
+    EXPECT_EQ(surface.CountSelected(), 0);
+    EXPECT_EQ(properties.GetSelectedProps(form.fc.Dispatch()), nullptr);
+}
