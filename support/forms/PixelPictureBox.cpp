@@ -82,15 +82,32 @@ bool PixelPictureBox::HasCapture() const
     return hWnd() && GetCapture() == hWnd();
 }
 
+void PixelPictureBox::FillBackground(HDC dc, const RECT& area) const
+{
+    const win32::UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(TranslateColor(backColor_)));
+    FillRect(dc, &area, brush.get());
+}
+
 LRESULT PixelPictureBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: {
         RECT inner{};
         GetClientRect(hWnd(), &inner);
-        const win32::UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(TranslateColor(backColor_)));
-        FillRect(reinterpret_cast<HDC>(wParam), &inner, brush.get());
+        FillBackground(reinterpret_cast<HDC>(wParam), inner);
         return TRUE;
+    }
+    case WM_PAINT: {
+        // What is painted starts from the background, also when the system
+        // asked for no erase (a box moved or uncovered can come without one),
+        // so that a box with nothing to draw still shows its colour.
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(hWnd(), &paint);
+        FillBackground(dc, paint.rcPaint);
+        if (Paint)
+            Paint(dc);
+        EndPaint(hWnd(), &paint);
+        return 0;
     }
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT) {

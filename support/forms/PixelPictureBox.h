@@ -35,6 +35,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void FillBackground(HDC dc, const RECT& area) const;
+
     long backColor_ = static_cast<long>(0x80000000 | COLOR_BTNFACE);
     const wchar_t* cursor_ = IDC_ARROW;
 };

@@ -52,6 +52,21 @@ TEST(PixelPictureBoxes, MeasureInPixelsAndKeepTheirDeviceContext)
     form.picDraw.SetBackColor(static_cast<long>(0x80000000 | COLOR_ACTIVECAPTION));
     SendMessageW(form.picDraw.hWnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Dc()), 0);
     EXPECT_EQ(canvas.At(1, 1), GetSysColor(COLOR_ACTIVECAPTION));
+
+    // A paint that the system sends without an erase still starts from the
+    // background, so a box that draws nothing shows its colour.
+    form.picDraw.SetBackColor(RGB(0, 0, 128));
+    UpdateWindow(form.picDraw.hWnd());
+    COLORREF underPaint = CLR_INVALID;
+    form.picDraw.Paint = [&](HDC paintDc) {
+        underPaint = GetPixel(paintDc, 1, 1);
+        SetPixel(paintDc, 1, 1, RGB(255, 0, 0));
+    };
+    for (int paint = 0; paint < 2; ++paint) {
+        InvalidateRect(form.picDraw.hWnd(), nullptr, FALSE);
+        UpdateWindow(form.picDraw.hWnd());
+        EXPECT_EQ(underPaint, RGB(0, 0, 128)) << paint;
+    }
     form.Unload();
 }
 
