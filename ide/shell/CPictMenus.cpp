@@ -188,7 +188,8 @@ forms::Menu* CPictMenus::ItemOfIconKey(const std::wstring& key) const
     return nullptr;
 }
 
-void CPictMenus::SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, HBITMAP iPict)
+void CPictMenus::SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar,
+                             IPictureDisp* iPict)
 {
     long position = 0;
     if (iPict && MenuImages) {
