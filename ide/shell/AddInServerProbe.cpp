@@ -40,7 +40,7 @@ std::wstring RegisteredServer(const CLSID& clsid, const wchar_t* kind)
     const std::wstring key = L"CLSID\\" + com::GuidText(clsid) + L"\\" + kind;
     wchar_t value[1024] = {};
     DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr, value,
+    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value,
                      &size) != ERROR_SUCCESS)
         return {};
     return ProgramOfCommand(value);

@@ -240,6 +240,11 @@ void clsMenus::RemoveToolbarButton(const std::wstring& ButtonName)
     errors::Procedure proc(L"clsMenus", L"RemoveToolbarButton", ButtonName, errors::OnError::Skip);
     const long image = main->tbToolBar.Buttons(position).Image();
     proc.Step(1, [&] {
+        // A picture another button shows too stays for that button.
+        for (long other = 1; other <= main->tbToolBar.ButtonCount(); ++other) {
+            if (other != position && main->tbToolBar.Buttons(other).Image() == image)
+                return;
+        }
         main->imgMenu.Remove(image);
         // The buttons that show a later picture follow it to its new place.
         for (long other = 1; other <= main->tbToolBar.ButtonCount(); ++other) {

@@ -22,7 +22,8 @@ void frmMain::BindAddInCommands()
 void frmMain::ConnectAddIns()
 {
     IDispatch* tree = nullptr;
-    if (frmProjectEx* workspace = Workspace()) {
+    // Outside a run of Main, a workspace window loaded beforehand serves.
+    if (frmProjectEx* workspace = Workspace() ? Workspace() : frmProjectEx::Instance()) {
         workspace->Load();
         tree = workspace->tView.Dispatch();
     }
