@@ -8,11 +8,16 @@
 #include "LateBound.h"
 #include "ToolbarImages.h"
 #include "clsAddIns.h"
+#include "clsDocuments.h"
 #include "clsMenus.h"
+
+#include "Velkast.h"
 
 #include "Application.h"
 #include "DibCanvas.h"
 #include "DispatchDriver.h"
+#include "ErrorHandler.h"
+#include "Registration.h"
 #include "TestPictures.h"
 
 #include <commctrl.h>
@@ -71,6 +76,42 @@ protected:
     }
 };
 
+}
+
+TEST_F(AddInMenus, TheLibraryDescribesClsMenusWithItsSixMembersInSlotOrder)
+{
+    com::ComPtr<ITypeLib> library;
+    ASSERT_EQ(LoadTypeLib(velkast::errors::ProgramPath().c_str(), library.Receive()), S_OK);
+    com::ComPtr<ITypeInfo> info;
+    ASSERT_EQ(library->GetTypeInfoOfGuid(DIID_clsMenus, info.Receive()), S_OK);
+    EXPECT_EQ(com::GuidText(DIID_clsMenus), L"{D657780C-C7DF-4C5D-A4B9-93AF79CF4767}");
+    TYPEATTR* attributes = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+    EXPECT_EQ(attributes->typekind, TKIND_DISPATCH);
+    const struct { const wchar_t* name; MEMBERID id; } members[] = {
+        {L"RemoveToolbarButton", 0x60030000}, {L"AddToolbarButton", 0x60030001}, {L"AddMenu", 0x60030002},
+        {L"DeleteMenu", 0x60030003},          {L"SetMenuHelpText", 0x60030004},  {L"SetAddMenuInfo", 0x60030005}};
+    const UINT inherited = attributes->cFuncs - std::size(members);
+    info->ReleaseTypeAttr(attributes);
+    ASSERT_TRUE(inherited == 0 || inherited == 7);
+    for (UINT i = 0; i < std::size(members); ++i) {
+        FUNCDESC* function = nullptr;
+        ASSERT_EQ(info->GetFuncDesc(inherited + i, &function), S_OK);
+        BSTR name = nullptr;
+        info->GetDocumentation(function->memid, &name, nullptr, nullptr, nullptr);
+        EXPECT_STREQ(name, members[i].name) << i;
+        EXPECT_EQ(function->memid, members[i].id) << members[i].name;
+        SysFreeString(name);
+        info->ReleaseFuncDesc(function);
+        DISPID byName = 0;
+        ASSERT_EQ(com::DispatchDriver(MenuService()).IdOfName(members[i].name, byName), S_OK);
+        EXPECT_EQ(byName, members[i].id);
+    }
+    // The document manager hands out the one service object.
+    Variant handler;
+    ASSERT_EQ(com::DispatchDriver(static_cast<IDispatch*>(&documents::Documents())).Call(L"GetMenuHandler", {}, &handler),
+              S_OK);
+    EXPECT_EQ(ObjectOf(handler), MenuService());
 }
 
 TEST_F(AddInMenus, ANewItemIsDisabledUntilItsMenuDropsDownThenFollowsItsOwner)
