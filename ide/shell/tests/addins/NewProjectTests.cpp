@@ -5,6 +5,7 @@
 
 #include "AddInEvents.h"
 #include "LateBound.h"
+#include "NewFileRules.h"
 #include "clsAddIns.h"
 #include "clsDocuments.h"
 #include "clsForms.h"
@@ -100,6 +101,10 @@ TEST_F(NewProject, TheChosenAddInMakesTheProjectInAFolderEmptiedOnYes)
     On(L"Logger", 1, [&](VARIANT* arguments[3], Variant& answer) {
         const std::wstring project = std::wstring(V_BSTR(arguments[0])) + L"\\" + V_BSTR(arguments[1]) + L".vkp";
         CallMember(Tree(), L"NewProject", {Variant(project), 0L, Variant(kLoggerId)});
+        // The wizard's project has a form, which opens at once.
+        std::ofstream(location / L"Main.form", std::ios::binary) << EmptyFormFileText("Main.form");
+        CallMember(ObjectOf(GetMember(Tree(), L"files")), L"Add",
+                   {Variant((location / L"Main.form").wstring()), Variant(short{3})});
         CallMember(Tree(), L"Save");
         answer = Variant(project);
     });
@@ -122,6 +127,8 @@ TEST_F(NewProject, TheChosenAddInMakesTheProjectInAFolderEmptiedOnYes)
     ASSERT_FALSE(workspace.ProjectName().empty());
     EXPECT_EQ(main.Caption(), L"VelkastAddInTests - " + workspace.ProjectName());
     EXPECT_EQ(forms::GetSetting(L"VelkastAddInTests", L"Dirs", L"LastCreatedProject"), location.wstring());
+    EXPECT_NE(documents::FormWindows().FindDocument((location / L"Main.form").wstring()), nullptr)
+        << "the project's first form opens in its designer";
 }
 
 TEST_F(NewProject, CancelOnANonEmptyFolderCreatesNothingAndLeavesTheProjectClosed)
