@@ -6,6 +6,7 @@
 
 #include "ComPtr.h"
 #include "InprocServer.h"
+#include "TestServerEntryPoints.h"
 #include "LateBoundObject.h"
 #include "Module.h"
 #include "TestPictures.h"
@@ -127,7 +128,9 @@ velkast::com::ServerClass Class(velkast::com::CreateFunction create, const CLSID
     return {create, registration};
 }
 
-std::span<const velkast::com::ServerClass> AllClasses()
+}
+
+std::span<const velkast::com::ServerClass> TestServerClasses()
 {
     static const velkast::com::ServerClass classes[] = {
         Class(Create<kLogger>, &CLSID_Logger, L"VelkTestAddIns.Logger"),
@@ -135,33 +138,6 @@ std::span<const velkast::com::ServerClass> AllClasses()
         Class(Create<kNoEvent>, &CLSID_NoEvent, L"VelkTestAddIns.NoEvent"),
         Class(Create<kNoPicture>, &CLSID_NoPicture, L"VelkTestAddIns.NoPicture")};
     return classes;
-}
-
-}
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
-{
-    return velkast::com::ServerDllMain(instance, reason);
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object)
-{
-    return velkast::com::ServerGetClassObject(AllClasses(), clsid, riid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return velkast::com::ServerCanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    return velkast::com::ServerRegister(AllClasses());
-}
-
-STDAPI DllUnregisterServer()
-{
-    return velkast::com::ServerUnregister(AllClasses());
 }
 
 extern "C" void __stdcall SetTestAddInHandler(TestAddInHandler newHandler, void* context)

@@ -2,6 +2,7 @@
 // member at all, so it is no add-in.
 #include "ComPtr.h"
 #include "InprocServer.h"
+#include "TestServerEntryPoints.h"
 #include "LateBoundObject.h"
 #include "Module.h"
 #include "VelkTestNotAddIn.h"
@@ -33,7 +34,9 @@ HRESULT CreatePlain(REFIID riid, void** object)
     return made->QueryInterface(riid, object);
 }
 
-std::span<const velkast::com::ServerClass> AllClasses()
+}
+
+std::span<const velkast::com::ServerClass> TestServerClasses()
 {
     static const velkast::com::ServerClass classes[] = {
         {CreatePlain, {&CLSID_Plain, L"VelkTestNotAddIn.Plain", L"VelkTestNotAddIn.Plain", L"Apartment", 1, true,
@@ -41,29 +44,3 @@ std::span<const velkast::com::ServerClass> AllClasses()
     return classes;
 }
 
-}
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
-{
-    return velkast::com::ServerDllMain(instance, reason);
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** object)
-{
-    return velkast::com::ServerGetClassObject(AllClasses(), clsid, riid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return velkast::com::ServerCanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    return velkast::com::ServerRegister(AllClasses());
-}
-
-STDAPI DllUnregisterServer()
-{
-    return velkast::com::ServerUnregister(AllClasses());
-}
