@@ -207,6 +207,12 @@ void CPictMenus::SetMenuInfo(long AddInID, const std::wstring& MenuName, const s
         Associate(MenuName, position, StatusBar);
 }
 
+void CPictMenus::ForgetItem(const forms::Menu& item)
+{
+    statusTexts_.erase(&item);
+    std::erase(pictured_, &item);
+}
+
 HBITMAP CPictMenus::MenuPicture(long index)
 {
     if (!MenuImages || index < 1)

@@ -52,6 +52,8 @@ public:
     // The picture object is stored once per add-in and key, tagged
     // "<AddInID>__<MenuName>"; null shows no icon.
     void SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, IPictureDisp* iPict);
+    // An item is going: its icon and status text are forgotten with it.
+    void ForgetItem(const forms::Menu& item);
 
 private:
     using Bitmap = win32::UniqueGdiObject<HBITMAP>;

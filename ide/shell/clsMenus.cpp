@@ -142,8 +142,10 @@ void clsMenus::DeleteMenu(const std::wstring& MenuName, short MenuType)
         errors::Procedure proc(L"clsMenus", L"DeleteMenu", MenuName, errors::OnError::Skip);
         forms::MenuArray* items = ItemsOf(MenuType);
         proc.Step(1, [&] {
-            if (items && items->Exists(*index))
+            if (items && items->Exists(*index)) {
+                MainWindow()->GraphMenus().ForgetItem((*items)(*index));
                 items->Unload(*index);
+            }
         });
         proc.Step(2, [&] {
             forms::Menu* separator = SeparatorOf(MenuType);

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct ClassSpec {
+struct ClassBehaviour {
     const wchar_t* name;
     long id;
     const wchar_t* longName;
@@ -25,10 +25,10 @@ struct ClassSpec {
     bool pictureFails;
 };
 
-const ClassSpec kLogger{L"Logger", 11, L"Test logger", true, false};
-const ClassSpec kSecond{L"Second", 12, L"Second logger", true, false};
-const ClassSpec kNoEvent{L"NoEvent", 13, L"Without events", false, false};
-const ClassSpec kNoPicture{L"NoPicture", 14, L"Without picture", true, true};
+const ClassBehaviour kLogger{L"Logger", 11, L"Test logger", true, false};
+const ClassBehaviour kSecond{L"Second", 12, L"Second logger", true, false};
+const ClassBehaviour kNoEvent{L"NoEvent", 13, L"Without events", false, false};
+const ClassBehaviour kNoPicture{L"NoPicture", 14, L"Without picture", true, true};
 
 TestAddInHandler handler = nullptr;
 void* handlerContext = nullptr;
@@ -37,7 +37,7 @@ enum Member : DISPID { kOnEvent = 1, kGetId, kGetLongName, kGetPresentationPictu
 
 class TestAddIn final : public velkast::com::LateBoundObject {
 public:
-    explicit TestAddIn(const ClassSpec& spec) : spec_(spec) { velkast::com::LockModule(); }
+    explicit TestAddIn(const ClassBehaviour& behaviour) : behaviour_(behaviour) { velkast::com::LockModule(); }
 
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
     {
@@ -46,7 +46,7 @@ public:
             {L"GetPresentationPicture", kGetPresentationPicture}};
         ids[0] = DISPID_UNKNOWN;
         for (const auto& member : members) {
-            if (count == 1 && _wcsicmp(names[0], member.name) == 0 && (member.id != kOnEvent || spec_.hasOnEvent))
+            if (count == 1 && _wcsicmp(names[0], member.name) == 0 && (member.id != kOnEvent || behaviour_.hasOnEvent))
                 ids[0] = member.id;
         }
         return ids[0] == DISPID_UNKNOWN ? DISP_E_UNKNOWNNAME : S_OK;
@@ -56,13 +56,13 @@ public:
                         EXCEPINFO* exception, UINT*) override
     {
         const wchar_t* const names[] = {L"", L"OnEvent", L"GetId", L"GetLongName", L"GetPresentationPicture"};
-        if (id < kOnEvent || id > kGetPresentationPicture || (id == kOnEvent && !spec_.hasOnEvent))
+        if (id < kOnEvent || id > kGetPresentationPicture || (id == kOnEvent && !behaviour_.hasOnEvent))
             return DISP_E_MEMBERNOTFOUND;
         VARIANT ignored;
         VariantInit(&ignored);
         VARIANT* answer = result ? result : &ignored;
         if (handler) {
-            const HRESULT handled = handler(handlerContext, spec_.name, names[id], parameters, answer, exception);
+            const HRESULT handled = handler(handlerContext, behaviour_.name, names[id], parameters, answer, exception);
             if (handled != S_FALSE) {
                 VariantClear(&ignored);
                 return handled;
@@ -86,14 +86,14 @@ private:
             return S_OK;
         case kGetId:
             V_VT(answer) = VT_I4;
-            V_I4(answer) = spec_.id;
+            V_I4(answer) = behaviour_.id;
             return S_OK;
         case kGetLongName:
             V_VT(answer) = VT_BSTR;
-            V_BSTR(answer) = SysAllocString(spec_.longName);
+            V_BSTR(answer) = SysAllocString(behaviour_.longName);
             return S_OK;
         default:
-            if (spec_.pictureFails) {
+            if (behaviour_.pictureFails) {
                 if (exception) {
                     *exception = {};
                     exception->scode = E_FAIL;
@@ -107,13 +107,13 @@ private:
         }
     }
 
-    const ClassSpec& spec_;
+    const ClassBehaviour& behaviour_;
 };
 
-template <const ClassSpec& spec>
+template <const ClassBehaviour& behaviour>
 HRESULT Create(REFIID riid, void** object)
 {
-    velkast::com::ComPtr<TestAddIn> made(new TestAddIn(spec));
+    velkast::com::ComPtr<TestAddIn> made(new TestAddIn(behaviour));
     return made->QueryInterface(riid, object);
 }
 
