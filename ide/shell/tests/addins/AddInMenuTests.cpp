@@ -217,6 +217,14 @@ TEST_F(AddInMenus, SeparatorsFollowTheirListsAndItemsShowTheirStatusTexts)
     EXPECT_FALSE(main.mnuToolsSep.Visible()) << "the emptied list hides its separator";
     EXPECT_FALSE(main.mnuTools.Exists(1));
     EXPECT_FALSE(main.mnuTools.Exists(3));
+
+    // An item made after a deleted one carries neither its icon nor its text.
+    CallMenus(L"AddMenu", {Variant(L"Wizard"), Variant(short{3}), Variant(kLoggerId)});
+    Menu& again = main.mnuTools(1);
+    EXPECT_EQ(again.Picture(), nullptr);
+    SendMessageW(main.hWnd(), WM_MENUSELECT, MAKEWPARAM(again.CommandId(), MF_HILITE),
+                 reinterpret_cast<LPARAM>(GetSubMenu(GetMenu(main.hWnd()), 5)));
+    EXPECT_EQ(main.sbStatusBar.SimpleText(), L"");
 }
 
 TEST_F(AddInMenus, ToolbarButtonsStoreAPictureOnceSend133AndLeaveTheOtherPicturesWhenRemoved)
