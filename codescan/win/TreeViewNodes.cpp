@@ -14,6 +14,10 @@ namespace {
 
 constexpr UINT_PTR RealizeSubclassId = 1;
 
+// FNV-1a, over the letters folded to upper case.
+constexpr size_t HashOffsetBasis = 14695981039346656037ull;
+constexpr size_t HashPrime = 1099511628211ull;
+
 const std::string& NoText()
 {
     static const std::string empty;
@@ -45,9 +49,9 @@ size_t TreeViewNodes::ChildList::IndexOf(const Node* node) const
 
 size_t TreeViewNodes::CaseBlindHash::operator()(std::string_view key) const
 {
-    size_t hash = 14695981039346656037ull;
+    size_t hash = HashOffsetBasis;
     for (char c : key)
-        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
+        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * HashPrime;
     return hash;
 }
 
