@@ -7,12 +7,10 @@
 // fewest seconds of a few rounds, so that a busy machine or the process's
 // heap growing in the first round does not count.
 #include "Bstr.h"
+#include "ComApartment.h"
 #include "DispatchDriver.h"
 #include "ParseAlone.h"
 #include "SourceFiles.h"
-
-#include <windows.h>
-#include <ole2.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,22 +40,6 @@ double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-class OleApartment {
-public:
-    OleApartment() : result_(OleInitialize(nullptr)) {}
-    ~OleApartment()
-    {
-        if (SUCCEEDED(result_))
-            OleUninitialize();
-    }
-    OleApartment(const OleApartment&) = delete;
-    OleApartment& operator=(const OleApartment&) = delete;
-    HRESULT Result() const { return result_; }
-
-private:
-    HRESULT result_;
-};
 
 // A failed call ends the run: a figure of a step that did not work means nothing.
 void Check(HRESULT hr, const DispatchDriver& object, const char* what)
@@ -219,7 +201,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no C or C++ source found\n");
         return 2;
     }
-    OleApartment apartment;
+    velkast::testing::ComApartment apartment;
     if (FAILED(apartment.Result()))
         return 1;
 
