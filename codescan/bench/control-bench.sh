@@ -10,7 +10,7 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tree=$(cd "$1" && pwd)
 folder=$(cd "$2" && pwd)
-prefix="$tree/bench-prefix"
+prefix="$tree/wineprefix"
 
 cmake --build "$tree" --target codescan_control codescan_control_bench >/dev/null
 "$root/scripts/wine-exec" "$prefix" regsvr32 /s "$tree/codescan/control/codescan.ocx"
