@@ -309,14 +309,19 @@ void TreeViewNodes::SetSorted(HTREEITEM handle, bool sorted)
     if (!node->item)
         return;
     Send(TVM_SORTCHILDREN, FALSE, reinterpret_cast<LPARAM>(node->item));
-    std::vector<Node*> order;
-    auto child = reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(node->item)));
-    for (; child; child = reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child))))
-        if (Node* known = NodeOf(child))
-            order.push_back(known);
+    // The list takes the view's order; a child the view lacks stays last.
+    ChildList unsorted = std::move(node->children);
     node->children = {};
-    for (Node* ordered : order)
-        node->children.InsertAt(node->children.nodes.size(), ordered);
+    auto child = reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(node->item)));
+    for (; child; child = reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
+        Node* known = NodeOf(child);
+        if (!known)
+            continue;
+        node->children.InsertAt(node->children.nodes.size(), known);
+        unsorted.Erase(known);
+    }
+    for (Node* rest : unsorted.nodes)
+        node->children.InsertAt(node->children.nodes.size(), rest);
 }
 
 void TreeViewNodes::SetPicture(HTREEITEM handle, int picture)
@@ -440,6 +445,8 @@ void TreeViewNodes::Expand(HTREEITEM handle)
         SetItemState(*node, true);
 }
 
+// Nothing answers a collapse, so a node whose view has no items yet only
+// takes the state.
 void TreeViewNodes::Collapse(HTREEITEM handle)
 {
     Node* node = NodeOf(handle);
