@@ -5,7 +5,9 @@
 // Beside each figure it prints the parse alone of the same files through the
 // portable core in the same process, and their ratio. Every figure is the
 // fewest seconds of a few rounds, so that a busy machine or the process's
-// heap growing in the first round does not count.
+// heap growing in the first round does not count; each round parses alone
+// just before it drives the control, so that both see the machine as busy
+// as it is then.
 #include "Bstr.h"
 #include "ComApartment.h"
 #include "DispatchDriver.h"
@@ -34,7 +36,7 @@ constexpr double CloseAndLoadGoalSeconds = 0.3;
 // Adds up to here are shown apart, so that a cost that grows with the
 // project's size shows against the first files' cost.
 constexpr size_t FirstFiles = 50;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 double SecondsSince(Clock::time_point start)
 {
@@ -206,16 +208,19 @@ int main(int argc, char** argv)
         return 1;
 
     codescan::bench::SourceTotals totals = codescan::bench::MeasureSources(sources);
-    const double parse = codescan::bench::ParseAlone(sources, totals, Rounds);
+    double parse = codescan::bench::ParseAlone(sources, totals);
+    const std::wstring projectFile = BenchProjectFile();
+    StepTimes fewest = RunRound(sources, projectFile);
+    for (int round = 1; round < Rounds; ++round) {
+        codescan::bench::SourceTotals counted;
+        parse = std::min(parse, codescan::bench::ParseAlone(sources, counted));
+        fewest.KeepFewest(RunRound(sources, projectFile));
+    }
+
     std::printf("sources: %zu files, %zu bytes, %zu lines; %zu classes, %zu functions, %zu variables\n",
                 totals.files, totals.bytes, totals.lines, totals.classes, totals.functions, totals.variables);
     std::printf("the fewest seconds of %d rounds\n", Rounds);
     std::printf("%-26s %8.3f s\n", "parse alone (core)", parse);
-
-    const std::wstring projectFile = BenchProjectFile();
-    StepTimes fewest = RunRound(sources, projectFile);
-    for (int round = 1; round < Rounds; ++round)
-        fewest.KeepFewest(RunRound(sources, projectFile));
 
     PrintStep("NewProject", fewest.newProject, parse);
     PrintStep("files.Add, every file", fewest.add, parse);
