@@ -219,9 +219,21 @@ STDMETHODIMP TreeView::put_Enabled(VARIANT_BOOL value)
     return S_OK;
 }
 
+// One object serves every caller, as the collection is one: hosts ask for
+// files at every call (tree.files.Add ...), and a new object would load the
+// type information again each time it is called.
 STDMETHODIMP TreeView::get_files(_clsAllFiles** files)
 {
-    return NewAllFilesObject(std::shared_ptr<clsAllFiles>(core_, &core_->files()), files);
+    if (!files)
+        return E_POINTER;
+    if (!filesObject_) {
+        const HRESULT hr =
+            NewAllFilesObject(std::shared_ptr<clsAllFiles>(core_, &core_->files()), filesObject_.Receive());
+        if (FAILED(hr))
+            return hr;
+    }
+    *files = velkast::com::ComPtr<_clsAllFiles>(filesObject_).Detach();
+    return S_OK;
 }
 
 STDMETHODIMP TreeView::put_files(_clsAllFiles*)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ClassTreeWindow.h"
+#include "ComPtr.h"
 #include "Control.h"
 #include "codescan.h"
 
@@ -79,6 +80,7 @@ private:
 
     std::shared_ptr<TreeViewCore> core_ = std::make_shared<TreeViewCore>();
     std::unique_ptr<ClassTreeWindow> window_;
+    velkast::com::ComPtr<_clsAllFiles> filesObject_;
     bool asyncLoad_ = false;
     bool enabled_ = true;
 };

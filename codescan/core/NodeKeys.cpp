@@ -20,6 +20,14 @@ int FileMarkBit(std::int16_t fileType)
     return fileType == FILETYPE_IMPLEMENTATION ? 1 : 2;
 }
 
+// Every prefix is two characters. Comparing them in place keeps the insert
+// walks over a class node's children cheap: a class of a large project may
+// have a few thousand member nodes, each walk passing over half of them.
+bool HasPrefix(std::string_view key, const char* prefix)
+{
+    return key.size() >= 2 && key[0] == prefix[0] && key[1] == prefix[1];
+}
+
 bool StartsWithDigit(const std::string& tag)
 {
     return !tag.empty() && tag[0] >= '0' && tag[0] <= '9';
@@ -52,19 +60,19 @@ std::string VariableNodeKey(const std::string& className, const std::string& var
     return VariablePrefix + className + "::" + variableName;
 }
 
-bool IsClassNodeKey(const std::string& key)
+bool IsClassNodeKey(std::string_view key)
 {
-    return StartsWith(key, ClassPrefix);
+    return HasPrefix(key, ClassPrefix);
 }
 
-bool IsFunctionNodeKey(const std::string& key)
+bool IsFunctionNodeKey(std::string_view key)
 {
-    return StartsWith(key, FunctionPrefix);
+    return HasPrefix(key, FunctionPrefix);
 }
 
-bool IsVariableNodeKey(const std::string& key)
+bool IsVariableNodeKey(std::string_view key)
 {
-    return StartsWith(key, VariablePrefix);
+    return HasPrefix(key, VariablePrefix);
 }
 
 FileGroup FileGroupFor(std::int16_t fileType)
@@ -121,7 +129,7 @@ UnmarkResult UnmarkTag(const std::string& tag, std::int16_t fileType)
     return {false, std::to_string(digit) + tag.substr(1)};
 }
 
-size_t FunctionInsertIndex(const std::vector<NodeLabel>& children, const std::string& name)
+size_t FunctionInsertIndex(std::span<const NodeLabel> children, std::string_view name)
 {
     for (size_t i = 0; i < children.size(); ++i) {
         if (IsVariableNodeKey(children[i].key))
@@ -132,7 +140,7 @@ size_t FunctionInsertIndex(const std::vector<NodeLabel>& children, const std::st
     return children.size();
 }
 
-size_t VariableInsertIndex(const std::vector<NodeLabel>& children, const std::string& name)
+size_t VariableInsertIndex(std::span<const NodeLabel> children, std::string_view name)
 {
     for (size_t i = 0; i < children.size(); ++i) {
         if (!IsVariableNodeKey(children[i].key) || CompareNoCase(children[i].text, name) < 0)
@@ -145,17 +153,17 @@ size_t VariableInsertIndex(const std::vector<NodeLabel>& children, const std::st
 
 SelectedItemType SelectedItemTypeOfKey(const std::string& key)
 {
-    if (StartsWith(key, ProjectPrefix))
+    if (HasPrefix(key, ProjectPrefix))
         return ST_PROJECT;
-    if (StartsWith(key, ClassPrefix))
+    if (HasPrefix(key, ClassPrefix))
         return ST_CLASS;
-    if (StartsWith(key, MethodsPrefix))
+    if (HasPrefix(key, MethodsPrefix))
         return ST_METHODS;
-    if (StartsWith(key, VarsPrefix))
+    if (HasPrefix(key, VarsPrefix))
         return ST_VARS;
-    if (StartsWith(key, FunctionPrefix))
+    if (HasPrefix(key, FunctionPrefix))
         return ST_METHOD;
-    if (StartsWith(key, VariablePrefix))
+    if (HasPrefix(key, VariablePrefix))
         return ST_VAR;
     return ST_UNKNOWN;
 }
@@ -163,9 +171,9 @@ SelectedItemType SelectedItemTypeOfKey(const std::string& key)
 std::string SelectedTextOfNode(const NodeLabel& node)
 {
     if (!IsFunctionNodeKey(node.key))
-        return node.text;
+        return std::string(node.text);
     const size_t colons = node.key.find("::");
-    return colons == std::string::npos ? node.key : node.key.substr(colons + 2);
+    return std::string(colons == std::string_view::npos ? node.key : node.key.substr(colons + 2));
 }
 
 } // namespace codescan

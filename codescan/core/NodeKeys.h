@@ -6,8 +6,9 @@
 #include "Enumerations.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace codescan {
 
@@ -29,9 +30,9 @@ std::string ClassNodeKey(const std::string& className);
 std::string PlaceholderKey(const std::string& classNodeKey);
 std::string FunctionNodeKey(const std::string& className, const std::string& keyVal);
 std::string VariableNodeKey(const std::string& className, const std::string& variableName);
-bool IsClassNodeKey(const std::string& key);
-bool IsFunctionNodeKey(const std::string& key);
-bool IsVariableNodeKey(const std::string& key);
+bool IsClassNodeKey(std::string_view key);
+bool IsFunctionNodeKey(std::string_view key);
+bool IsVariableNodeKey(std::string_view key);
 
 struct FileGroup {
     const char* key;
@@ -62,17 +63,18 @@ struct UnmarkResult {
 // tag carries no digit.
 UnmarkResult UnmarkTag(const std::string& tag, std::int16_t fileType);
 
+// A node's key and text, seen where the node keeps them.
 struct NodeLabel {
-    std::string key;
-    std::string text;
+    std::string_view key;
+    std::string_view text;
 };
 // The index among a class node's children before which a new member node
 // goes; children.size() appends it. Functions come first, in case-blind
 // order; a variable goes before the first variable node whose text is not
 // less than its name in an exact comparison, passing those that are less
 // in a case-blind one.
-size_t FunctionInsertIndex(const std::vector<NodeLabel>& children, const std::string& name);
-size_t VariableInsertIndex(const std::vector<NodeLabel>& children, const std::string& name);
+size_t FunctionInsertIndex(std::span<const NodeLabel> children, std::string_view name);
+size_t VariableInsertIndex(std::span<const NodeLabel> children, std::string_view name);
 
 // What a selected node of the class view is, by its key.
 SelectedItemType SelectedItemTypeOfKey(const std::string& key);

@@ -3,7 +3,7 @@
 #include "FileAccess.h"
 #include "ModelDump.h"
 #include "ProjectContext.h"
-#include "TextRules.h"
+#include "SourceFiles.h"
 #include "clsOneFile.h"
 
 #include <cstdlib>
@@ -24,16 +24,6 @@ long LanguageNamed(const std::string& name)
     return std::atol(name.c_str());
 }
 
-// Headers are definition files; everything else is parsed as an implementation file.
-std::int16_t FileTypeOf(const std::string& name)
-{
-    const std::string upper = codescan::UpperCase(name);
-    for (const char* suffix : {".H", ".HPP", ".HXX", ".HH", ".INL"})
-        if (codescan::EndsWith(upper, suffix))
-            return codescan::FILETYPE_DEFINITION;
-    return codescan::FILETYPE_IMPLEMENTATION;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,7 +42,7 @@ int main(int argc, char** argv)
     for (int i = first; i < argc; ++i) {
         codescan::clsOneFile file(context);
         file.SetFileName(argv[i]);
-        file.FileType = FileTypeOf(argv[i]);
+        file.FileType = codescan::tools::FileTypeOf(argv[i]);
         file.UpdateFile();
         codescan::DumpFile(std::cout, file);
     }

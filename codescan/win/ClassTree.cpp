@@ -49,7 +49,7 @@ HTREEITEM ClassTree::AddNode(TreeViewNodes& view, const std::string& key, const 
             view.SetExpandedPicture(existing, picture);
         return existing;
     }
-    HTREEITEM node = view.Insert(parent, TVI_LAST, key, text, picture);
+    HTREEITEM node = view.Insert(parent, key, text, picture);
     view.SetExpandedPicture(node, parent ? picture : ProjectExpandedPicture);
     view.SetSorted(node, true);
     return node;
@@ -66,8 +66,7 @@ HTREEITEM ClassTree::GetClassNode(const clsClassObject& cls)
 
 void ClassTree::AddPlaceholder(HTREEITEM classNode)
 {
-    classView_.Insert(classNode, TVI_LAST, PlaceholderKey(classView_.Key(classNode)), PlaceholderText,
-                      I_IMAGENONE);
+    classView_.Insert(classNode, PlaceholderKey(classView_.Key(classNode)), PlaceholderText, I_IMAGENONE);
 }
 
 void ClassTree::AddClassNode(clsOneFile&, clsClassObject& cls)

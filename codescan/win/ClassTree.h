@@ -84,7 +84,6 @@ private:
     HTREEITEM CachedClassNode(MemberNodeCache& cache, const clsClassObject& cls);
     // False when the class node's members wait for it to be expanded.
     bool ReadyForMembers(HTREEITEM classNode);
-    std::vector<NodeLabel> ChildLabels(HTREEITEM node) const;
     void RemoveMemberNode(const std::string& key, const clsOneFile& file);
     void RemoveClassNode(HTREEITEM classNode);
     void AddPlaceholder(HTREEITEM classNode);

@@ -33,20 +33,11 @@ HTREEITEM ClassTree::CachedClassNode(MemberNodeCache& cache, const clsClassObjec
 
 bool ClassTree::ReadyForMembers(HTREEITEM classNode)
 {
-    const bool hasChildren = classView_.ChildCount(classNode) != 0;
-    if (!classView_.Expanded(classNode) && hasChildren)
-        return false;
-    if (!hasChildren)
+    if (classView_.ChildCount(classNode) == 0) {
         classView_.Expand(classNode);
-    return true;
-}
-
-std::vector<NodeLabel> ClassTree::ChildLabels(HTREEITEM node) const
-{
-    std::vector<NodeLabel> labels;
-    for (HTREEITEM child : classView_.Children(node))
-        labels.push_back({classView_.Key(child), classView_.Text(child)});
-    return labels;
+        return true;
+    }
+    return classView_.Expanded(classNode);
 }
 
 void ClassTree::ShowFunctionNode(clsOneItem& item, clsClassObject& cls, clsOneFile& file)
@@ -59,7 +50,7 @@ void ClassTree::ShowFunctionNode(clsOneItem& item, clsClassObject& cls, clsOneFi
     const bool isNew = node == nullptr;
     const int picture = ImageForScope(item.Scope, FunctionPictureBase);
     if (isNew) {
-        const size_t index = FunctionInsertIndex(ChildLabels(classNode), item.Name);
+        const size_t index = FunctionInsertIndex(classView_.ChildLabels(classNode), item.Name);
         node = classView_.InsertAt(classNode, index, key, item.Name, picture);
     }
     classView_.SetTag(node, MarkTag(classView_.Tag(node), file.FileType, FunctionToolTip(item)));
@@ -78,7 +69,7 @@ void ClassTree::ShowVariableNode(clsOneItem& item, clsClassObject& cls, clsOneFi
     HTREEITEM node = classView_.Find(key);
     const int picture = ImageForScope(item.Scope, VariablePictureBase);
     if (!node) {
-        const size_t index = VariableInsertIndex(ChildLabels(classNode), item.Name);
+        const size_t index = VariableInsertIndex(classView_.ChildLabels(classNode), item.Name);
         node = classView_.InsertAt(classNode, index, key, item.Name, picture);
     }
     classView_.SetTag(node, MarkTag(classView_.Tag(node), file.FileType, VariableToolTip(item)));

@@ -36,7 +36,7 @@ std::string ClassTree::GetSelectedText() const
     HTREEITEM selected = classView_.Selected();
     if (!selected)
         return {};
-    return SelectedTextOfNode({classView_.Key(selected), classView_.Text(selected)});
+    return SelectedTextOfNode(classView_.Label(selected));
 }
 
 std::shared_ptr<clsClassObject> ClassTree::GetSelectedClass() const

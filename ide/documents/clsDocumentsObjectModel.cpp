@@ -7,7 +7,9 @@
 
 #include "LateBound.h"
 #include "WindowHelpers.h"
+#include "clsAddIns.h"
 #include "clsIHelp.h"
+#include "clsMenus.h"
 #include "frmMain.h"
 #include "frmOutput.h"
 
@@ -55,13 +57,12 @@ HRESULT clsDocuments::Guarded(Action action)
 
 STDMETHODIMP clsDocuments::get_AddInCount(long* result)
 {
-    // The add-in list joins the object model with the add-in host.
-    return com::Retval(result, [] { return 0L; });
+    return com::Retval(result, [] { return static_cast<long>(shell::AddIns().count()); });
 }
 
-STDMETHODIMP clsDocuments::get_AddIn(long, IDispatch** result)
+STDMETHODIMP clsDocuments::get_AddIn(long Index, IDispatch** result)
 {
-    return Hand({}, result);
+    return Hand(com::ComPtr<IDispatch>(shell::AddIns().GetAddinByIndex(Index)), result);
 }
 
 STDMETHODIMP clsDocuments::GetCurrentForm(IDispatch** result)
@@ -118,8 +119,7 @@ STDMETHODIMP clsDocuments::GetActiveXList(IDispatch** result)
 
 STDMETHODIMP clsDocuments::GetMenuHandler(IDispatch** result)
 {
-    // The menu service joins the object model with the add-in host.
-    return Hand({}, result);
+    return Hand(com::ComPtr<IDispatch>(static_cast<IDispatch*>(&shell::Menus())), result);
 }
 
 STDMETHODIMP clsDocuments::GetMainWindow(long* result)

@@ -188,7 +188,8 @@ forms::Menu* CPictMenus::ItemOfIconKey(const std::wstring& key) const
     return nullptr;
 }
 
-void CPictMenus::SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, HBITMAP iPict)
+void CPictMenus::SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar,
+                             IPictureDisp* iPict)
 {
     long position = 0;
     if (iPict && MenuImages) {
@@ -204,6 +205,12 @@ void CPictMenus::SetMenuInfo(long AddInID, const std::wstring& MenuName, const s
     }
     if (decorated_)
         Associate(MenuName, position, StatusBar);
+}
+
+void CPictMenus::ForgetItem(const forms::Menu& item)
+{
+    statusTexts_.erase(&item);
+    std::erase(pictured_, &item);
 }
 
 HBITMAP CPictMenus::MenuPicture(long index)

@@ -10,6 +10,8 @@
 #include "MenuItemPainter.h"
 #include "StatusBar.h"
 
+#include <ocidl.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -47,9 +49,11 @@ public:
     // if any, and its own, joined by "-" ("&Edit-&Bookmarks-&Toggle bookmark").
     forms::Menu* ItemOfIconKey(const std::wstring& key) const;
     // The icon and status text of an add-in's item, named by its icon key.
-    // The picture (with the image list's mask colour) is stored once per
-    // add-in and key, tagged "<AddInID>__<MenuName>"; null shows no icon.
-    void SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, HBITMAP iPict);
+    // The picture object is stored once per add-in and key, tagged
+    // "<AddInID>__<MenuName>"; null shows no icon.
+    void SetMenuInfo(long AddInID, const std::wstring& MenuName, const std::wstring& StatusBar, IPictureDisp* iPict);
+    // An item is going: its icon and status text are forgotten with it.
+    void ForgetItem(const forms::Menu& item);
 
 private:
     using Bitmap = win32::UniqueGdiObject<HBITMAP>;

@@ -1,6 +1,8 @@
 // Late-bound member calls that raise run-time errors, and reading values.
 #include "LateBound.h"
 
+#include "AddInProtocol.h"
+
 #include "Bstr.h"
 #include "RuntimeError.h"
 
@@ -38,11 +40,7 @@ com::Variant Invoke(IDispatch* object, const wchar_t* name, WORD flags, std::ini
 
 long ErrorNumberOf(HRESULT hr)
 {
-    if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND)
-        return kMemberNotSupported;
-    if (HRESULT_FACILITY(hr) == FACILITY_CONTROL && HRESULT_SEVERITY(hr))
-        return HRESULT_CODE(hr);
-    return static_cast<long>(hr);
+    return AddInErrorNumber(static_cast<std::uint32_t>(hr));
 }
 
 std::wstring ErrorTextOf(HRESULT hr, const std::wstring& description)

@@ -43,14 +43,6 @@ std::wstring MenuItemPainter::CaptionText(const forms::Menu& item)
     return caption.substr(0, caption.find(L'\t'));
 }
 
-std::wstring MenuItemPainter::ShortcutText(const forms::Menu& item)
-{
-    if (!item.Shortcut().empty())
-        return item.Shortcut();
-    const std::wstring& caption = item.Caption();
-    const size_t tab = caption.find(L'\t');
-    return tab == std::wstring::npos ? std::wstring() : caption.substr(tab + 1);
-}
 
 int MenuItemPainter::TextWidth(HDC dc, const std::wstring& text) const
 {
@@ -70,7 +62,7 @@ MenuItemPainter::Columns MenuItemPainter::MeasureColumns(const forms::Menu& item
         if (!sibling->Visible() || sibling->Caption() == L"-")
             continue;
         columns.caption = std::max(columns.caption, TextWidth(measuring.Get(), CaptionText(*sibling)));
-        columns.shortcut = std::max(columns.shortcut, TextWidth(measuring.Get(), ShortcutText(*sibling)));
+        columns.shortcut = std::max(columns.shortcut, TextWidth(measuring.Get(), sibling->ShortcutText()));
     }
     return columns;
 }
@@ -141,7 +133,7 @@ void MenuItemPainter::DrawItem(const DRAWITEMSTRUCT& draw) const
                       whole.bottom};
     const std::wstring caption = CaptionText(*item);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &captionPlace, format);
-    const std::wstring shortcut = ShortcutText(*item);
+    const std::wstring shortcut = item->ShortcutText();
     RECT shortcutPlace{captionPlace.right + kColumnGap, whole.top, captionPlace.right + kColumnGap + columns.shortcut,
                        whole.bottom};
     DrawTextW(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &shortcutPlace, format | DT_NOPREFIX);

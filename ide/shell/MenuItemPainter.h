@@ -22,11 +22,9 @@ public:
     // Answers WM_DRAWITEM for an owner-drawn item.
     void DrawItem(const DRAWITEMSTRUCT& draw) const;
 
-    // The item's caption without its shortcut text, and its shortcut text:
-    // the item's own shortcut, or what its caption holds after a tab (as
-    // add-ins write their items' keys).
+    // The item's caption without the shortcut text that add-ins write after
+    // a tab.
     static std::wstring CaptionText(const forms::Menu& item);
-    static std::wstring ShortcutText(const forms::Menu& item);
 
 private:
     struct Columns {

@@ -2,6 +2,7 @@
 #include "StartUp.h"
 
 #include "CommandLine.h"
+#include "clsAddIns.h"
 #include "clsCodeToolbox.h"
 #include "clsDocuments.h"
 #include "clsForms.h"
@@ -115,6 +116,11 @@ clsToolbox* Toolbox()
     return clsToolbox::Instance();
 }
 
+frmProjectEx* Workspace()
+{
+    return Windows().workspace.get();
+}
+
 clsCodeToolbox* CodeToolbox()
 {
     return clsCodeToolbox::Instance();
@@ -192,9 +198,10 @@ void UnloadVelkast()
         documents::FormWindows().UnloadAll();
         documents::Documents().UnloadAll();
     });
+    proc.Step(3, [] { AddIns().UnloadAddins(); });
     // The tool windows and services, in their order; each that exists is
     // unloaded and released.
-    proc.Step(3, [&] {
+    proc.Step(4, [&] {
         UnloadAndRelease(windows.properties);
         UnloadAndRelease(windows.search);
         UnloadAndRelease(windows.workspace);
@@ -204,16 +211,16 @@ void UnloadVelkast()
         UnloadAndRelease(windows.draw);
     });
     // The main window is unloading already; it goes when the program ends.
-    proc.Step(4, [] {
+    proc.Step(5, [] {
         if (auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance()))
             main->ManageSubclass(true);
     });
-    proc.Step(5, [&] {
+    proc.Step(6, [&] {
         SetTipForm(nullptr);
         UnloadAndRelease(windows.tip);
     });
-    proc.Step(6, [] { forms::Screen::SetMousePointer(forms::vbDefault); });
-    proc.Step(7, [&] {
+    proc.Step(7, [] { forms::Screen::SetMousePointer(forms::vbDefault); });
+    proc.Step(8, [&] {
         for (forms::Form* form : forms::Forms()) {
             if (form != windows.main.get() && !form->IsMDIForm())
                 form->Unload();

@@ -24,6 +24,9 @@ void ParseCommandLine(const std::wstring& commandLine);
 
 // The control palette and the snippet toolbox; null outside a run of Main.
 clsToolbox* Toolbox();
+// The workspace window, made by Main (loaded or not); null outside a run of Main.
+class frmProjectEx;
+frmProjectEx* Workspace();
 clsCodeToolbox* CodeToolbox();
 
 // Unloads and releases the IDE's windows in order.

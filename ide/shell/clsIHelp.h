@@ -1,9 +1,11 @@
 // Code assistance and help for code windows: the member list, parameter
-// tips and help topics. So far its members do nothing; the code windows
-// already call them where the assistance will act.
+// tips and help topics. So far the assistance members do nothing (the code
+// windows already call them where the assistance will act), and the IDE's
+// own help has no map of topics yet, so no topic is found to show.
 #pragma once
 
 #include "Form.h"
+#include "Hourglass.h"
 
 #include <string>
 
@@ -21,9 +23,21 @@ public:
     void GoLineDown(forms::Form* f) { (void)f; }
     // Help for the word at the caret.
     void PresentHelp(forms::Form* f) { (void)f; }
-    // The IDE help topic of the window's help context id, or mapped to an id.
-    void CallHelp(forms::Form* f, const std::wstring& sContent) { (void)f; (void)sContent; }
-    void CallHelpByID(long nContent, const std::wstring& sContent) { (void)nContent; (void)sContent; }
+    // The IDE help topic of the window's help context number (0 without a
+    // window; the IDE's windows carry none yet).
+    void CallHelp(forms::Form* f, const std::wstring& sContent)
+    {
+        (void)f;
+        CallHelpByID(0, sContent);
+    }
+    // Looks the topic of the id and content up in the IDE's help, under the
+    // hourglass, and presents it when one is found.
+    void CallHelpByID(long nContent, const std::wstring& sContent)
+    {
+        (void)nContent;
+        (void)sContent;
+        const forms::Hourglass busy;
+    }
     // A compiled HTML help or WinHelp file at a topic.
     void PresentTopic(const std::wstring& sHelpFile, long dwTopicID) { (void)sHelpFile; (void)dwTopicID; }
 };

@@ -52,6 +52,7 @@ frmMain::frmMain()
     tbToolBar.Images = &imgMenu;
     BindMenuCommands();
     BindFileCommands();
+    BindAddInCommands();
     LoadMenuImages();
     AddToolbarButtons();
 }
@@ -281,6 +282,7 @@ void frmMain::MDIForm_Load()
     SetActiveForm(nullptr);
     ManageSubclass(false);
     graphMenus_->Init(imgMenu);
+    ConnectAddIns();
     sbStatusBar.SetStyle(sbrSimple);
     DragAcceptFiles(hWnd(), TRUE);
 }

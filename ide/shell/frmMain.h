@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CPictMenus.h"
+#include "frmAddIns.h"
 #include "frmFindInFiles.h"
 #include "MSubclass.h"
 
@@ -90,12 +91,22 @@ public:
     bool OpenProject(const std::wstring& sFile);
 
     // File menu commands, also reached from the toolbar and the code windows.
+    void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileSaveAll_Click();
     void mnuFileProperties_Click();
     void mnuFileFind_Click();
+
+    // The add-ins' items of the Project and Tools menus, chosen (the element
+    // of mnuUserProject or mnuTools), and the Tools menu dropping down.
+    void mnuUserProject_Click(int Index);
+    void mnuTools_Click(int Index);
+    void mnuToolsMenu_Click();
+    void mnuProject_Click();
+    // Tools > Add-In Manager: the dialog, modeless over the disabled window.
+    void mnuToolAddinManager_Click();
 
     // Lays out the client area with the visible dock sites around it.
     void ArrangeDockSites();
@@ -129,6 +140,10 @@ private:
 
     void BindMenuCommands();
     void BindFileCommands();
+    void BindAddInCommands();
+    // Loads the add-ins with the document manager and the workspace
+    // window's class tree (loading that window when it was only created).
+    void ConnectAddIns();
     frmFindInFiles& FindInFilesWindow();
     void LoadMenuArrays();
     void ExecMenu(const std::wstring& MenuName);
@@ -148,6 +163,7 @@ private:
 
     std::unique_ptr<CPictMenus> graphMenus_;
     std::unique_ptr<frmFindInFiles> findInFiles_;
+    std::unique_ptr<frmAddIns> addInManager_;
     Hook hook_{*this};
     bool firstActivation_ = false;
     bool busy_ = false;

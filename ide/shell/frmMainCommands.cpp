@@ -3,6 +3,7 @@
 // the message hook for activation and dropped files.
 #include "frmMain.h"
 
+#include "AddInEvents.h"
 #include "DocumentCommands.h"
 #include "clsCodeToolbox.h"
 #include "clsDocuments.h"
@@ -19,6 +20,8 @@
 namespace velkast::shell {
 
 namespace {
+
+constexpr long kAddInButton = 133;
 
 std::wstring TextAfterFirstBlank(const std::wstring& caption)
 {
@@ -268,7 +271,9 @@ void frmMain::mnuWindowCloseAll_Click()
 void frmMain::tbToolBar_ButtonClick(ToolbarButton& Button)
 {
     const std::wstring& key = Button.Key();
-    if (key == L"Cut" || key == L"Copy" || key == L"Paste")
+    if (key == L"New")
+        mnuFileNew_Click();
+    else if (key == L"Cut" || key == L"Copy" || key == L"Paste")
         ExecMenu(L"mnuEdit" + key);
     else if (key == L"Open")
         mnuFileOpen_Click();
@@ -280,6 +285,8 @@ void frmMain::tbToolBar_ButtonClick(ToolbarButton& Button)
         mnuFileProperties_Click();
     else if (key == L"FindInFiles")
         mnuFileFind_Click();
+    else if (key != L"Print" && !Button.Tag.empty())
+        DispatchAddInEvent(kAddInButton, com::Variant(Button.Tag));
 }
 
 void frmMain::ManageSubclass(bool Detach)

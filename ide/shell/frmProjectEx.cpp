@@ -3,6 +3,7 @@
 
 #include "frmMain.h"
 #include "PathHelpers.h"
+#include "ToolbarImages.h"
 
 #include "Bstr.h"
 #include "DispatchDriver.h"
@@ -30,11 +31,26 @@ frmProjectEx::frmProjectEx()
     : Form(L"frmProjectEx", forms::FormDesign{L"Workspace", 0, 0, 3600, 6000, forms::vbSizableToolWindow})
 {
     Tag = L"prj";
+    for (const wchar_t* key : {L"NewClass", L"FILE_IMPLEMENT", L"Toolbox", L"FILE_OTHER", L"Help", L"Properties"}) {
+        const HBITMAP picture = MakeMenuImage(key);
+        imgPages.Add(key, picture, kMenuImageMask);
+        DeleteObject(picture);
+    }
+    liHelp.Icons = &imgPages;
+    liHelp.SmallIcons = &imgPages;
+}
+
+std::vector<forms::ControlLayout> frmProjectEx::Layout()
+{
+    // The help list waits hidden for the Help page of the window's tabs.
+    return {{&liHelp, L"liHelp", L"", 0, 0, 3600, 2000}};
 }
 
 void frmProjectEx::Form_Load()
 {
     loadedWorkspace = this;
+    liHelp.SetVisible(false);
+    liHelp.SetView(forms::lvwList);
     tView.Create(L"CodeScan.TreeView", hWnd());
 }
 
@@ -62,6 +78,15 @@ std::wstring frmProjectEx::ProjectFileName() const
     if (!tView.Dispatch() || FAILED(com::DispatchDriver(tView.Dispatch()).Get(L"FileName", name)))
         return {};
     return TextOf(name);
+}
+
+long frmProjectEx::ProjectId() const
+{
+    com::Variant id;
+    long number = 0;
+    if (tView.Dispatch() && SUCCEEDED(com::DispatchDriver(tView.Dispatch()).Get(L"ID", id)))
+        id.ToLong(number);
+    return number;
 }
 
 std::wstring frmProjectEx::ProjectName() const

@@ -1,10 +1,13 @@
 // The workspace window: a tool window beside the main window holding the
-// class-tree control tView. Its tabs, help list and docking come later.
+// class-tree control tView and the help list liHelp, whose entries name the
+// add-ins' help files. Its tabs and docking come later.
 #pragma once
 
 #include "HostedControl.h"
 
 #include "Form.h"
+#include "ImageList.h"
+#include "ListView.h"
 #include "PictureBox.h"
 
 namespace velkast::shell {
@@ -14,6 +17,11 @@ public:
     frmProjectEx();
 
     HostedControl tView;
+    // The pictures of the window's pages: classes, files, toolbox, snippets,
+    // help (5), properties.
+    forms::ImageList imgPages;
+    // One entry per help file the add-ins offer: text, picture 5, Tag the file.
+    forms::ListView liHelp;
 
     // The loaded workspace window, if any.
     static frmProjectEx* Instance();
@@ -25,6 +33,8 @@ public:
     bool LoadProject(const std::wstring& FileName);
     // The open project's file, "" while none is open.
     std::wstring ProjectFileName() const;
+    // The builder id the open project stores (0 while none is open).
+    long ProjectId() const;
     // The open project's name, "" while none is open.
     std::wstring ProjectName() const;
     // Writes the project file; false when it could not.
@@ -34,6 +44,7 @@ public:
     std::wstring SelectedFileName() const;
 
 protected:
+    std::vector<forms::ControlLayout> Layout() override;
     void Form_Load() override;
     void Form_Resize() override { tView.Resize(hWnd()); }
     void Form_Unload(int&) override;

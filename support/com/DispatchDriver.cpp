@@ -96,4 +96,14 @@ HRESULT DispatchDriver::Invoke(const wchar_t* name, WORD flags, std::span<const 
     return hr;
 }
 
+HRESULT DispatchDriver::InvokeByReference(const wchar_t* name, WORD flags, std::span<Variant> arguments,
+                                          Variant* result)
+{
+    std::vector<Variant> references;
+    references.reserve(arguments.size());
+    for (Variant& argument : arguments)
+        references.push_back(Variant::ReferenceTo(argument));
+    return Invoke(name, flags, references, result);
+}
+
 } // namespace velkast::com

@@ -34,6 +34,11 @@ public:
     // Any call by name (DISPATCH_METHOD, _PROPERTYGET or _PROPERTYPUT), with
     // its arguments in declaration order.
     HRESULT Invoke(const wchar_t* name, WORD flags, std::span<const Variant> arguments, Variant* result);
+    // The same with every argument passed by reference (a VT_BYREF |
+    // VT_VARIANT reference to the caller's own variant): whatever the member
+    // writes into an argument is read back into it after the call, also from
+    // an object in another process.
+    HRESULT InvokeByReference(const wchar_t* name, WORD flags, std::span<Variant> arguments, Variant* result);
 
     HRESULT IdOfName(const wchar_t* name, DISPID& id) const;
 

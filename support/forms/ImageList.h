@@ -4,9 +4,11 @@
 #pragma once
 
 #include "Collection.h"
+#include "ComPtr.h"
 
 #include <windows.h>
 #include <commctrl.h>
+#include <ocidl.h>
 
 #include <string>
 #include <vector>
@@ -24,6 +26,14 @@ public:
     // answers the new image's index. A key already used raises error 457.
     long Add(const std::wstring& key, HICON icon);
     long Add(const std::wstring& key, HBITMAP bitmap, COLORREF maskColor);
+    // Adds the picture of a picture object (a bitmap, fitted to the list's
+    // size, or an icon) and keeps the object with the image, so that the
+    // image can be found again by the object's identity.
+    long Add(const std::wstring& key, IPictureDisp* picture, COLORREF maskColor);
+    // The first image added from that very picture object, or 0.
+    long IndexOfPicture(IPictureDisp* picture) const;
+    // Removes the image; those after it move down by one.
+    void Remove(long index);
     // The index of the image with key, or 0 when there is none.
     long IndexOf(const std::wstring& key) const;
     std::wstring Key(long index) const;
@@ -39,12 +49,15 @@ public:
 
 private:
     long Added(const std::wstring& key, int position);
+    void EnsureList();
+    void CheckNewKey(const std::wstring& key) const;
 
     HIMAGELIST handle_ = nullptr;
     int width_;
     int height_;
     Collection<int, std::wstring> keys_;  // the system list's positions
     std::vector<std::wstring> tags_;      // by index less one
+    std::vector<com::ComPtr<IUnknown>> pictures_;  // by index less one; null when none
 };
 
 }

@@ -51,6 +51,14 @@ void Menu::SetOwnerDrawn(bool ownerDrawn)
     Changed();
 }
 
+std::wstring Menu::ShortcutText() const
+{
+    if (!shortcut_.empty())
+        return shortcut_;
+    const size_t tab = caption_.find(L'\t');
+    return tab == std::wstring::npos ? std::wstring() : caption_.substr(tab + 1);
+}
+
 void Menu::Changed()
 {
     if (bar_)
@@ -140,29 +148,19 @@ HMENU MenuBar::Build(Form& form, const std::vector<MenuLayout>& table)
         siblings.insert(after ? std::find(siblings.begin(), siblings.end(), after) + 1 : siblings.begin(), item);
         all_.push_back(item);
     }
-    BuildAccelerators();
     Rebuild(nullptr);
     return bar_;
-}
-
-void MenuBar::BuildAccelerators()
-{
-    accelerators_.clear();
-    for (Menu* item : all_) {
-        ACCEL accel{};
-        if (!item->shortcut_.empty() && ParseShortcut(item->shortcut_, accel)) {
-            accel.cmd = static_cast<WORD>(item->id_);
-            accelerators_.push_back(accel);
-        }
-    }
 }
 
 Menu* MenuBar::FindByShortcut(BYTE modifiers, WORD key) const
 {
     constexpr BYTE kModifiers = FCONTROL | FSHIFT | FALT;
-    for (const ACCEL& accel : accelerators_) {
-        if (accel.key == key && (accel.fVirt & kModifiers) == (modifiers & kModifiers))
-            return FindById(accel.cmd);
+    for (Menu* item : all_) {
+        ACCEL accel{};
+        const std::wstring text = item->ShortcutText();
+        if (!text.empty() && ParseShortcut(text, accel) && accel.key == key &&
+            (accel.fVirt & kModifiers) == (modifiers & kModifiers))
+            return item;
     }
     return nullptr;
 }
@@ -213,7 +211,6 @@ void MenuBar::Destroy()
     for (HMENU popup : popups_)
         DestroyMenu(popup);
     popups_.clear();
-    accelerators_.clear();
 }
 
 Menu* MenuBar::FindById(UINT id) const

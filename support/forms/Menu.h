@@ -67,6 +67,9 @@ public:
     void SetPicture(HBITMAP picture);
     // The key that chooses the item, shown after its caption; "" for none.
     const std::wstring& Shortcut() const { return shortcut_; }
+    // The key text the item shows and answers to: its shortcut, else what
+    // its caption holds after a tab ("&Build project\tF7" answers to F7).
+    std::wstring ShortcutText() const;
     // An item of a drop-down that its form draws itself (WM_MEASUREITEM and
     // WM_DRAWITEM, the item's data being the Menu); its caption stays the
     // item's text for the keyboard. Separators and the menu bar's own items
@@ -133,8 +136,8 @@ public:
     void Destroy();
 
     Menu* FindById(UINT id) const;
-    // The item whose shortcut is the key with the modifiers (FCONTROL,
-    // FSHIFT, FALT), or null.
+    // The item whose shortcut text names the key with the modifiers
+    // (FCONTROL, FSHIFT, FALT), or null.
     Menu* FindByShortcut(BYTE modifiers, WORD key) const;
     Menu* FindByPopup(HMENU popup) const;
 
@@ -145,14 +148,12 @@ public:
 private:
     Menu* FindByName(const std::wstring& name) const;
     void Fill(HMENU handle, const std::vector<Menu*>& items);
-    void BuildAccelerators();
 
     Form* form_ = nullptr;
     HMENU bar_ = nullptr;
     std::vector<Menu*> top_;
     std::vector<Menu*> all_;
     std::vector<HMENU> popups_;
-    std::vector<ACCEL> accelerators_;  // the items' shortcuts, by command id
 };
 
 }

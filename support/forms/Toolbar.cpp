@@ -97,6 +97,14 @@ long Toolbar::IndexOf(const ToolbarButton& button) const
     return 0;
 }
 
+void Toolbar::RemoveButton(long index)
+{
+    buttons_.Item(index);  // raises the collection's error for an index out of range
+    if (hWnd())
+        Send(TB_DELETEBUTTON, static_cast<WPARAM>(index - 1));
+    buttons_.Remove(index);
+}
+
 void Toolbar::Insert(const ToolbarButton& button)
 {
     if (!hWnd())

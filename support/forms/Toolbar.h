@@ -62,6 +62,8 @@ public:
     ToolbarButton& Buttons(const std::wstring& key) { return *buttons_.Item(key); }
     long ButtonCount() const { return buttons_.Count(); }
     long IndexOf(const ToolbarButton& button) const;
+    // Removes the button at that position; the later ones move up by one.
+    void RemoveButton(long index);
 
     bool OnCommand(int code, int id) override;
     bool OnNotify(NMHDR* header, LRESULT& result) override;

@@ -8,14 +8,15 @@ namespace codescan::win::testing {
 NodeView ReadNode(HWND view, HTREEITEM node)
 {
     wchar_t text[512] = {};
-    TVITEMW item = {};
-    item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+    TVITEMEXW item = {};
+    item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_EXPANDEDIMAGE;
     item.hItem = node;
     item.stateMask = TVIS_EXPANDED;
     item.pszText = text;
     item.cchTextMax = 512;
     SendMessageW(view, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    return {velkast::com::AnsiFromWide(text), item.iImage, item.iSelectedImage, (item.state & TVIS_EXPANDED) != 0};
+    return {velkast::com::AnsiFromWide(text), item.iImage, item.iSelectedImage, (item.state & TVIS_EXPANDED) != 0,
+            item.iExpandedImage};
 }
 
 HTREEITEM FirstRootNode(HWND view)
@@ -23,16 +24,18 @@ HTREEITEM FirstRootNode(HWND view)
     return reinterpret_cast<HTREEITEM>(SendMessageW(view, TVM_GETNEXTITEM, TVGN_ROOT, 0));
 }
 
+HTREEITEM NextSiblingNode(HWND view, HTREEITEM node)
+{
+    return reinterpret_cast<HTREEITEM>(SendMessageW(view, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(node)));
+}
+
 std::vector<HTREEITEM> ChildNodes(HWND view, HTREEITEM node)
 {
     std::vector<HTREEITEM> children;
     auto child = reinterpret_cast<HTREEITEM>(
         SendMessageW(view, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(node)));
-    while (child) {
+    for (; child; child = NextSiblingNode(view, child))
         children.push_back(child);
-        child = reinterpret_cast<HTREEITEM>(
-            SendMessageW(view, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)));
-    }
     return children;
 }
 

@@ -14,10 +14,12 @@ struct NodeView {
     int picture = -1;
     int selectedPicture = -1;
     bool expanded = false;
+    int expandedPicture = -1;
 };
 
 NodeView ReadNode(HWND view, HTREEITEM node);
 HTREEITEM FirstRootNode(HWND view);
+HTREEITEM NextSiblingNode(HWND view, HTREEITEM node);
 std::vector<HTREEITEM> ChildNodes(HWND view, HTREEITEM node);
 std::vector<std::string> ChildTexts(HWND view, HTREEITEM node);
 // Finds a child by its text; null when there is none.

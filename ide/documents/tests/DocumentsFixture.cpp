@@ -36,11 +36,13 @@ void DocumentsTest::SetUp()
     notes = folder / "notes.txt";
     for (const fs::path& file : {header, source, notes})
         fs::copy_file(fs::path(DOCUMENTS_TEST_DATA) / file.filename(), file);
-    addIn = com::ComPtr<RecordingAddIn>(new RecordingAddIn());
-    shell::SetCurrentAddIn(addIn.Get());
     main.Show();
     workspace.Load();
     workspace.Init();
+    // After the main window's load, which connects the listed add-ins (none)
+    // and leaves no current add-in.
+    addIn = com::ComPtr<RecordingAddIn>(new RecordingAddIn());
+    shell::SetCurrentAddIn(addIn.Get());
 }
 
 void DocumentsTest::TearDown()

@@ -10,6 +10,8 @@
 #include "RuntimeError.h"
 #include "Settings.h"
 
+#include "TestPictures.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -306,12 +308,10 @@ TEST_F(MainWindow, AnAddInsItemGetsItsPictureOnceAndItsStatusText)
     tool.SetCaption(L"&My tool");
     tool.SetVisible(true);
     const long images = main.imgMenu.Count();
-    HDC screen = GetDC(nullptr);
-    HBITMAP picture = CreateCompatibleBitmap(screen, 16, 16);
-    ReleaseDC(nullptr, screen);
+    const auto picture = velkast::testing::MakeBitmapPicture(16, 16);
 
-    main.GraphMenus().SetMenuInfo(0, L"&Tools-&My tool", L"Runs my tool", picture);
-    main.GraphMenus().SetMenuInfo(0, L"&Tools-&My tool", L"Runs my tool", picture);
+    main.GraphMenus().SetMenuInfo(0, L"&Tools-&My tool", L"Runs my tool", picture.Get());
+    main.GraphMenus().SetMenuInfo(0, L"&Tools-&My tool", L"Runs my tool", picture.Get());
     EXPECT_EQ(main.imgMenu.Count(), images + 1) << "one picture per add-in and key";
     EXPECT_EQ(main.imgMenu.Tag(images + 1), L"0__&Tools-&My tool");
     EXPECT_NE(tool.Picture(), nullptr);
@@ -320,7 +320,6 @@ TEST_F(MainWindow, AnAddInsItemGetsItsPictureOnceAndItsStatusText)
     main.GraphMenus().SetMenuInfo(-32767, L"&Tools-&My tool", L"Without a picture", nullptr);
     EXPECT_EQ(main.imgMenu.Count(), images + 1);
     EXPECT_EQ(main.GraphMenus().StatusText(tool), L"Without a picture");
-    DeleteObject(picture);
     main.Unload();
 }
 

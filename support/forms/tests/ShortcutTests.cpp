@@ -99,3 +99,46 @@ TEST(Shortcuts, AKeyChoosesTheEnabledItemAfterItsDropDownsClick)
     EXPECT_EQ(form.log, std::vector<std::wstring>{L"mnuHiddenSave_Click"}) << "a hidden menu keeps its shortcuts";
     form.Unload();
 }
+
+TEST(Shortcuts, ACaptionsTextAfterATabIsTheShortcutOfAnItemLoadedAtRunTime)
+{
+    class frmTools : public Form {
+    public:
+        frmTools() : Form(L"frmTools", FormDesign{L"Tools", 0, 0, 6000, 4000}) {}
+        Menu mnuToolsMenu;
+        MenuArray mnuTools;
+        TextBox txtInput;
+
+    protected:
+        std::vector<ControlLayout> Layout() override { return {{&txtInput, L"txtInput", L"", 0, 0, 3000, 300}}; }
+        std::vector<MenuLayout> Menus() override
+        {
+            return {{&mnuToolsMenu, L"mnuToolsMenu", L"&Tools"}, {&mnuTools, L"mnuTools", L"", L"mnuToolsMenu"}};
+        }
+    } form;
+    std::vector<std::wstring> log;
+    form.mnuToolsMenu.Click = [&] { log.push_back(L"drop-down"); };
+    form.Show();
+    Menu& build = form.mnuTools.Load(1);
+    build.SetCaption(L"&Build project\tF7");
+    build.Click = [&] { log.push_back(L"build"); };
+    build.SetEnabled(false);
+    EXPECT_EQ(build.ShortcutText(), L"F7");
+    EXPECT_EQ(build.Caption(), L"&Build project\tF7") << "the caption keeps its key text";
+
+    PressKey(form.txtInput.hWnd(), VK_F7, false);
+    EXPECT_EQ(log, std::vector<std::wstring>{L"drop-down"}) << "disabled: the drop-down opens, the item does not run";
+    form.mnuToolsMenu.Click = [&] {
+        log.push_back(L"drop-down");
+        build.SetEnabled(true);
+    };
+    log.clear();
+    PressKey(form.txtInput.hWnd(), VK_F7, false);
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"drop-down", L"build"}));
+
+    form.mnuTools.Unload(1);
+    log.clear();
+    PressKey(form.txtInput.hWnd(), VK_F7, false);
+    EXPECT_EQ(log, std::vector<std::wstring>{}) << "an unloaded item no longer answers its key";
+    form.Unload();
+}

@@ -1,6 +1,4 @@
-// Tables for the reading of numbers, flags and hexadecimal literals, and the
-// text of an add-in failure's event-log entry.
-#include "AddInErrorText.h"
+// Tables for the reading of numbers, flags and hexadecimal literals.
 #include "RuntimeError.h"
 #include "VbNumbers.h"
 
@@ -52,13 +50,4 @@ TEST(VbNumbers, FlagsReadTrueFalseAndNumbers)
     EXPECT_TRUE(ReadVbFlag("-1"));
     EXPECT_FALSE(ReadVbFlag("0"));
     EXPECT_THROW(ReadVbFlag("yes"), RuntimeError);
-}
-
-TEST(AddInErrorText, NumberInUpperCaseHexadecimalWithoutLeadingZeros)
-{
-    EXPECT_EQ(AddInErrorText(438, "Object doesn't support this property or method"),
-              "Error of addin: 0x1B6::Object doesn't support this property or method");
-    EXPECT_EQ(AddInErrorText(static_cast<long>(0x80020009u), "Exception occurred."),
-              "Error of addin: 0x80020009::Exception occurred.");
-    EXPECT_EQ(AddInErrorText(0, ""), "Error of addin: 0x0::");
 }
