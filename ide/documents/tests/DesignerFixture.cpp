@@ -13,6 +13,10 @@ namespace velkast::documents::testing {
 
 void DesignerTest::SetUp()
 {
+    // The mouse cursor is one for every program of the Wine server, and a
+    // window holding the capture is sent a move to wherever it stands: it
+    // is parked in the corner, away from the designer's windows and popups.
+    SetCursorPos(0, 0);
     DocumentsTest::SetUp();
     properties.Load();
 }
