@@ -8,6 +8,7 @@
 #include "DialogResponder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace velkast::documents;
 using namespace velkast::documents::testing;
@@ -21,6 +22,16 @@ protected:
     {
         DocumentsTest::SetUp();
         MakeProject();
+    }
+    // Opens the file without pumping messages, so the window's focus timer has
+    // not yet moved the caret: what the load itself selected stays to be seen.
+    frmDocument& OpenUnsettled(const fs::path& file)
+    {
+        Documents().OpenExternalFile(file.wstring());
+        frmDocument* code = Documents().FindDocument(file.wstring());
+        if (!code)
+            throw std::runtime_error("no code window shows the file");
+        return *code;
     }
     // Opens the file and lets the window's focus timer put the caret on line 1.
     frmDocument& OpenSettled(const fs::path& file)
@@ -53,7 +64,7 @@ protected:
 TEST_F(ClassLists, TheListsNameTheClassesAndTheMembersOfTheFile)
 {
     // Loading selects the first class; the caret then goes to line 1.
-    frmDocument& code = Open(source);
+    frmDocument& code = OpenUnsettled(source);
     const std::vector<std::wstring> classes = Entries(code.cmbClass);
     EXPECT_NE(std::find(classes.begin(), classes.end(), L"CShape"), classes.end());
     EXPECT_NE(std::find(classes.begin(), classes.end(), L"CCircle"), classes.end());
