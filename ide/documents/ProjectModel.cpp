@@ -28,4 +28,13 @@ std::wstring ProjectFileName()
     return tree ? shell::TextOf(shell::GetMember(tree, L"FileName")) : std::wstring();
 }
 
+com::ComPtr<IDispatch> FindProjectClass(const std::wstring& ClassName, long RetFileType)
+{
+    if (!ProjectTree())
+        return {};
+    const com::Variant files = ProjectFiles();
+    return shell::ObjectRef(
+        shell::CallMember(shell::ObjectOf(files), L"FindClass", {com::Variant(ClassName), RetFileType}));
+}
+
 }

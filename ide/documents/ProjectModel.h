@@ -2,6 +2,7 @@
 // window's class-tree control and its objects, called by name.
 #pragma once
 
+#include "ComPtr.h"
 #include "Variant.h"
 
 #include <ole2.h>
@@ -18,5 +19,11 @@ com::Variant ProjectFiles();
 long ProjectLanguage();
 // The project file's full path, "" while none is open.
 std::wstring ProjectFileName();
+
+// Project files of the kind a class is looked up in by the form designer.
+constexpr long kImplementationFiles = 1;
+// The class of that name from the first file of the kind that holds it (the
+// file collection's FindClass); null when none does or no tree is there.
+com::ComPtr<IDispatch> FindProjectClass(const std::wstring& ClassName, long RetFileType);
 
 }

@@ -5,6 +5,7 @@
 #include "CFileInfo.h"
 #include "DocumentKinds.h"
 #include "DocumentWindowObject.h"
+#include "FileBoxes.h"
 #include "WindowBackground.h"
 #include "clsDocuments.h"
 
@@ -206,12 +207,6 @@ long frmDocument::LineNum() const
     return tBox.Dispatch() ? Editor().LineNum() : 0;
 }
 
-void frmDocument::ShowReadOnlyBox() const
-{
-    forms::MsgBox(L"File '" + m_FileName + L"' is marked as read only. You can not save changes to this file",
-                  forms::vbInformation, forms::App().Title + L" - Read Only File");
-}
-
 bool frmDocument::LoadFile(const std::wstring& FileName)
 {
     errors::Procedure proc(kModule, L"LoadFile", FileName);
@@ -236,7 +231,7 @@ bool frmDocument::LoadFile(const std::wstring& FileName)
         SetCaption(NameWithoutFolder(FileName));
         m_FileName = FileName;
         if (shell::IsFileReadOnly(FileName))
-            ShowReadOnlyBox();
+            ShowReadOnlyBox(m_FileName);
         ReloadCombosAtTop(FileName);
         loaded = true;
     });
@@ -251,7 +246,7 @@ bool frmDocument::SaveFile()
         if (!Editor().Dirty())
             return;
         if (shell::IsFileReadOnly(m_FileName)) {
-            ShowReadOnlyBox();
+            ShowReadOnlyBox(m_FileName);
             saved = false;
             return;
         }
@@ -261,8 +256,7 @@ bool frmDocument::SaveFile()
         // unknown to the editor, and a failed Save As left it another name.
         saved = SaveThroughEditor(m_FileName, true);
         if (!saved)
-            forms::MsgBox(L"Unable to save '" + m_FileName + L"' file.", forms::vbCritical,
-                          forms::App().Title + L" - Unable To Save File");
+            ShowSaveFailedBox(m_FileName);
         ReloadCombosAtTop(m_FileName);
     });
     return saved && !proc.Left();

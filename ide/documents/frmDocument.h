@@ -127,7 +127,6 @@ private:
     void AfterSave(const std::wstring& FileName);
     bool SaveThroughEditor(const std::wstring& FileName, bool saveAs);
     void UpdateCaption();
-    void ShowReadOnlyBox() const;
 
     void cmdFocus_Timer();
     void cmdCancel_Click() { HideCodeAssistance(); tBox_SetFocus(); }

@@ -3,6 +3,8 @@
 #include "frmDocument.h"
 
 #include "CFileInfo.h"
+#include "EventArguments.h"
+#include "DirtyMark.h"
 #include "DocumentKinds.h"
 #include "clsCodeToolbox.h"
 #include "clsDocuments.h"
@@ -28,19 +30,6 @@ namespace {
 
 constexpr wchar_t kModule[] = L"frmDocument.frm";
 constexpr DISPID kUpdateCursorPos = 1, kFileSaved = 2, kFileLoaded = 3, kDirty = 4;
-
-// An event's argument in declared order (DISPPARAMS holds them last first).
-const VARIANT& Argument(const DISPPARAMS& arguments, UINT index)
-{
-    return arguments.rgvarg[arguments.cArgs - 1 - index];
-}
-
-com::Variant ArgumentValue(const DISPPARAMS& arguments, UINT index)
-{
-    com::Variant value;
-    VariantCopyInd(value.Receive(), const_cast<VARIANT*>(&Argument(arguments, index)));
-    return value;
-}
 
 // A 16-bit by-reference argument the handler may write; a local copy when
 // the event passed it by value.
@@ -102,14 +91,7 @@ void frmDocument::tBox_Event(DISPID id, const DISPPARAMS& arguments)
 
 void frmDocument::UpdateCaption()
 {
-    std::wstring caption = Caption();
-    if (caption.size() >= 2 && caption.compare(caption.size() - 2, 2, L" *") == 0)
-        caption.resize(caption.size() - 2);
-    const size_t first = caption.find_first_not_of(L' ');
-    caption = first == std::wstring::npos ? std::wstring() : caption.substr(first, caption.find_last_not_of(L' ') - first + 1);
-    if (Editor().Dirty())
-        caption += L" *";
-    SetCaption(caption);
+    SetCaption(TitleWithDirtyMark(Caption(), Editor().Dirty()));
 }
 
 void frmDocument::tBox_FileLoaded(const std::wstring& FileName)

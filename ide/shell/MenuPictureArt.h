@@ -22,4 +22,8 @@ const std::vector<PictureArt>& MenuPictureArt();
 // The colour of a picture's character; the mask colour for '.' (transparent).
 COLORREF ArtColour(char pixel);
 
+// The picture as a 16 x 16 bitmap, the mask colour where it is transparent.
+// The caller deletes it.
+HBITMAP MakeArtImage(const PictureArt& picture);
+
 }

@@ -113,7 +113,7 @@ void ParseCommandLine(const std::wstring& commandLine)
 
 clsToolbox* Toolbox()
 {
-    return Windows().toolbox.get();
+    return clsToolbox::Instance();
 }
 
 frmProjectEx* Workspace()

@@ -18,13 +18,8 @@ const std::vector<std::wstring>& MenuImageKeys()
     return keys;
 }
 
-HBITMAP MakeMenuImage(const std::wstring& key)
+HBITMAP MakeArtImage(const PictureArt& picture)
 {
-    const std::vector<PictureArt>& pictures = MenuPictureArt();
-    const auto found =
-        std::find_if(pictures.begin(), pictures.end(), [&key](const PictureArt& picture) { return picture.key == key; });
-    if (found == pictures.end())
-        return nullptr;
     constexpr int size = 16;
     BITMAPINFO format{};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -35,11 +30,19 @@ HBITMAP MakeMenuImage(const std::wstring& key)
     auto* pixels = static_cast<DWORD*>(bits);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const COLORREF colour = ArtColour(found->rows[y][x]);
+            const COLORREF colour = ArtColour(picture.rows[y][x]);
             pixels[y * size + x] = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
         }
     }
     return bitmap;
+}
+
+HBITMAP MakeMenuImage(const std::wstring& key)
+{
+    const std::vector<PictureArt>& pictures = MenuPictureArt();
+    const auto found =
+        std::find_if(pictures.begin(), pictures.end(), [&key](const PictureArt& picture) { return picture.key == key; });
+    return found == pictures.end() ? nullptr : MakeArtImage(*found);
 }
 
 }

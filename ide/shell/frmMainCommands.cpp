@@ -7,6 +7,8 @@
 #include "DocumentCommands.h"
 #include "clsCodeToolbox.h"
 #include "clsDocuments.h"
+#include "frmDocForm.h"
+#include "frmFormPosition.h"
 #include "frmProjectEx.h"
 #include "frmPropertiesEx.h"
 #include "MainMenuHelpers.h"
@@ -34,6 +36,18 @@ Form* LoadedFormWithCaption(const std::wstring& caption)
             return form;
     }
     return nullptr;
+}
+
+// Format > Form Position: the dialog is bound to the active designer's
+// surface and shown modeless; for any other window nothing happens.
+void mnuFormatForm_Click(Form* activeChild)
+{
+    documents::frmDocForm* designer = documents::FormWindowOf(activeChild);
+    if (!designer)
+        return;
+    documents::frmFormPosition& dialog = documents::FormPositionDialog();
+    dialog.InitDialog(designer->fc.Dispatch());
+    dialog.Show();
 }
 
 }
@@ -64,6 +78,7 @@ void frmMain::BindMenuCommands()
     };
     // The designer knows this one under a shorter name.
     mnuFormatFullScreen.Click = [this] { ExecMenu(L"mnuFormatFull"); };
+    mnuFormatForm.Click = [this] { mnuFormatForm_Click(GetActiveForm()); };
     mnuFile.Click = [this] { mnuFile_Click(); };
     mnuEdit.Click = [this] { mnuEdit_Click(); };
     mnuFormat.Click = [this] { mnuFormat_Click(); };

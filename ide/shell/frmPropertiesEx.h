@@ -1,10 +1,13 @@
 // The property window: loaded hidden at start-up with nothing selected; its
-// property grid comes with the documents.
+// property grid comes with the documents. Until then it keeps which property
+// set it was last given for which design surface, which the form designer
+// asks back (GetSelectedProps).
 #pragma once
 
 #include "clsDocuments.h"
 #include "clsForm.h"
 
+#include "ComPtr.h"
 #include "Form.h"
 
 namespace velkast::shell {
@@ -16,7 +19,23 @@ public:
 
     // Shows the properties of a control of a design surface; with neither,
     // nothing is selected.
-    void SelectControl(IDispatch* propertySet, IDispatch* designSurface) { (void)propertySet; (void)designSurface; }
+    void SelectControl(IDispatch* propertySet, IDispatch* designSurface)
+    {
+        selected_ = com::ComPtr<IDispatch>(propertySet);
+        surface_ = designSurface;
+    }
+    // The property set last shown for the surface; null when another
+    // surface's, or none, is shown.
+    IDispatch* GetSelectedProps(IDispatch* designSurface) const
+    {
+        return designSurface && designSurface == surface_ ? selected_.Get() : nullptr;
+    }
+    // Drops the selection.
+    void DontSelectControl() { SelectControl(nullptr, nullptr); }
+    // Rebuilds the list of the surface's controls.
+    void ReloadAllControls(IDispatch* designSurface) { (void)designSurface; }
+    // Stops the updates waiting to run.
+    void StopAllUpdate() {}
     // The loaded property window, if any.
     static frmPropertiesEx* Instance()
     {
@@ -36,6 +55,11 @@ protected:
     {
         BaseClass.Init(*this, documents::Documents().GetSettings(L"PROPERTIES_WINDOW_DOCKABLE") != L"0");
     }
+
+private:
+    com::ComPtr<IDispatch> selected_;
+    // Compared only, never called: the surface a window has unloaded.
+    IDispatch* surface_ = nullptr;
 };
 
 }

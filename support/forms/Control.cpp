@@ -49,6 +49,11 @@ bool Control::OnNotify(NMHDR*, LRESULT&)
     return false;
 }
 
+bool Control::OnScroll(int)
+{
+    return false;
+}
+
 bool Control::Visible() const
 {
     return hwnd_ ? (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0 : initiallyVisible_;

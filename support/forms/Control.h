@@ -74,6 +74,8 @@ public:
     // it was handled and the result.
     virtual bool OnCommand(int code, int id);
     virtual bool OnNotify(NMHDR* header, LRESULT& result);
+    // A scroll bar control's WM_HSCROLL or WM_VSCROLL, by its request code.
+    virtual bool OnScroll(int code);
 
 protected:
     friend class Form;

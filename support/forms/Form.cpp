@@ -546,6 +546,12 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (Control* control = lParam ? FindControl(reinterpret_cast<HWND>(lParam)) : nullptr;
+            control && control->OnScroll(LOWORD(wParam)))
+            return 0;
+        break;
     case WM_INITMENUPOPUP:
         if (Menu* item = menuBar_.FindByPopup(reinterpret_cast<HMENU>(wParam)); item && item->Click)
             item->Click();

@@ -27,6 +27,13 @@ const wchar_t* PictureBox::WindowClass() const
     return kPictureClass;
 }
 
+PictureBox::~PictureBox()
+{
+    // The window outlives this part of the object: it must not call back.
+    if (hWnd())
+        SetWindowLongPtrW(hWnd(), GWLP_USERDATA, 0);
+}
+
 void PictureBox::AfterCreate()
 {
     SetWindowLongPtrW(hWnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -55,30 +62,37 @@ void PictureBox::Refresh()
 LRESULT CALLBACK PictureBox::PictureProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self && self->hWnd() == hwnd) {
-        switch (message) {
-        case WM_COMMAND:
-        case WM_NOTIFY:
-            if (Form* form = self->Parent(); form && form->hWnd())
-                return SendMessageW(form->hWnd(), message, wParam, lParam);
-            break;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(hwnd, &paint);
-            if (self->Paint)
-                self->Paint(dc);
-            EndPaint(hwnd, &paint);
-            return 0;
-        }
-        case WM_SIZE:
-            if (self->Resize)
-                self->Resize();
-            return 0;
-        default:
-            break;
-        }
-    }
+    if (self && self->hWnd() == hwnd)
+        return self->WindowProc(message, wParam, lParam);
     return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT PictureBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (Form* form = Parent(); form && form->hWnd())
+            return SendMessageW(form->hWnd(), message, wParam, lParam);
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hWnd(), &paint);
+        if (Paint)
+            Paint(dc);
+        EndPaint(hWnd(), &paint);
+        return 0;
+    }
+    case WM_SIZE:
+        if (Resize)
+            Resize();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(hWnd(), message, wParam, lParam);
 }
 
 }

@@ -10,6 +10,8 @@ namespace velkast::forms {
 
 class PictureBox : public Control {
 public:
+    ~PictureBox() override;
+
     std::function<void(HDC dc)> Paint;
     std::function<void()> Resize;
 
@@ -21,10 +23,12 @@ public:
 protected:
     const wchar_t* WindowClass() const override;
     DWORD WindowStyle() const override { return WS_CLIPCHILDREN; }
-
-private:
-    static LRESULT CALLBACK PictureProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void AfterCreate() override;
+    // Every message of the box's window; a derived box handles its own and
+    // passes the rest on.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window procedure of every picture box class.
+    static LRESULT CALLBACK PictureProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 }

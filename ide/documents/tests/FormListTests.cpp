@@ -10,6 +10,7 @@
 #include "LateBound.h"
 
 #include "Application.h"
+#include "DialogResponder.h"
 #include "Settings.h"
 
 #include <commctrl.h>
@@ -91,7 +92,9 @@ TEST_F(FormList, AFormThatCannotLoadLeavesNoWindowAfterBothStatusTexts)
     SetWindowSubclass(main.sbStatusBar.hWnd(), RecordStatusText, 1, 0);
     EXPECT_EQ(FormWindows().GetForm((folder / "missing.form").wstring()), nullptr);
     RemoveWindowSubclass(main.sbStatusBar.hWnd(), RecordStatusText, 1);
-    // What the bar showed, each text once however often it was painted.
+    // What the bar showed, each text once however often it was painted; the
+    // window that unloads empties the panel on its way out.
+    std::erase(statusTexts, std::wstring());
     statusTexts.erase(std::unique(statusTexts.begin(), statusTexts.end()), statusTexts.end());
     EXPECT_EQ(statusTexts, (std::vector<std::wstring>{L"Loading form...", L"Ready"}));
     EXPECT_TRUE(main.Children().empty());
@@ -141,7 +144,12 @@ TEST_F(FormList, SavingAllFilesSavesAChangedForm)
     shell::CallMember(shell::ObjectOf(label), L"SetPropertyValue",
                       {Variant(L"Caption"), Variant(L"Added"), Variant(true)});
     ASSERT_TRUE(shell::FlagOf(shell::GetMember(form->fc.Dispatch(), L"Dirty")));
-    ASSERT_EQ(Documents().SaveAllFiles(), S_OK);
+    {
+        // No project class implements the form: saving asks for one by hand.
+        velkast::testing::DialogResponder responder(L"", IDNO);
+        ASSERT_EQ(Documents().SaveAllFiles(), S_OK);
+        ASSERT_EQ(responder.Boxes().size(), 1u);
+    }
     EXPECT_FALSE(shell::FlagOf(shell::GetMember(form->fc.Dispatch(), L"Dirty")));
     EXPECT_NE(FileText(file), before);
     EXPECT_NE(FileText(file).find("lblAdded"), std::string::npos);

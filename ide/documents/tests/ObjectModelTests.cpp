@@ -100,7 +100,12 @@ TEST_F(ObjectModel, TheEmbeddedLibraryDescribesClsDocumentsWithItsIdsNamesOrderA
     ASSERT_EQ(library->GetDocumentation(-1, &name, nullptr, nullptr, nullptr), S_OK);
     EXPECT_STREQ(name, L"Velkast");
     SysFreeString(name);
-    EXPECT_EQ(library->GetTypeInfoCount(), 2u) << "the document manager, the menu service and no creatable class";
+    EXPECT_EQ(library->GetTypeInfoCount(), 3u) << "the document manager, the menu service, the designed menu bar";
+    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+        TYPEKIND kind = TKIND_MAX;
+        library->GetTypeInfoType(index, &kind);
+        EXPECT_EQ(kind, TKIND_DISPATCH) << "dispatch interfaces and no creatable class";
+    }
 
     ComPtr<ITypeInfo> info;
     ASSERT_EQ(library->GetTypeInfoOfGuid(DIID_clsDocuments, info.Receive()), S_OK);

@@ -14,6 +14,24 @@ const VARIANT& ReadThrough(const VARIANT& value)
     return V_VT(&value) == (VT_BYREF | VT_VARIANT) ? *V_VARIANTREF(&value) : value;
 }
 
+std::vector<IDispatch*> ObjectsOfArray(const VARIANT& value)
+{
+    std::vector<IDispatch*> objects;
+    if (V_VT(&value) != (VT_ARRAY | VT_DISPATCH) || SafeArrayGetDim(V_ARRAY(&value)) != 1)
+        return objects;
+    LONG lower = 0, upper = -1;
+    SafeArrayGetLBound(V_ARRAY(&value), 1, &lower);
+    SafeArrayGetUBound(V_ARRAY(&value), 1, &upper);
+    for (LONG index = lower; index <= upper; ++index) {
+        IDispatch* object = nullptr;
+        SafeArrayGetElement(V_ARRAY(&value), &index, &object);
+        objects.push_back(object);
+        if (object)
+            object->Release();
+    }
+    return objects;
+}
+
 }
 
 std::vector<RecordedEvent> RecordingAddIn::EventsWithId(long id) const
@@ -54,8 +72,14 @@ STDMETHODIMP RecordingAddIn::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p
     for (int i = 0; i < 3; ++i) {
         const VARIANT& argument = ReadThrough(parameters->rgvarg[2 - i]);
         event.types[i] = V_VT(&argument);
-        event.texts[i] = V_VT(&argument) == VT_DISPATCH ? std::wstring() : velkast::testing::TextOf(argument);
+        event.texts[i] = V_VT(&argument) == VT_DISPATCH || (V_VT(&argument) & VT_ARRAY) ? std::wstring()
+                                                                                        : velkast::testing::TextOf(argument);
         event.objects[i] = V_VT(&argument) == VT_DISPATCH ? V_DISPATCH(&argument) : nullptr;
+        event.arrays[i] = ObjectsOfArray(argument);
+        if (event.objects[i])
+            event.held.emplace_back(event.objects[i]);
+        for (IDispatch* element : event.arrays[i])
+            event.held.emplace_back(element);
     }
     events.push_back(event);
     if (FAILED(failure)) {

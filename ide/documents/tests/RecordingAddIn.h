@@ -3,6 +3,7 @@
 // lack OnEvent or fail each call, as a broken add-in does.
 #pragma once
 
+#include "ComPtr.h"
 #include "LateBoundObject.h"
 #include "Variant.h"
 
@@ -19,7 +20,12 @@ struct RecordedEvent {
     bool byReference = false;  // eventId and the arguments came by reference
     VARTYPE types[3] = {};     // of the arguments, by reference read through
     std::wstring texts[3];     // the arguments as texts ("" for objects)
-    IDispatch* objects[3] = {};  // the objects passed, not held
+    IDispatch* objects[3] = {};  // the objects passed
+    // The elements of an argument that is a one-dimensional array of objects.
+    std::vector<IDispatch*> arrays[3];
+    // References to every object above, so that a test can still ask them
+    // after the event (objects made only for the event go with the record).
+    std::vector<com::ComPtr<IDispatch>> held;
 };
 
 class RecordingAddIn final : public com::LateBoundObject {

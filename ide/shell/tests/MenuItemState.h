@@ -10,9 +10,9 @@
 
 namespace velkast::shell::testing {
 
-// Whether the item shows grayed, read in its own drop-down by position, as
+// The item's state flags, read in its own drop-down by position, as
 // submenus have no command id.
-inline bool Grayed(const forms::Menu& item)
+inline UINT MenuState(const forms::Menu& item)
 {
     const HMENU container = item.ParentMenu()->SubMenu();
     for (int position = 0; position < GetMenuItemCount(container); ++position) {
@@ -21,10 +21,22 @@ inline bool Grayed(const forms::Menu& item)
         info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
         GetMenuItemInfoW(container, position, TRUE, &info);
         if (item.SubMenu() ? info.hSubMenu == item.SubMenu() : info.wID == item.CommandId())
-            return info.fState & MFS_GRAYED;
+            return info.fState;
     }
     ADD_FAILURE() << "item not in its menu";
-    return false;
+    return 0;
+}
+
+// Whether the item shows grayed.
+inline bool Grayed(const forms::Menu& item)
+{
+    return MenuState(item) & MFS_GRAYED;
+}
+
+// Whether the item shows a check mark.
+inline bool Checked(const forms::Menu& item)
+{
+    return MenuState(item) & MFS_CHECKED;
 }
 
 }

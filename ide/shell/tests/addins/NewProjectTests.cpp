@@ -15,6 +15,7 @@
 #include "DialogResponder.h"
 #include "Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +41,20 @@ forms::ListItem* ItemWithText(forms::ListView& list, const std::wstring& text)
             return &list.ListItems(i);
     }
     return nullptr;
+}
+
+// The ids less those a form designer window sends as it opens a form: its
+// surface's own property set (32), its load (20), the loaded form (138),
+// the band asked for (136) and each layout (135).
+std::vector<long> WithoutDesignerEvents(std::vector<long> ids)
+{
+    std::erase_if(ids, [](long id) { return id == 20 || id == 32 || id == 135 || id == 136 || id == 138; });
+    return ids;
+}
+
+bool Has(const std::vector<long>& ids, long id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 class NewProject : public AddInTest {
@@ -118,7 +133,9 @@ TEST_F(NewProject, TheChosenAddInMakesTheProjectInAFolderEmptiedOnYes)
                                              L"' is not empty. Do you want to delete files before creating the project?");
     EXPECT_FALSE(fs::exists(location / L"old.txt"));
     const std::vector<AddInCall> logger = Events(L"Logger");
-    ASSERT_EQ(EventIds(L"Logger"), (std::vector<long>{23, 1, 168})) << "then the snippets of the new project";
+    ASSERT_EQ(WithoutDesignerEvents(EventIds(L"Logger")), (std::vector<long>{23, 1, 168}))
+        << "then the snippets of the new project";
+    EXPECT_TRUE(Has(EventIds(L"Logger"), 138)) << "the project's form opens in a designer";
     EXPECT_EQ(logger[1].types[0], VT_BYREF | VT_BSTR);
     EXPECT_EQ(logger[1].types[1], VT_BYREF | VT_BSTR);
     EXPECT_EQ(logger[1].texts[0], location.wstring());
@@ -178,7 +195,9 @@ TEST_F(NewProject, AddToProjectAddsSavesAndAnnouncesTheFile)
     NewFile(3, L"Form1", true);
     const fs::path source = folder / L"added.CPP", form = folder / L"Form1.FORM";
     const std::vector<AddInCall> logger = Events(L"Logger");
-    ASSERT_EQ(EventIds(L"Logger"), (std::vector<long>{16, 18, 16})) << "announced, then opened in a code window";
+    ASSERT_EQ(WithoutDesignerEvents(EventIds(L"Logger")), (std::vector<long>{16, 18, 16}))
+        << "announced, then opened in a code window";
+    EXPECT_TRUE(Has(EventIds(L"Logger"), 138)) << "the new form opens in a designer";
     EXPECT_EQ(logger[0].texts[0], source.wstring());
     EXPECT_EQ(logger[0].texts[1], L"1");
     EXPECT_EQ(logger[2].texts[0], form.wstring());
