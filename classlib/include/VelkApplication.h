@@ -41,8 +41,7 @@ public:
     virtual BOOL DllEntry(HINSTANCE hInstance, DWORD dwReason);
     virtual ~VelkApplication();
     // Keyboard handling of the library's windows before a message is
-    // dispatched; TRUE when it took the message. No window takes keys here
-    // before windows carry window objects.
+    // dispatched; TRUE when it took the message.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // The COM class table; 0 for a program without COM classes.
     virtual const VelkClassEntry* GetClassTable();
@@ -55,7 +54,7 @@ public:
     // TRUE when no COM client holds the server.
     BOOL CanUnload();
 
-    // The main window object of the library's window classes; 0 = none.
+    // The main window object, set by InitInstance; ExitInstance deletes it.
     VelkWindow* m_pMainWindow;
     // The main window: the message loop runs while it lives. A program
     // started by COM that opens a window later may store it here.

@@ -3,7 +3,8 @@
 //
 // The library is ANSI: it and the programs built on it compile without
 // UNICODE. It brings what generated text uses: the Windows and automation
-// types, _T, LPNMHDR, and the library's classes and macros.
+// types, _T, LPNMHDR, and the library's classes and macros (form classes,
+// controls, shapes, event maps and menu dispatch among them).
 //
 // Entry points. The application source of a project writes, next to its COM
 // export block (or without one), one of
@@ -56,5 +57,29 @@
 #include "VelkApplication.h"
 #include "VelkEntryPoints.h"
 #include "VelkCOMExport.h"
+#include "VelkShapeList.h"
+#include "VelkEventMap.h"
+#include "VelkWindow.h"
+#include "VelkFormLoader.h"
+#include "VelkBaseCtrl.h"
+#include "VelkTextBox.h"
+#include "VelkNumTextBox.h"
+#include "VelkComboBox.h"
+#include "VelkListBox.h"
+#include "VelkCheckBox.h"
+#include "VelkRadioButton.h"
+#include "VelkButton.h"
+#include "VelkWindowlessCtrl.h"
+#include "VelkLabel.h"
+#include "VelkImage.h"
+#include "VelkPicture.h"
+#include "VelkGeneric.h"
+#include "VelkFrame.h"
+#include "VelkScrollBar.h"
+#include "VelkControl.h"
+#include "VelkDialog.h"
+#include "VelkMDIFrame.h"
+#include "VelkMDIWindow.h"
+#include "VelkFormMacros.h"
 
 #endif

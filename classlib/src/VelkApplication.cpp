@@ -1,6 +1,7 @@
 #include "VelkApplication.h"
 
 #include "VelkCOMManager.h"
+#include "VelkWindow.h"
 
 #include <string.h>
 
@@ -87,8 +88,17 @@ const VelkClassEntry* VelkApplication::GetClassTable()
     return 0;
 }
 
-BOOL VelkApplication::PreTranslateMessage(MSG*)
+// A key goes to the keyboard handling of every library window from the one
+// it was sent to upwards, innermost first.
+BOOL VelkApplication::PreTranslateMessage(MSG* pMsg)
 {
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > 0x108)
+        return FALSE;
+    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = GetParent(hWnd)) {
+        VelkWindow* pWindow = VelkWindow::FromHandle(hWnd);
+        if (pWindow && pWindow->PreTranslateMessage(pMsg))
+            return TRUE;
+    }
     return FALSE;
 }
 
@@ -99,6 +109,9 @@ void VelkApplication::ExitInstance()
         delete m_pCOMManager;
         m_pCOMManager = 0;
     }
+    // The window object's destructor destroys its window.
+    delete m_pMainWindow;
+    m_pMainWindow = 0;
     delete this;
 }
 
@@ -110,7 +123,7 @@ void VelkApplication::RegisterWindowClass()
     memset(&windowClass, 0, sizeof(windowClass));
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.lpfnWndProc = VelkWindowProc;
     windowClass.cbWndExtra = 30;
     windowClass.hInstance = m_hInstance;
     windowClass.hIcon = LoadIconA(m_hInstance, "ApplicationIcon");

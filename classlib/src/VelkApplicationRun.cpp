@@ -2,6 +2,7 @@
 #include "VelkApplication.h"
 
 #include "VelkCOMManager.h"
+#include "VelkWindow.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ int VelkApplication::Run(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nC
     StartWindowClass();
     m_pMainWindow = 0;
     InitInstance();
+    if (m_pMainWindow)
+        m_hMainWnd = m_pMainWindow->m_hWnd;
 
     if (IsWindow(m_hMainWnd))
         return RunMainWindowLoop();

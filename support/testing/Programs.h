@@ -10,6 +10,17 @@ namespace velkast::testing {
 // cannot be started).
 long RunProgram(const std::wstring& commandLine);
 
+// A command that was run with its standard output and error captured.
+struct CapturedRun {
+    long exitCode = -1;  // -1 when it could not be started
+    std::string output;  // the bytes it wrote to both
+};
+// Runs a command line in a folder (this program's current folder when empty)
+// with standard input empty, and waits for it.
+CapturedRun RunCapturingOutput(const std::wstring& commandLine, const std::wstring& folder = {});
+// The argument as one word of a command line that the C run-time splits.
+std::wstring QuoteArgument(const std::wstring& argument);
+
 // regsvr32 /s <server>, or regsvr32 /u /s <server>; answers the exit code.
 long RegisterServer(const std::wstring& serverPath);
 long UnregisterServer(const std::wstring& serverPath);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds a copy of the class library alone with its own Makefile, links a
 # program with the MinGW Release configuration's libraries and runs it under
-# Wine; and checks that a UNICODE build stops at velkast.h.
+# Wine, builds the demo program the same way, and checks that a UNICODE
+# build stops at velkast.h.
 #   BuildFromCopy.sh <classlib folder> <work folder> <wine prefix> <wine-exec> <builder's MinGW lib folder>
 set -eu
 
@@ -50,6 +51,18 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
 done
 WINEPATH="${runtime#;}" "$wine_exec" "$prefix" Hello.exe </dev/null
 echo "Hello.exe ran"
+
+# The demo: a form class as the form code generator writes it, its forms
+# carried by the builder's resource lines, linked by the same line.
+demo=classlib/tests/demo
+${cross}windres -I "$demo" -I classlib/tests/forms/data "$demo/resource.rc" -O coff -o DemoResources.o
+for source in Demo DemoForm DemoMDI; do
+    ${cross}g++ -Wall -Werror -Iclasslib/include -I"$demo" -c "$demo/$source.cpp" -o "$source.o"
+done
+${cross}g++ -mwindows -o VelkDemo.exe Demo.o DemoForm.o DemoMDI.o DemoResources.o -Lclasslib -l"velkast_MW" \
+    -l"ole32" -l"oleaut32" $olepro32 -l"uuid" -l"gdi32" -l"kernel32" -l"user32"
+test -s VelkDemo.exe
+echo "the demo builds with the Release line"
 
 if ${cross}g++ -DUNICODE -Iclasslib/include -c "$(dirname "$0")/Hello.cpp" -o Unicode.o 2>unicode.log; then
     echo "a UNICODE build went through"

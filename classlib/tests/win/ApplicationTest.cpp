@@ -87,10 +87,17 @@ TEST(ApplicationTest, RegistersTheWindowClassOnce)
     EXPECT_EQ(windowClass.lpszMenuName, nullptr);
     // The test program has no "ApplicationIcon".
     EXPECT_EQ(windowClass.hIcon, nullptr);
+    // A window of the class is made for its object, and only with one.
+    VelkWindow object;
     HWND window = CreateWindowA("VelkWindowClass", "probe", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                                app->m_hInstance, nullptr);
+                                app->m_hInstance, &object);
     EXPECT_NE(window, nullptr);
+    EXPECT_EQ(object.m_hWnd, window);
+    EXPECT_EQ(VelkWindow::FromHandle(window), &object);
     DestroyWindow(window);
+    EXPECT_EQ(CreateWindowA("VelkWindowClass", "no object", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                            app->m_hInstance, nullptr),
+              nullptr);
     app->ExitInstance();
 }
 
@@ -107,8 +114,9 @@ TEST(ApplicationTest, TheFirstInstanceHookRunsOnlyWithoutAWindowOfTheClass)
     HookedApplication* app = new HookedApplication;
     ASSERT_TRUE(app->DllEntry(GetModuleHandleW(nullptr), DLL_PROCESS_ATTACH));
     EXPECT_EQ(app->firstInstances, 1);
+    VelkWindow object;
     HWND window = CreateWindowA("VelkWindowClass", "open", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+                                GetModuleHandleW(nullptr), &object);
     ASSERT_NE(window, nullptr);
     app->DllEntry(GetModuleHandleW(nullptr), DLL_PROCESS_DETACH);
 

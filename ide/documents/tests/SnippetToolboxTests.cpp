@@ -236,6 +236,10 @@ TEST_F(SnippetToolbox, ASnippetDraggedOntoTheEditorPutsTheCaretAtTheDropAndIsSen
 
     // A point on line 3, column 5 of the editor, in the tree's client coordinates.
     const HWND editor = code.tBox.Window();
+    // Test programs running beside this one share the desktop: the editor's
+    // frame stays above their windows while the drop looks for the window
+    // under the pointer.
+    SetWindowPos(GetAncestor(editor, GA_ROOT), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     POINT target{};
     for (target.y = 0; target.y < 400; ++target.y) {
         long row = -1, line = -1;

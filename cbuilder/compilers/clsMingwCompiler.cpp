@@ -1,0 +1,51 @@
+// clsMingwCompiler: the MinGW back-end.
+#include "clsMingwCompiler.h"
+
+#include "AnsiText.h"
+#include "GnuBuildPreparation.h"
+#include "OptionRemoval.h"
+#include "UtilsText.h"
+
+namespace cbuilder {
+
+std::array<CCompiler::DefaultConfiguration, 2> clsMingwCompiler::DefaultConfigurations() const
+{
+    return {{
+        {"MINGW32-Debug", "Debug", "-g -fvtable-thunks -Wunused -Wsign-compare -Wshadow",
+         R"x(-mwindows -o "$(OUTDIR)\$(TARGET)" -l"velkast_MWD" -l"ole32" -l"oleaut32" -l"olepro32" -l"uuid" -l"gdi32" -l"kernel32" -l"user32")x",
+         "Debug\\\\"},
+        {"MINGW32-Release", "Release", "-fvtable-thunks -O2",
+         R"x(-mwindows -o "$(OUTDIR)\$(TARGET)" -l"velkast_MW" -l"ole32" -l"oleaut32" -l"olepro32" -l"uuid"  -l"gdi32" -l"kernel32" -l"user32")x",
+         "Release\\"},
+    }};
+}
+
+void clsMingwCompiler::ReplaceBackslash(std::string& s)
+{
+    Replace(s, "\\", "\\\\");
+}
+
+std::string clsMingwCompiler::FileNameForMakefile(std::string name) const
+{
+    return LowerCase(name);
+}
+
+std::string clsMingwCompiler::FolderVariableValue(std::string value) const
+{
+    ReplaceBackslash(value);
+    return value;
+}
+
+std::string clsMingwCompiler::ChangeProjectType(const std::string& newProjectType, const std::string& linkerOpt,
+                                                const std::string&)
+{
+    return ReplaceTypeSwitches(linkerOpt, {"-mwindows", "-mconsole", "-mDLL"}, newProjectType,
+                               {" -mwindows", " -mDLL", " -mconsole"});
+}
+
+void clsMingwCompiler::BeforeCompile()
+{
+    PrepareGnuBuild(library_, MakefileName());
+}
+
+} // namespace cbuilder

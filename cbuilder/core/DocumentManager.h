@@ -1,0 +1,48 @@
+// The IDE's document manager and the code editors it hands out, as far as the
+// builder uses them. The Windows build calls the IDE's objects by name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace cbuilder {
+
+// A code editor control.
+class Editor {
+public:
+    virtual ~Editor() = default;
+    virtual std::string SelText() = 0;
+    virtual void SetSelText(const std::string& text) = 0;
+    // Replaces the lines strictly between the line holding areaStart and the
+    // next line holding areaEnd by the lines of replacement.
+    virtual void ReplaceTextArea(const std::string& areaStart, const std::string& areaEnd,
+                                 const std::string& replacement) = 0;
+    virtual bool Dirty() = 0;
+    virtual void SetFreezeUpdate(bool freeze) = 0;
+};
+
+// A code window of the IDE.
+class CodeWindow {
+public:
+    virtual ~CodeWindow() = default;
+    virtual bool Visible() = 0;
+    virtual Editor& tBox() = 0;
+    virtual void SaveFile() = 0;
+};
+
+class DocumentManager {
+public:
+    virtual ~DocumentManager() = default;
+    // The open code window of the file, visible or not; null when none.
+    virtual std::unique_ptr<CodeWindow> GetOpenFile(const std::string& fileName) = 0;
+    // Gives back a code window obtained for editing.
+    virtual void ReleaseForm(const std::string& fileName) = 0;
+    // The editor of the file's code window, opened invisibly when needed;
+    // null when the user would not save a modified window.
+    virtual std::unique_ptr<Editor> GetFile_Saved(const std::string& fileName) = 0;
+    virtual void PresentHelpFile(std::int32_t contentNumber, const std::string& content) = 0;
+    virtual void SetStatusText(const std::string& text, std::int32_t level) = 0;
+};
+
+} // namespace cbuilder

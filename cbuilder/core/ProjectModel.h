@@ -1,0 +1,71 @@
+// The open project as the builder sees it: the class-tree control it was
+// handed at connect, with its file list, files and classes. The Windows build
+// calls the real CodeScan control by name; the native tests give a model of
+// their own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace cbuilder {
+
+// The kinds of project files.
+enum FileTypes : std::int16_t {
+    FILETYPE_IMPLEMENTATION = 1,
+    FILETYPE_DEFINITION = 2,
+    FILETYPE_FORM = 3,
+    FILETYPE_NOPARSE = 4,
+};
+
+class ProjectFile {
+public:
+    virtual ~ProjectFile() = default;
+    // The absolute name (a stored relative name resolved against the project folder).
+    virtual std::string FileName() = 0;
+    // The name as the project stores it: relative to the project folder, or
+    // absolute for a file on another drive.
+    virtual std::string RelativeFilename() = 0;
+    virtual std::int16_t FileType() = 0;
+    // Parses the file again from disk.
+    virtual void UpdateFile() = 0;
+};
+
+class ProjectFiles {
+public:
+    virtual ~ProjectFiles() = default;
+    virtual std::int32_t Count() = 0;
+    // The file at a position from 1; null when there is none.
+    virtual std::shared_ptr<ProjectFile> Item(std::int32_t index) = 0;
+    // The file whose full name equals fileName exactly; null when none.
+    virtual std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) = 0;
+    // Adds and parses a file; null (and nothing changes) when it is already there.
+    virtual std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) = 0;
+};
+
+class ProjectTree {
+public:
+    virtual ~ProjectTree() = default;
+    // The full name of the open project file; "" when none is open.
+    virtual std::string FileName() = 0;
+    virtual ProjectFiles& files() = 0;
+    virtual bool Save() = 0;
+};
+
+// A member function of a class, as the class tree knows it.
+struct MemberItem {
+    std::int16_t Scope = 0;  // 0 unknown, 1 public, 2 protected, 3 private
+    std::int32_t Line = 0;
+};
+
+class ClassObject {
+public:
+    virtual ~ClassObject() = default;
+    virtual std::int32_t CountFunc() = 0;
+    // The member function at a position from 1.
+    virtual MemberItem func(std::int32_t index) = 0;
+    // The line of the class's end; 0 when unknown.
+    virtual std::int32_t EndLine() = 0;
+};
+
+} // namespace cbuilder

@@ -1,0 +1,35 @@
+// The file utility object the whole builder library shares: one Scanrep
+// `File`, holding one text file in memory between Load and ReleaseResources.
+// The Windows build drives the real Scanrep object through its dual interface;
+// the native build keeps the same text in Scanrep's portable core.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cbuilder {
+
+class SharedFile {
+public:
+    virtual ~SharedFile() = default;
+    // Reads the whole file; throws velkast::errors::RuntimeError when it
+    // cannot be opened or read (the object then holds no text).
+    virtual void Load(const std::string& fileName) = 0;
+    // Writes the text to the file; throws when it cannot be written.
+    virtual void Save(const std::string& fileName) = 0;
+    virtual void ReleaseResources() = 0;
+    // From the first occurrence of find up to the next line end; nothing when
+    // find does not occur.
+    virtual std::optional<std::string> GetLineContaining(std::string_view find) = 0;
+    // Replaces the first occurrence of find; false when the object reports a
+    // failure (an empty text, no occurrence). changed tells whether the text changed.
+    virtual bool Replace(std::string_view find, std::string_view replacement, bool& changed) = 0;
+    // Replaces from the first areaStart through the first areaEnd after it;
+    // true when the text changed.
+    virtual bool ReplaceArea(std::string_view areaStart, std::string_view areaEnd,
+                             std::string_view replacement) = 0;
+};
+
+} // namespace cbuilder

@@ -1,0 +1,11 @@
+#include "stdafx.h"
+
+class CView
+{
+public:
+    void Draw();
+};
+
+void CView::Draw()
+{
+}

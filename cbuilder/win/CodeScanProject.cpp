@@ -1,0 +1,91 @@
+// The open project as the builder receives it: the CodeScan control.
+#include "CodeScanProject.h"
+
+namespace cbuilder::win {
+
+std::string CodeScanFile::FileName()
+{
+    return AnsiOf(GetMember(file_, L"FileName"));
+}
+
+std::string CodeScanFile::RelativeFilename()
+{
+    return AnsiOf(GetMember(file_, L"RelativeFilename"));
+}
+
+std::int16_t CodeScanFile::FileType()
+{
+    return static_cast<std::int16_t>(NumberOf(GetMember(file_, L"FileType")));
+}
+
+void CodeScanFile::UpdateFile()
+{
+    CallMember(file_, L"UpdateFile");
+}
+
+std::int32_t CodeScanClass::CountFunc()
+{
+    return NumberOf(GetMember(class_, L"CountFunc"));
+}
+
+MemberItem CodeScanClass::func(std::int32_t index)
+{
+    DispatchDriver item = ObjectOf(GetMember(class_, L"func", {Variant(static_cast<long>(index))}));
+    if (!item.Object())
+        return {};
+    return {static_cast<std::int16_t>(NumberOf(GetMember(item, L"Scope"))), NumberOf(GetMember(item, L"Line"))};
+}
+
+std::int32_t CodeScanClass::EndLine()
+{
+    return NumberOf(GetMember(class_, L"EndLine"));
+}
+
+std::string CodeScanProject::FileName()
+{
+    return AnsiOf(GetMember(control_, L"FileName"));
+}
+
+bool CodeScanProject::Save()
+{
+    return BooleanOf(CallMember(control_, L"Save"));
+}
+
+DispatchDriver CodeScanProject::Files()
+{
+    return ObjectOf(GetMember(control_, L"files"));
+}
+
+std::shared_ptr<ProjectFile> CodeScanProject::FileOf(const Variant& answer)
+{
+    DispatchDriver file = ObjectOf(answer);
+    if (!file.Object())
+        return nullptr;
+    return std::make_shared<CodeScanFile>(std::move(file));
+}
+
+std::int32_t CodeScanProject::Count()
+{
+    DispatchDriver files = Files();
+    return NumberOf(GetMember(files, L"Count"));
+}
+
+std::shared_ptr<ProjectFile> CodeScanProject::Item(std::int32_t index)
+{
+    DispatchDriver files = Files();
+    return FileOf(GetMember(files, L"item", {Variant(static_cast<long>(index))}));
+}
+
+std::shared_ptr<ProjectFile> CodeScanProject::FindFile(const std::string& fileName)
+{
+    DispatchDriver files = Files();
+    return FileOf(CallMember(files, L"FindFile", {AnsiArgument(fileName)}));
+}
+
+std::shared_ptr<ProjectFile> CodeScanProject::Add(const std::string& fileName, std::int16_t fileType)
+{
+    DispatchDriver files = Files();
+    return FileOf(CallMember(files, L"Add", {AnsiArgument(fileName), Variant(static_cast<short>(fileType))}));
+}
+
+} // namespace cbuilder::win

@@ -1,0 +1,56 @@
+// The open project as the builder receives it: the CodeScan class-tree
+// control, with its file collection, files and classes, called by name.
+#pragma once
+
+#include "LateBound.h"
+#include "ProjectModel.h"
+
+namespace cbuilder::win {
+
+class CodeScanFile : public ProjectFile {
+public:
+    explicit CodeScanFile(DispatchDriver file) : file_(std::move(file)) {}
+    std::string FileName() override;
+    std::string RelativeFilename() override;
+    std::int16_t FileType() override;
+    void UpdateFile() override;
+
+private:
+    DispatchDriver file_;
+};
+
+class CodeScanClass : public ClassObject {
+public:
+    explicit CodeScanClass(DispatchDriver cls) : class_(std::move(cls)) {}
+    std::int32_t CountFunc() override;
+    MemberItem func(std::int32_t index) override;
+    std::int32_t EndLine() override;
+
+private:
+    DispatchDriver class_;
+};
+
+class CodeScanProject : public ProjectTree, public ProjectFiles {
+public:
+    // The control (TreeView) the IDE hands the builder at connect.
+    explicit CodeScanProject(IDispatch* treeView) : control_(treeView) {}
+
+    std::string FileName() override;
+    ProjectFiles& files() override { return *this; }
+    bool Save() override;
+
+    std::int32_t Count() override;
+    std::shared_ptr<ProjectFile> Item(std::int32_t index) override;
+    std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) override;
+    std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
+
+    IDispatch* Control() const { return control_.Object(); }
+
+private:
+    DispatchDriver Files();
+    static std::shared_ptr<ProjectFile> FileOf(const Variant& answer);
+
+    DispatchDriver control_;
+};
+
+} // namespace cbuilder::win

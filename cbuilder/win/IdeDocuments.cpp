@@ -1,0 +1,86 @@
+// The IDE's document manager, code windows and editors, called by name.
+#include "IdeDocuments.h"
+
+namespace cbuilder::win {
+
+std::string DispatchEditor::SelText()
+{
+    return AnsiOf(GetMember(editor_, L"SelText"));
+}
+
+void DispatchEditor::SetSelText(const std::string& text)
+{
+    PutMember(editor_, L"SelText", AnsiArgument(text));
+}
+
+void DispatchEditor::ReplaceTextArea(const std::string& areaStart, const std::string& areaEnd,
+                                     const std::string& replacement)
+{
+    CallMember(editor_, L"ReplaceTextArea",
+               {AnsiArgument(areaStart), AnsiArgument(areaEnd), AnsiArgument(replacement)});
+}
+
+bool DispatchEditor::Dirty()
+{
+    return BooleanOf(GetMember(editor_, L"Dirty"));
+}
+
+void DispatchEditor::SetFreezeUpdate(bool freeze)
+{
+    PutMember(editor_, L"FreezeUpdate", Variant(freeze));
+}
+
+DispatchCodeWindow::DispatchCodeWindow(DispatchDriver window)
+    : window_(std::move(window)), editor_(ObjectOf(GetMember(window_, L"tBox")))
+{
+}
+
+bool DispatchCodeWindow::Visible()
+{
+    return BooleanOf(GetMember(window_, L"Visible"));
+}
+
+void DispatchCodeWindow::SaveFile()
+{
+    CallMember(window_, L"SaveFile");
+}
+
+std::unique_ptr<CodeWindow> IdeDocuments::GetOpenFile(const std::string& fileName)
+{
+    DispatchDriver window = ObjectOf(CallMember(documents_, L"GetOpenFile", {AnsiArgument(fileName)}));
+    if (!window.Object())
+        return nullptr;
+    return std::make_unique<DispatchCodeWindow>(std::move(window));
+}
+
+void IdeDocuments::ReleaseForm(const std::string& fileName)
+{
+    CallMember(documents_, L"ReleaseForm", {AnsiArgument(fileName)});
+}
+
+std::unique_ptr<Editor> IdeDocuments::GetFile_Saved(const std::string& fileName)
+{
+    DispatchDriver answer = ObjectOf(CallMember(documents_, L"GetFile_Saved", {AnsiArgument(fileName)}));
+    if (!answer.Object())
+        return nullptr;
+    // The answer is the editor control itself, or an object of its window
+    // whose parent holds the editor as tBox.
+    DISPID id = 0;
+    if (FAILED(answer.IdOfName(L"SelText", id))) {
+        DispatchDriver parent = ObjectOf(GetMember(answer, L"parent"));
+        answer = ObjectOf(GetMember(parent, L"tBox"));
+    }
+    return std::make_unique<DispatchEditor>(std::move(answer));
+}
+
+void IdeDocuments::PresentHelpFile(std::int32_t contentNumber, const std::string& content)
+{
+    CallMember(documents_, L"PresentHelpFile", {Variant(static_cast<long>(contentNumber)), AnsiArgument(content)});
+}
+
+void IdeDocuments::SetStatusText(const std::string& text, std::int32_t level)
+{
+    CallMember(documents_, L"SetStatusText", {AnsiArgument(text), Variant(static_cast<long>(level))});
+}
+
+} // namespace cbuilder::win

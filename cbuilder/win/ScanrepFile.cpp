@@ -1,0 +1,80 @@
+// The shared file object of the Windows build: a real Scanrep File.
+#include "ScanrepFile.h"
+
+#include "Bstr.h"
+
+#include "RuntimeError.h"
+
+namespace cbuilder::win {
+
+namespace {
+
+using velkast::com::Bstr;
+
+void Check(HRESULT result, const char* what)
+{
+    if (FAILED(result))
+        throw velkast::errors::RuntimeError(static_cast<long>(result), what);
+}
+
+// An ANSI argument as the interface takes it: a writable, zero-ended copy.
+std::string Argument(std::string_view text)
+{
+    return std::string(text);
+}
+
+} // namespace
+
+std::unique_ptr<ScanrepFile> ScanrepFile::Create()
+{
+    velkast::com::ComPtr<IFile> file;
+    Check(CoCreateInstance(CLSID_File, nullptr, CLSCTX_INPROC_SERVER, IID_IFile, file.ReceiveVoid()),
+          "The Scanrep File object cannot be created");
+    return std::make_unique<ScanrepFile>(std::move(file));
+}
+
+void ScanrepFile::Load(const std::string& fileName)
+{
+    Check(file_->Load(Bstr::FromAnsi(fileName).Get()), ("Can not load " + fileName).c_str());
+}
+
+void ScanrepFile::Save(const std::string& fileName)
+{
+    Check(file_->Save(Bstr::FromAnsi(fileName).Get()), ("Can not save " + fileName).c_str());
+}
+
+void ScanrepFile::ReleaseResources()
+{
+    Check(file_->ReleaseResources(), "ReleaseResources failed");
+}
+
+std::optional<std::string> ScanrepFile::GetLineContaining(std::string_view find)
+{
+    std::string findText = Argument(find);
+    Bstr line;
+    if (FAILED(file_->GetLineContaining(findText.data(), line.Receive())) || line.IsNull())
+        return std::nullopt;
+    return velkast::com::AnsiFromBstr(line.Get());
+}
+
+bool ScanrepFile::Replace(std::string_view find, std::string_view replacement, bool& changed)
+{
+    std::string findText = Argument(find);
+    std::string replacementText = Argument(replacement);
+    long result = 0;
+    const HRESULT status = file_->Replace(findText.data(), replacementText.data(), &result);
+    changed = result != 0;
+    return SUCCEEDED(status);
+}
+
+bool ScanrepFile::ReplaceArea(std::string_view areaStart, std::string_view areaEnd, std::string_view replacement)
+{
+    std::string start = Argument(areaStart);
+    std::string end = Argument(areaEnd);
+    std::string text = Argument(replacement);
+    long result = 0;
+    file_->ReplaceArea(start.data(), end.data(), text.data(), &result);
+    return result != 0;
+}
+
+} // namespace cbuilder::win

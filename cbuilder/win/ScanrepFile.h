@@ -1,0 +1,32 @@
+// The shared file object of the Windows build: a real Scanrep File, driven
+// through its dual interface, whose members with ANSI-string parameters
+// cannot be reached by name.
+#pragma once
+
+#include "SharedFile.h"
+
+#include <memory>
+
+#include "ComPtr.h"
+#include "scanrep.h"
+
+namespace cbuilder::win {
+
+class ScanrepFile : public SharedFile {
+public:
+    // A new File object of the registered Scanrep server; throws when there is none.
+    static std::unique_ptr<ScanrepFile> Create();
+    explicit ScanrepFile(velkast::com::ComPtr<IFile> file) : file_(std::move(file)) {}
+
+    void Load(const std::string& fileName) override;
+    void Save(const std::string& fileName) override;
+    void ReleaseResources() override;
+    std::optional<std::string> GetLineContaining(std::string_view find) override;
+    bool Replace(std::string_view find, std::string_view replacement, bool& changed) override;
+    bool ReplaceArea(std::string_view areaStart, std::string_view areaEnd, std::string_view replacement) override;
+
+private:
+    velkast::com::ComPtr<IFile> file_;
+};
+
+} // namespace cbuilder::win

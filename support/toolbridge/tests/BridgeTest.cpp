@@ -1,0 +1,134 @@
+// The tool bridge under Wine: what a Linux tool receives from a Windows
+// caller, what the caller gets back, and what is left after a stop.
+#include "Programs.h"
+#include "UniqueHandle.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using velkast::testing::QuoteArgument;
+using velkast::testing::RunCapturingOutput;
+
+const std::wstring tools = BRIDGE_TOOLS;
+
+std::wstring Tool(const wchar_t* name)
+{
+    return QuoteArgument(tools + L"\\" + name + L".exe");
+}
+
+std::string UnixPathOf(const std::wstring& windowsPath)
+{
+    using Function = char*(CDECL*)(const wchar_t*);
+    auto unixName = reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = unixName(windowsPath.c_str());
+    std::string path = name ? name : "";
+    HeapFree(GetProcessHeap(), 0, name);
+    return path;
+}
+
+TEST(ToolBridge, ArgumentsArriveAsTheyWereGiven)
+{
+    const std::wstring arguments[] = {L"with blank", L"quote\"d", L"it's", L"$HOME", L"`id`", L"a;b",
+                                      L"a&b",        L"a|b",      L"two\nlines", L"back\\slash\\", L"*"};
+    std::wstring commandLine = Tool(L"printargs");
+    for (const std::wstring& argument : arguments)
+        commandLine += L" " + QuoteArgument(argument);
+    const auto run = RunCapturingOutput(commandLine);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.substr(0, run.output.find("dir=")),
+              "[with blank]\n[quote\"d]\n[it's]\n[$HOME]\n[`id`]\n[a;b]\n[a&b]\n[a|b]\n[two\nlines]\n"
+              "[back\\slash\\]\n[*]\n");
+}
+
+TEST(ToolBridge, ExitCodesPass)
+{
+    for (long code : {0L, 1L, 2L, 77L})
+        EXPECT_EQ(RunCapturingOutput(Tool(L"exitwith") + L" " + std::to_wstring(code)).exitCode, code);
+}
+
+TEST(ToolBridge, PathsFolderAndBuildVariablesArriveInLinuxForm)
+{
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"bridge");
+    SetEnvironmentVariableW(L"LIBRARY_PATH", (std::wstring(windows) + L";" + folder).c_str());
+    SetEnvironmentVariableW(L"MAKE_MODE", L"UNIX");
+    SetEnvironmentVariableW(L"VELKAST_NOT_PASSED", L"1");
+    const auto run = RunCapturingOutput(Tool(L"printargs") + L" " + QuoteArgument(windows) + L" -I" +
+                                            QuoteArgument(folder) + L" cfg=Debug",
+                                        folder);
+    SetEnvironmentVariableW(L"LIBRARY_PATH", nullptr);
+    SetEnvironmentVariableW(L"VELKAST_NOT_PASSED", nullptr);
+    const std::string unixWindows = UnixPathOf(windows);
+    const std::string unixFolder = UnixPathOf(folder);
+    ASSERT_FALSE(unixWindows.empty());
+    EXPECT_EQ(unixWindows.front(), '/');
+    EXPECT_NE(run.output.find("[" + unixWindows + "]\n[-I" + unixFolder + "]\n[cfg=Debug]\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("dir=" + unixFolder + "\n"), std::string::npos);
+    EXPECT_NE(run.output.find("\nLIBRARY_PATH=" + unixWindows + ":" + unixFolder + "\n"), std::string::npos);
+    EXPECT_NE(run.output.find("\nMAKE_MODE=UNIX\n"), std::string::npos);
+    EXPECT_NE(run.output.find("\nLC_ALL=C\n"), std::string::npos);
+    // A Linux program sees the environment Wine started with, not the
+    // Windows one: only what the bridge passes on arrives.
+    EXPECT_EQ(run.output.find("VELKAST_NOT_PASSED"), std::string::npos);
+}
+
+std::string ReadWhenThere(const std::wstring& file)
+{
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        std::ifstream in{std::filesystem::path(file)};
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!text.str().empty() && text.str().back() == '\n')
+            return text.str().substr(0, text.str().size() - 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return {};
+}
+
+bool LinuxProcessIsGone(const std::string& pid)
+{
+    const std::wstring proc = L"Z:\\proc\\" + std::wstring(pid.begin(), pid.end());
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        if (GetFileAttributesW(proc.c_str()) == INVALID_FILE_ATTRIBUTES)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(ToolBridge, AStopEndsTheToolAndItsChildren)
+{
+    const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"bridge-stop");
+    std::wstring commandLine = Tool(L"sleeper");
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP,
+                               nullptr, folder.c_str(), &startup, &process));
+    velkast::win32::UniqueHandle processHandle(process.hProcess);
+    velkast::win32::UniqueHandle threadHandle(process.hThread);
+    const std::string tool = ReadWhenThere(folder + L"\\tool.pid");
+    const std::string child = ReadWhenThere(folder + L"\\child.pid");
+    ASSERT_FALSE(tool.empty());
+    ASSERT_FALSE(child.empty());
+    EXPECT_NE(GetFileAttributesW((L"Z:\\proc\\" + std::wstring(tool.begin(), tool.end())).c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    TerminateProcess(processHandle.Get(), 1);
+    WaitForSingleObject(processHandle.Get(), INFINITE);
+    EXPECT_TRUE(LinuxProcessIsGone(tool));
+    EXPECT_TRUE(LinuxProcessIsGone(child));
+}
+
+} // namespace
