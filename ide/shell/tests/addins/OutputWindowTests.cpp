@@ -6,6 +6,7 @@
 
 #include "AddInEvents.h"
 #include "MListView.h"
+#include "clsAddIns.h"
 #include "frmOutput.h"
 
 #include "clsDocuments.h"
@@ -62,6 +63,15 @@ void PutClipboardText(const std::wstring& text)
     GlobalUnlock(memory);
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
+}
+
+// The code windows loaded.
+int CodeWindows()
+{
+    int count = 0;
+    for (forms::Form* form : forms::Forms())
+        count += dynamic_cast<documents::frmDocument*>(form) != nullptr;
+    return count;
 }
 
 std::vector<std::wstring> Rows(forms::ListView& list)
@@ -180,9 +190,11 @@ TEST_F(OutputWindow, DoubleClickedRowsOpenTheFileAtTheLineOrGoToTheAddIn)
     output.StartSearh(1, L"Searching...");
     output.FoundInFile(1, path, 4, L"int d;");
     output.EndSearch(1, L"done");
-    output.lvFind[0].ListItems(1).SetSelected(true);
-    output.lvFind_DblClick(0);
-    EXPECT_EQ(documents::Documents().GetDoc(path, false), nullptr) << "the search message opens nothing";
+    for (long row : {1L, 3L}) {
+        output.lvFind[0].ListItems(row).SetSelected(true);
+        output.lvFind_DblClick(0);
+    }
+    EXPECT_EQ(CodeWindows(), 0) << "the search's first and last rows open nothing";
     output.lvFind[0].ListItems(2).SetSelected(true);
     output.lvFind_DblClick(0);
     documents::frmDocument* code = documents::Documents().GetDoc(path, false);
@@ -235,7 +247,9 @@ TEST_F(OutputWindow, TheFirstRunDocksTheWorkspaceLeftAndTheOutputRightAndABottom
     EXPECT_TRUE(main.dockPlace[2].Visible()) << "after the first activation a site shows what docks";
     output.Unload();
     EXPECT_EQ(forms::GetSetting(forms::App().Title, L"PosSettings", L"frmOutput_DockedTo"), L"3");
-    output.Load();
-    EXPECT_EQ(output.dckForm.IsDocked(), 3);
-    EXPECT_EQ(output.dckForm.Look(), 1);
+    frmOutput next;
+    next.Load();
+    EXPECT_EQ(next.dckForm.IsDocked(), 3);
+    EXPECT_EQ(next.dckForm.Look(), 1);
+    next.Unload();
 }
