@@ -116,8 +116,13 @@ void CPictMenus::ReturnToNormal()
     }
     decorated_ = false;
     statusTexts_.clear();
-    for (forms::Menu* item : pictured_)
-        item->SetPicture(nullptr);
+    // An add-in's item given a picture may have been removed since: only the
+    // items the menus still hold are touched.
+    const std::vector<forms::Menu*> items = owner_.MenuItems();
+    for (forms::Menu* item : pictured_) {
+        if (std::find(items.begin(), items.end(), item) != items.end())
+            item->SetPicture(nullptr);
+    }
     pictured_.clear();
     pictures_.clear();
 }

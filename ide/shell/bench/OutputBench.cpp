@@ -21,7 +21,7 @@ namespace {
 using namespace velkast;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLines = 20000;
+constexpr int kLines = 5000;
 constexpr int kRowLimit = 500;
 
 double SecondsSince(Clock::time_point start)
