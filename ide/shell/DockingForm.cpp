@@ -4,6 +4,7 @@
 #include "DockingForm.h"
 
 #include "ScreenOutline.h"
+#include "WindowHelpers.h"
 
 #include <windowsx.h>
 
@@ -45,15 +46,7 @@ DockingForm::~DockingForm()
 
 const wchar_t* DockingForm::WindowClass() const
 {
-    WNDCLASSEXW windowClass{};
-    if (!GetClassInfoExW(GetModuleHandleW(nullptr), kBarClass, &windowClass)) {
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = BarProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kBarClass;
-        RegisterClassExW(&windowClass);
-    }
+    RegisterWindowClassOnce(kBarClass, BarProcedure);
     return kBarClass;
 }
 
@@ -180,8 +173,11 @@ void DockingForm::SetLook(long value)
 
 void DockingForm::Refresh()
 {
-    if (hWnd())
+    // The bar is painted at once, before a drag draws its first outline over it.
+    if (hWnd()) {
         InvalidateRect(hWnd(), nullptr, TRUE);
+        UpdateWindow(hWnd());
+    }
 }
 
 void DockingForm::LayOut()

@@ -3,6 +3,7 @@
 #include "DockingPlace.h"
 
 #include "ScreenOutline.h"
+#include "WindowHelpers.h"
 #include "frmPropertiesEx.h"
 
 #include "Form.h"
@@ -28,20 +29,6 @@ COLORREF ColourOf(OLE_COLOR colour)
 {
     COLORREF result = 0;
     return SUCCEEDED(OleTranslateColor(colour, nullptr, &result)) ? result : GetSysColor(COLOR_BTNFACE);
-}
-
-void RegisterClassOnce(const wchar_t* name, WNDPROC procedure, UINT style)
-{
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass))
-        return;
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = style;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassExW(&windowClass);
 }
 
 long ToPixelsX(double twips)
@@ -75,8 +62,8 @@ DockingPlace::~DockingPlace()
 
 const wchar_t* DockingPlace::WindowClass() const
 {
-    RegisterClassOnce(kSiteClass, SiteProcedure, CS_DBLCLKS);
-    RegisterClassOnce(kBarClass, BarProcedure, 0);
+    RegisterWindowClassOnce(kSiteClass, SiteProcedure, CS_DBLCLKS);
+    RegisterWindowClassOnce(kBarClass, BarProcedure, 0);
     return kSiteClass;
 }
 
