@@ -59,6 +59,7 @@ frmOutput::frmOutput()
     : Form(L"frmOutput", forms::FormDesign{L"", 1140, 7485, 6615, 4425, forms::vbSizableToolWindow})
 {
     dckForm.SetCaption(L"Output");
+    dckForm.SetFont(L"MS Sans Serif", 8.25);
     dckForm.SetSizeableFrame(false);
     mnuPopup.SetVisible(false);
     tStrip.Click = [this] { tStrip_Click(); };
