@@ -99,4 +99,18 @@ void SetFocusOnMainForm()
         main->setFocusToMDIChild();
 }
 
+void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, UINT style)
+{
+    WNDCLASSEXW windowClass{};
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass))
+        return;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
 }

@@ -28,5 +28,8 @@ void SetParentWindow(forms::Form& f);
 void CheckFormPosition(forms::Form& f);
 // Gives the focus back to the active code window when the main window shows.
 void SetFocusOnMainForm();
+// Registers a window class of the program with the arrow cursor, unless it
+// is registered already.
+void RegisterWindowClassOnce(const wchar_t* name, WNDPROC procedure, UINT style = 0);
 
 }

@@ -10,6 +10,7 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkast::shell {
 
@@ -54,6 +55,9 @@ HWND ParentOf(HWND window)
 
 clsForm::~clsForm()
 {
+    if (m_dockControl && dockable_)
+        m_dockControl->SetDocking(false);
+    m_dockControl = nullptr;
     if (m_form)
         m_form->RemoveEventSink(this);
     m_form = nullptr;
@@ -66,16 +70,50 @@ std::wstring clsForm::Key(const wchar_t* suffix) const
     return m_form->Name() + suffix;
 }
 
-void clsForm::Init(forms::Form& f, bool Dockable)
+void clsForm::Init(forms::Form& f, bool Dockable, DockingForm* dckCtrl)
 {
     frmMain* main = MainWindow();
     resized_ = main && main->m_Activated();
+    // The sites take the window without laying it out while its place is restored.
+    SetSitesInLoading(true);
     dockable_ = Dockable;
+    m_dockControl = dckCtrl;
     m_form = &f;
     f.AddEventSink(this);
     if (main && main->Loaded() && f.Loaded() && !f.IsMDIChild())
         SetWindowLongPtrW(f.hWnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(main->hWnd()));
+    if (m_dockControl && f.Loaded()) {
+        // The caption bar stands in for the window's own title bar; the
+        // window is a plain owned one, so that docking makes it a true child.
+        const LONG_PTR style = GetWindowLongPtrW(f.hWnd(), GWL_STYLE);
+        SetWindowLongPtrW(f.hWnd(), GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION | WS_SYSMENU | WS_POPUP));
+        SetWindowPos(f.hWnd(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        if (main && main->Loaded()) {
+            for (DockingPlace& site : main->dockPlace)
+                m_dockControl->AddDockingPlace(site, site.Tag);
+        }
+        m_dockControl->SethWndContainer(f.hWnd());
+        m_dockControl->SetDocking(Dockable);
+    }
     ReadFormPosition();
+    SetSitesInLoading(false);
+}
+
+void clsForm::SetSitesInLoading(bool value)
+{
+    if (frmMain* main = MainWindow(); main && main->Loaded()) {
+        for (DockingPlace& site : main->dockPlace)
+            site.SetInLoading(value);
+    }
+}
+
+DockingPlace* clsForm::DockSite(int index) const
+{
+    frmMain* main = MainWindow();
+    if (!main || !main->Loaded() || index < 1 || index > static_cast<int>(main->dockPlace.size()))
+        return nullptr;
+    return &main->dockPlace[index - 1];
 }
 
 void clsForm::ReadFormPosition()
@@ -96,6 +134,45 @@ void clsForm::ReadFormPosition()
         top = screenHeight - height;
     m_form->Move(left, top, width, height);
     m_form->SetWindowState(static_cast<forms::FormWindowStateConstants>(state));
+    if (m_dockControl)
+        ReadDockSite();
+}
+
+// The saved dock site (or, the first time, the first free one), its saved
+// size, and the saved visibility.
+void clsForm::ReadDockSite()
+{
+    const bool visible = StoredNumber(Key(L"_Visible"), 0) != 0;
+    int index = static_cast<int>(StoredNumber(Key(L"_DockedTo"), -1));
+    if (index == -1) {
+        index = 0;
+        for (int number = 1; number <= 4; ++number) {
+            if (DockingPlace* site = DockSite(number); site && !site->IsDocked()) {
+                index = number;
+                break;
+            }
+        }
+    }
+    DockingPlace* site = DockSite(index);
+    if (index > 0 && site) {
+        m_dockControl->Dock(static_cast<short>(index));
+        if (index == 1 || index == 2) {
+            const double width = StoredNumber(Key(L"_DockWidth"), 0);
+            if (width > 0)
+                site->Move(site->Left(), site->Top(), width, site->Height());
+        } else {
+            const double height = StoredNumber(Key(L"_DockHeight"), 0);
+            if (height > 0) {
+                site->Move(site->Left(), site->Top(), site->Width(), height);
+                if (index == 3)
+                    MainWindow()->dockPlace_Resize(2);
+            }
+        }
+        MainWindow()->ArrangeDockSites();
+    }
+    ShowWindow(visible);
+    if (index > 0 && site)
+        site->ResizeAll();
 }
 
 void clsForm::SaveFormPosition()
@@ -120,6 +197,22 @@ void clsForm::SaveFormPosition()
                            std::to_wstring(static_cast<long>((place.bottom - place.top) * y)));
     }
     forms::SaveSetting(title, kSection, Key(L"_Visible"), m_form->Visible() ? L"1" : L"0");
+    if (m_dockControl)
+        SaveDockSite();
+}
+
+void clsForm::SaveDockSite()
+{
+    const std::wstring& title = forms::App().Title;
+    const int index = m_dockControl->IsDocked();
+    forms::SaveSetting(title, kSection, Key(L"_DockedTo"), std::to_wstring(index));
+    DockingPlace* site = DockSite(index);
+    if (!site)
+        return;
+    if (index == 1 || index == 2)
+        forms::SaveSetting(title, kSection, Key(L"_DockWidth"), std::to_wstring(std::lround(site->Width())));
+    else
+        forms::SaveSetting(title, kSection, Key(L"_DockHeight"), std::to_wstring(std::lround(site->Height())));
 }
 
 void clsForm::ShowWindow(bool swShow)
@@ -130,6 +223,12 @@ void clsForm::ShowWindow(bool swShow)
     const bool firstShowing = !resized_ && m_form->Loaded() && m_form->WindowState() == forms::vbNormal;
     if (firstShowing && m_form->Width() >= pixel)
         m_form->Move(m_form->Left(), m_form->Top(), m_form->Width() - pixel, m_form->Height());
+    if (m_dockControl) {
+        if (DockingPlace* site = DockSite(m_dockControl->IsDocked())) {
+            site->SetVisible(swShow);
+            MainWindow()->ArrangeDockSites();
+        }
+    }
     if (m_form->Loaded() && m_form->Visible() != swShow) {
         if (swShow) {
             m_form->Show();
@@ -203,6 +302,30 @@ void clsForm::OnKeyDown(int& KeyCode, int& Shift)
     }
 }
 
+void clsForm::SetDockable(bool value)
+{
+    if (value == dockable_)
+        return;
+    dockable_ = value;
+    if (!m_dockControl || !m_form || !m_form->Loaded())
+        return;
+    if (!value && m_dockControl->IsDocked() != 0)
+        m_dockControl->Undock();
+    m_dockControl->SetDocking(value);
+    const HWND window = m_form->hWnd();
+    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_THICKFRAME);
+    RECT place{};
+    GetWindowRect(window, &place);
+    SetWindowPos(window, nullptr, 0, 0, place.right - place.left + 10, place.bottom - place.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void clsForm::SetCaptionActive(bool active)
+{
+    if (m_dockControl)
+        m_dockControl->SetActive(active);
+}
+
 void clsForm::QueryUnload(int&, int UnloadMode)
 {
     if (UnloadMode == forms::vbFormControlMenu)
@@ -212,9 +335,15 @@ void clsForm::QueryUnload(int&, int UnloadMode)
 void clsForm::Unload(int&)
 {
     // Only a window with a docking caption saves its place as it unloads.
+    if (m_dockControl) {
+        if (dockable_)
+            m_dockControl->SetDocking(false);
+        SaveFormPosition();
+    }
     if (m_form)
         m_form->RemoveEventSink(this);
     m_form = nullptr;
+    m_dockControl = nullptr;
 }
 
 }

@@ -50,6 +50,7 @@ frmMain::frmMain()
     AlignLeft(dockPlace[0]);
     AlignRight(dockPlace[1]);
     tbToolBar.Images = &imgMenu;
+    DesignDockSites();
     BindMenuCommands();
     BindFileCommands();
     BindAddInCommands();
@@ -58,6 +59,24 @@ frmMain::frmMain()
 }
 
 frmMain::~frmMain() = default;
+
+// The sites' stored design: the application workspace's colour around the
+// docked window, the active border's on the bar, and at most three quarters
+// of the main window. Each is named after the edge it stands at.
+void frmMain::DesignDockSites()
+{
+    const wchar_t* names[] = {L"Left", L"Right", L"Bottom", L"Top"};
+    for (int index = 0; index < static_cast<int>(dockPlace.size()); ++index) {
+        DockingPlace& site = dockPlace[index];
+        site.Tag = names[index];
+        site.SetBackColor(0x8000000C);
+        site.SetSliderColor(0x8000000A);
+        site.SetMaxSizeRatio(0.75f);
+        site.Docked = [this, index](HWND window) { dockPlace_Docked(index, window); };
+        site.Undocked = [this, index](HWND window) { dockPlace_Undocked(index, window); };
+        site.Resize = [this, index] { dockPlace_Resize(index); };
+    }
+}
 
 std::vector<ControlLayout> frmMain::Layout()
 {
@@ -278,6 +297,10 @@ void frmMain::MDIForm_Load()
     }
     LoadMenuArrays();
     SetDesignStates();
+    for (DockingPlace& site : dockPlace) {
+        site.SethWndContainer(hWnd());
+        site.SetSliderSize(75);
+    }
     RestorePosition();
     SetActiveForm(nullptr);
     ManageSubclass(false);
@@ -299,11 +322,39 @@ void frmMain::MDIForm_Activate()
         return;
     firstActivation_ = true;
     // A site that holds no window starts hidden.
-    for (PictureBox& site : dockPlace) {
-        if (!GetWindow(site.hWnd(), GW_CHILD))
+    for (DockingPlace& site : dockPlace) {
+        if (!site.IsDocked())
             site.SetVisible(false);
     }
     ArrangeDockSites();
+}
+
+void frmMain::dockPlace_Docked(int Index, HWND)
+{
+    // Before the first activation the sites keep their visibility: the
+    // activation hides the empty ones then.
+    if (!firstActivation_)
+        return;
+    dockPlace[Index].SetVisible(true);
+    ArrangeDockSites();
+}
+
+void frmMain::dockPlace_Undocked(int Index, HWND hWnd)
+{
+    dockPlace[Index].SetVisible(false);
+    ArrangeDockSites();
+    UpdateWindow(this->hWnd());
+    ::ShowWindow(hWnd, SW_SHOW);
+    UpdateWindow(hWnd);
+}
+
+void frmMain::dockPlace_Resize(int Index)
+{
+    // The status bar stays below the bottom site.
+    if (Index != 2)
+        return;
+    const DockingPlace& bottom = dockPlace[2];
+    sbStatusBar.Move(0, bottom.Top() + bottom.Height(), sbStatusBar.Width(), sbStatusBar.Height());
 }
 
 void frmMain::ArrangeDockSites()

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "CPictMenus.h"
+#include "DockingPlace.h"
 #include "frmAddIns.h"
 #include "frmFindInFiles.h"
 #include "MSubclass.h"
 
 #include "ImageList.h"
 #include "MDIForm.h"
-#include "PictureBox.h"
 #include "StatusBar.h"
 #include "Toolbar.h"
 
@@ -37,7 +37,7 @@ public:
     Toolbar tbToolBar;
     StatusBar sbStatusBar;
     ImageList imgMenu;
-    std::array<PictureBox, 4> dockPlace;  // 0 left, 1 right, 2 bottom, 3 top
+    std::array<DockingPlace, 4> dockPlace;  // 0 left, 1 right, 2 bottom, 3 top
 
     Menu mnuFile, mnuFileNew, mnuFileOpen, mnuFileBar1, mnuFileOpenProject, mnuFileSaveProject,
         mnuFileCloseProject, mnuFileBar0, mnuFileSave, mnuFileSaveAs, mnuFileSaveAll, mnuFileBar2,
@@ -111,6 +111,12 @@ public:
     // Lays out the client area with the visible dock sites around it.
     void ArrangeDockSites();
 
+    // The dock sites' events: a window came into or left the site, and a
+    // splitter drag ended.
+    void dockPlace_Docked(int Index, HWND hWnd);
+    void dockPlace_Undocked(int Index, HWND hWnd);
+    void dockPlace_Resize(int Index);
+
     // Every menu item of the main window's tree, the loaded elements of its
     // arrays included, for the decoration.
     std::vector<Menu*> MenuItems();
@@ -139,6 +145,7 @@ private:
     };
 
     void BindMenuCommands();
+    void DesignDockSites();
     void BindFileCommands();
     void BindAddInCommands();
     // Loads the add-ins with the document manager and the workspace

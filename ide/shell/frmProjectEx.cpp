@@ -5,6 +5,8 @@
 #include "PathHelpers.h"
 #include "ToolbarImages.h"
 
+#include "clsDocuments.h"
+
 #include "Bstr.h"
 #include "DispatchDriver.h"
 #include "Screen.h"
@@ -38,12 +40,18 @@ frmProjectEx::frmProjectEx()
     }
     liHelp.Icons = &imgPages;
     liHelp.SmallIcons = &imgPages;
+    dckForm.SetCaption(L"Project");
+    dckForm.SetMinWidth(60);
+    dckForm.SetMinHeight(180);
+    dckForm.SetSizeableFrame(false);
+    dckForm.Docked = [this](const std::wstring&, short) { Form_Resize(); };
+    dckForm.CloseButton = [this] { HideByUser(); };
 }
 
 std::vector<forms::ControlLayout> frmProjectEx::Layout()
 {
     // The help list waits hidden for the Help page of the window's tabs.
-    return {{&liHelp, L"liHelp", L"", 0, 0, 3600, 2000}};
+    return {{&dckForm, L"dckForm", L"", 0, 0, 3600, 255}, {&liHelp, L"liHelp", L"", 0, 0, 3600, 2000}};
 }
 
 void frmProjectEx::Form_Load()
@@ -52,6 +60,49 @@ void frmProjectEx::Form_Load()
     liHelp.SetVisible(false);
     liHelp.SetView(forms::lvwList);
     tView.Create(L"CodeScan.TreeView", hWnd());
+    BaseClass.Init(*this, documents::Documents().GetSettings(L"PROJECT_EXPLORER_DOCKABLE") != L"0", &dckForm);
+}
+
+// The caption bar runs down the left edge while docked at the top or bottom,
+// along the top otherwise; the class tree takes the rest.
+void frmProjectEx::Form_Resize()
+{
+    if (!dckForm.hWnd())
+        return;
+    RECT area{};
+    GetClientRect(hWnd(), &area);
+    RECT bar{};
+    GetWindowRect(dckForm.hWnd(), &bar);
+    const long barWidth = bar.right - bar.left, barHeight = bar.bottom - bar.top;
+    if (dckForm.Look() == lookTopBottom) {
+        MoveWindow(dckForm.hWnd(), 0, 0, barWidth, area.bottom, TRUE);
+        tView.Move({barWidth, 0, area.right, area.bottom});
+    } else {
+        MoveWindow(dckForm.hWnd(), 0, 0, area.right, barHeight, TRUE);
+        tView.Move({0, barHeight, area.right, area.bottom});
+    }
+}
+
+void frmProjectEx::DockablePropChanged()
+{
+    BaseClass.SetDockable(documents::Documents().GetSettings(L"PROJECT_EXPLORER_DOCKABLE") != L"0");
+}
+
+void frmProjectEx::HideByUser()
+{
+    BaseClass.ShowWindow(false);
+    if (auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance())) {
+        main->mnuViewProjectExplorer.SetChecked(false);
+        main->SetActiveForm(nullptr);
+    }
+}
+
+void frmProjectEx::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (UnloadMode == forms::vbFormControlMenu) {
+        HideByUser();
+        Cancel = 1;
+    }
 }
 
 bool frmProjectEx::LoadProject(const std::wstring& FileName)
@@ -126,29 +177,10 @@ std::wstring frmProjectEx::SelectedFileName() const
 
 void frmProjectEx::Init()
 {
-    auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance());
-    if (!main) {
-        Show();
-        return;
-    }
-    // Until the docking framework arrives the window sits in the left dock
-    // site, filling it.
-    forms::PictureBox& site = main->dockPlace[0];
-    dockSite_ = &site;
-    SetWindowLongPtrW(hWnd(), GWL_STYLE, WS_CHILD | WS_CLIPCHILDREN | WS_CAPTION);
-    SetWindowLongPtrW(hWnd(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
-    SetParent(hWnd(), site.hWnd());
-    site.Resize = [this, &site] {
-        RECT area{};
-        GetClientRect(site.hWnd(), &area);
-        MoveWindow(hWnd(), 0, 0, area.right, area.bottom, TRUE);
-    };
-    site.SetVisible(true);
-    main->ArrangeDockSites();
-    site.Resize();
-    Show();
+    BaseClass.ShowWindow(true);
     SetEnabled(true);
-    main->mnuViewProjectExplorer.SetChecked(true);
+    if (auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance()))
+        main->mnuViewProjectExplorer.SetChecked(true);
 }
 
 void frmProjectEx::Form_Unload(int&)
@@ -156,9 +188,6 @@ void frmProjectEx::Form_Unload(int&)
     if (loadedWorkspace == this)
         loadedWorkspace = nullptr;
     tView.Close();
-    if (dockSite_)
-        dockSite_->Resize = nullptr;
-    dockSite_ = nullptr;
 }
 
 }

@@ -1,14 +1,15 @@
-// The workspace window: a tool window beside the main window holding the
-// class-tree control tView and the help list liHelp, whose entries name the
-// add-ins' help files. Its tabs and docking come later.
+// The workspace window: a dockable tool window holding the class-tree
+// control tView and the help list liHelp, whose entries name the add-ins'
+// help files. Its tabs come later.
 #pragma once
 
+#include "DockingForm.h"
 #include "HostedControl.h"
+#include "clsForm.h"
 
 #include "Form.h"
 #include "ImageList.h"
 #include "ListView.h"
-#include "PictureBox.h"
 
 namespace velkast::shell {
 
@@ -16,6 +17,7 @@ class frmProjectEx : public forms::Form {
 public:
     frmProjectEx();
 
+    DockingForm dckForm;
     HostedControl tView;
     // The pictures of the window's pages: classes, files, toolbox, snippets,
     // help (5), properties.
@@ -26,8 +28,12 @@ public:
     // The loaded workspace window, if any.
     static frmProjectEx* Instance();
 
+    clsForm BaseClass;
+
     // Shows and enables the window and ticks its View-menu item.
     void Init();
+    // Applies the "PROJECT_EXPLORER_DOCKABLE" setting.
+    void DockablePropChanged();
     // Loads the project file into the tree; on success its folder becomes the
     // current folder. False when the tree refused the file.
     bool LoadProject(const std::wstring& FileName);
@@ -46,11 +52,13 @@ public:
 protected:
     std::vector<forms::ControlLayout> Layout() override;
     void Form_Load() override;
-    void Form_Resize() override { tView.Resize(hWnd()); }
+    void Form_Resize() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int&) override;
 
 private:
-    forms::PictureBox* dockSite_ = nullptr;  // the main window's site holding it
+    // The user closed the window: it hides, and the main window forgets it.
+    void HideByUser();
 };
 
 }

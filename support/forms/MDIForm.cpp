@@ -120,6 +120,22 @@ void MDIForm::UnloadChildren()
     }
 }
 
+int MDIForm::AlignOf(const Control& control) const
+{
+    const auto holds = [&control](const std::vector<Control*>& aligned) {
+        return std::find(aligned.begin(), aligned.end(), &control) != aligned.end();
+    };
+    if (holds(alignedTop_))
+        return 1;
+    if (holds(alignedBottom_))
+        return 2;
+    if (holds(alignedLeft_))
+        return 3;
+    if (holds(alignedRight_))
+        return 4;
+    return 0;
+}
+
 void MDIForm::ArrangeClientArea()
 {
     if (!Loaded() || !client_)

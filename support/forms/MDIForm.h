@@ -30,6 +30,8 @@ public:
     void AlignBottom(Control& control) { alignedBottom_.push_back(&control); }
     void AlignLeft(Control& control) { alignedLeft_.push_back(&control); }
     void AlignRight(Control& control) { alignedRight_.push_back(&control); }
+    // The edge a control is kept at: 0 none, 1 top, 2 bottom, 3 left, 4 right.
+    int AlignOf(const Control& control) const;
     // Moves the visible aligned controls and the client area to their places,
     // each window once, so that no window passes over another on the way.
     void ArrangeClientArea();

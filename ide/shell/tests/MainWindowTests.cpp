@@ -365,7 +365,7 @@ TEST_F(MainWindow, ResizingMovesEachWindowOnceAndTheClientAreaNeverOverADockSite
 {
     frmMain main;
     main.Show();
-    for (PictureBox& site : main.dockPlace)
+    for (DockingPlace& site : main.dockPlace)
         site.SetVisible(true);
     main.ArrangeDockSites();
 
