@@ -54,8 +54,9 @@ TEST_F(FormClassName, EachOfTheThreeNamesIsTriedAndAFoundOneIsStored)
         EXPECT_TRUE(responder.Boxes().empty()) << c.fileName;
         EXPECT_EQ(Value(formSet, L"___CClass"), c.expected) << c.fileName;
         // A name found by lookup is stored hidden; a stored one is left as it was.
-        if (std::wstring(c.storedClass) != c.expected)
+        if (std::wstring(c.storedClass) != c.expected) {
             EXPECT_TRUE(Hidden(formSet)) << c.fileName;
+        }
     }
 }
 
