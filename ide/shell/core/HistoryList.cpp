@@ -33,14 +33,20 @@ std::vector<HistoryEntry> ReadHistory(const std::function<std::wstring(const std
     return entries;
 }
 
+long HistoryTwin(const std::vector<std::wstring>& entries, const std::wstring& text)
+{
+    const auto same = std::find_if(entries.begin(), entries.end(),
+                                   [&](const std::wstring& entry) { return SameTextIgnoringCase(entry, text); });
+    return same == entries.end() ? -1 : static_cast<long>(same - entries.begin());
+}
+
 bool AddToHistory(std::vector<std::wstring>& entries, const std::wstring& text)
 {
     if (text.empty())
         return false;
-    const auto same = std::find_if(entries.begin(), entries.end(),
-                                   [&](const std::wstring& entry) { return SameTextIgnoringCase(entry, text); });
-    if (same != entries.end())
-        entries.erase(same);
+    const long twin = HistoryTwin(entries, text);
+    if (twin >= 0)
+        entries.erase(entries.begin() + twin);
     entries.insert(entries.begin(), text);
     return true;
 }

@@ -26,6 +26,9 @@ struct HistoryEntry {
 // History_1 to History_20 in key order, each with its key's number.
 std::vector<HistoryEntry> ReadHistory(const std::function<std::wstring(const std::wstring& key)>& readKey);
 
+// The index of the first entry equal to text without regard to case; -1 for none.
+long HistoryTwin(const std::vector<std::wstring>& entries, const std::wstring& text);
+
 // Records text as the newest entry: the first entry equal to it without
 // regard to case is removed and text goes to the top. An empty text changes
 // nothing; answers whether the list changed.
