@@ -108,6 +108,15 @@ public:
     // Tools > Add-In Manager: the dialog, modeless over the disabled window.
     void mnuToolAddinManager_Click();
 
+    // View and Help: the bars shown or hidden, the tips and the about box
+    // modal, the web address and the release notes handed to the system.
+    void mnuViewToolbar_Click();
+    void mnuViewStatusBar_Click();
+    void mnuHelpTips_Click();
+    void mnuHelpWeb_Click();
+    void mnuHelpWhatsNew_Click();
+    void mnuHelpAbout_Click();
+
     // Lays out the client area with the visible dock sites around it.
     void ArrangeDockSites();
 
@@ -148,6 +157,7 @@ private:
     void DesignDockSites();
     void BindFileCommands();
     void BindAddInCommands();
+    void BindViewHelpCommands();
     // Loads the add-ins with the document manager and the workspace
     // window's class tree (loading that window when it was only created).
     void ConnectAddIns();

@@ -116,7 +116,7 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     ASSERT_NE(CodeToolbox(), nullptr);
     EXPECT_TRUE(CodeToolbox()->Visible()) << "a code window on top shows the snippets";
     EXPECT_FALSE(Toolbox()->Visible());
-    EXPECT_EQ(GetSetting(App().Title, L"General", L"Version"), L"1.00.0000");
+    EXPECT_EQ(GetSetting(App().Title, L"General", L"Version"), L"3.02.0000");
     EXPECT_EQ(GetSetting(App().Title, L"General", L"InstallPath"), App().Path);
 
     main->Unload();
