@@ -108,8 +108,13 @@ public:
     // Tools > Add-In Manager: the dialog, modeless over the disabled window.
     void mnuToolAddinManager_Click();
 
-    // View and Help: the bars shown or hidden, the tips and the about box
-    // modal, the web address and the release notes handed to the system.
+    // View and Help: the menu's ticks for the tool windows, the workspace
+    // (Ctrl+R) and output (Ctrl+B) windows and the bars shown or hidden, the
+    // tips and the about box modal, the web address and the release notes
+    // handed to the system.
+    void mnuView_Click();
+    void mnuViewProjectExplorer_Click();
+    static void mnuViewOutput_Click();
     void mnuViewToolbar_Click();
     void mnuViewStatusBar_Click();
     void mnuHelpTips_Click();

@@ -1,10 +1,13 @@
-// The main window's View and Help commands: the bars, the tips, the about
-// box, the product's web address and the release notes. None of them keeps
-// anything in the settings.
+// The main window's View and Help commands: the bars and tool windows, the
+// tips, the about box, the product's web address and the release notes.
+// None of them keeps anything in the settings.
 #include "frmMain.h"
 
 #include "Application.h"
 #include "ShellHandOff.h"
+#include "clsDocuments.h"
+#include "frmOutput.h"
+#include "frmProjectEx.h"
 #include "frmAbout.h"
 #include "mdlCommonDialog.h"
 
@@ -25,12 +28,42 @@ std::wstring WebAddress()
 
 void frmMain::BindViewHelpCommands()
 {
+    mnuView.Click = [this] { mnuView_Click(); };
+    mnuViewProjectExplorer.Click = [this] { mnuViewProjectExplorer_Click(); };
+    mnuViewOutput.Click = [] { mnuViewOutput_Click(); };
     mnuViewToolbar.Click = [this] { mnuViewToolbar_Click(); };
     mnuViewStatusBar.Click = [this] { mnuViewStatusBar_Click(); };
     mnuHelpTips.Click = [this] { mnuHelpTips_Click(); };
     mnuHelpWeb.Click = [this] { mnuHelpWeb_Click(); };
     mnuHelpWhatsNew.Click = [this] { mnuHelpWhatsNew_Click(); };
     mnuHelpAbout.Click = [this] { mnuHelpAbout_Click(); };
+}
+
+void frmMain::mnuView_Click()
+{
+    const frmProjectEx* workspace = frmProjectEx::Instance();
+    const frmOutput* output = frmOutput::Instance();
+    mnuViewProjectExplorer.SetChecked(workspace && workspace->Visible());
+    mnuViewOutput.SetChecked(output && output->Visible());
+}
+
+void frmMain::mnuViewProjectExplorer_Click()
+{
+    frmProjectEx* workspace = frmProjectEx::Instance();
+    if (!workspace)
+        return;
+    if (workspace->Visible()) {
+        workspace->BaseClass.ShowWindow(false);
+        return;
+    }
+    workspace->Init();
+    // The window may not take the focus (a disabled owner): it shows all the same.
+    SetFocus(workspace->hWnd());
+}
+
+void frmMain::mnuViewOutput_Click()
+{
+    documents::Documents().ToggleOutputWindow();
 }
 
 void frmMain::mnuViewToolbar_Click()

@@ -1,10 +1,11 @@
-// The main window's View and Help commands that need no other window: the
-// bars, the web address and the release notes.
+// The main window's View and Help commands: the bars, the output window, the
+// web address and the release notes.
 #include "Application.h"
 #include "DialogResponder.h"
 #include "Settings.h"
 #include "ShellHandOff.h"
 #include "frmMain.h"
+#include "frmOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -83,5 +84,27 @@ TEST_F(ViewHelp, WebWithoutAnAddressBeepsAndWhatsNewSaysWhereToLook)
                   L"There is not file WhatsNew.HTM in your installation directory. Go to\r\n\r\nto get more information");
     }
     EXPECT_TRUE(opened.empty());
+    main.Unload();
+}
+
+TEST_F(ViewHelp, CtrlBTogglesTheOutputWindowAndTheMenuTicksFollow)
+{
+    frmMain main;
+    main.Show();
+    frmOutput output;
+    output.Load();
+    output.ShowForm();
+    main.mnuView.Click();
+    EXPECT_TRUE(main.mnuViewOutput.Checked());
+    EXPECT_TRUE(main.ChooseShortcut(FCONTROL, 'B'));
+    EXPECT_FALSE(output.Visible());
+    // The View menu dropped down before the command: its tick is put right
+    // the next time it drops down.
+    EXPECT_TRUE(main.mnuViewOutput.Checked());
+    main.mnuView.Click();
+    EXPECT_FALSE(main.mnuViewOutput.Checked());
+    EXPECT_TRUE(main.ChooseShortcut(FCONTROL, 'B'));
+    EXPECT_TRUE(output.Visible());
+    output.Unload();
     main.Unload();
 }
