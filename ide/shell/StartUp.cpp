@@ -169,6 +169,9 @@ void Main(const std::wstring& commandLine)
     proc.Step(14, [&] {
         windows.tip = std::make_unique<frmTip>();
         windows.tip->Load();
+        // The user's tip of the day comes before anything else is done.
+        if (windows.tip->ShowAtStartup())
+            windows.tip->Show(true, windows.main.get());
         SetTipForm(windows.tip.get());
     });
     proc.Step(15, [] {

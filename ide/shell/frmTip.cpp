@@ -2,6 +2,7 @@
 #include "frmTip.h"
 
 #include "Application.h"
+#include "Bstr.h"
 #include "Procedure.h"
 #include "Screen.h"
 #include "Settings.h"
@@ -9,7 +10,6 @@
 #include "VbNumbers.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace velkast::shell {
@@ -19,27 +19,6 @@ namespace {
 const wchar_t kTipFile[] = L"TIPOFDAY.TXT";
 const wchar_t kOptions[] = L"Options";
 const wchar_t kShowTips[] = L"Show Tips at Startup";
-
-std::wstring Widened(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-std::string Narrowed(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int length =
-        WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr, nullptr);
-    return narrow;
-}
 
 }
 
@@ -78,12 +57,12 @@ void frmTip::Form_Load()
     proc.Step(1, [&] { CentreOnScreen(); });
     proc.Step(2, [&] {
         showAtStartup = ReadVbWholeNumber(
-            Narrowed(forms::GetSetting(forms::App().EXEName, kOptions, kShowTips, L"1")));
+            com::AnsiFromWide(forms::GetSetting(forms::App().EXEName, kOptions, kShowTips, L"1")));
     });
     proc.Step(3, [&] { generator_.seed(GetTickCount()); });
     proc.Step(4, [&] {
         if (!LoadTips(forms::App().Path + L"\\" + kTipFile))
-            lblTipText.SetCaption(Widened(MissingTipFileText()));
+            lblTipText.SetCaption(com::WideFromAnsi(MissingTipFileText()));
     });
     proc.Step(5, [&] {
         showAtStartup_ = showAtStartup != 0;
@@ -128,7 +107,7 @@ void frmTip::DoNextTip()
 void frmTip::DisplayCurrentTip()
 {
     if (!tips_.empty() && currentTip_ >= 1)
-        lblTipText.SetCaption(Widened(tips_[static_cast<std::size_t>(currentTip_ - 1)]));
+        lblTipText.SetCaption(com::WideFromAnsi(tips_[static_cast<std::size_t>(currentTip_ - 1)]));
 }
 
 void frmTip::cmdOK_Click()
