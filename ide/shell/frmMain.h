@@ -115,6 +115,8 @@ public:
     void mnuView_Click();
     void mnuViewProjectExplorer_Click();
     static void mnuViewOutput_Click();
+    // Re-parses every file of the project, the hourglass in the status bar.
+    static void mnuViewRefresh_Click();
     void mnuViewToolbar_Click();
     void mnuViewStatusBar_Click();
     void mnuHelpTips_Click();

@@ -4,6 +4,10 @@
 #include "frmMain.h"
 
 #include "Application.h"
+#include "Hourglass.h"
+#include "LateBound.h"
+#include "Procedure.h"
+#include "ProjectModel.h"
 #include "ShellHandOff.h"
 #include "clsDocuments.h"
 #include "frmOutput.h"
@@ -31,6 +35,7 @@ void frmMain::BindViewHelpCommands()
     mnuView.Click = [this] { mnuView_Click(); };
     mnuViewProjectExplorer.Click = [this] { mnuViewProjectExplorer_Click(); };
     mnuViewOutput.Click = [] { mnuViewOutput_Click(); };
+    mnuViewRefresh.Click = [] { mnuViewRefresh_Click(); };
     mnuViewToolbar.Click = [this] { mnuViewToolbar_Click(); };
     mnuViewStatusBar.Click = [this] { mnuViewStatusBar_Click(); };
     mnuHelpTips.Click = [this] { mnuHelpTips_Click(); };
@@ -64,6 +69,20 @@ void frmMain::mnuViewProjectExplorer_Click()
 void frmMain::mnuViewOutput_Click()
 {
     documents::Documents().ToggleOutputWindow();
+}
+
+void frmMain::mnuViewRefresh_Click()
+{
+    errors::Procedure proc(L"frmMain", L"mnuViewRefresh_Click");
+    {
+        const forms::Hourglass hourglass;
+        proc.Step(1, [] {
+            documents::Documents().SetStatusText(L"Rebuilding class view...", 16);
+            forms::DoEvents();
+        });
+        proc.Step(2, [] { CallMember(ObjectRef(documents::ProjectFiles()).Get(), L"UpdateAllFiles"); });
+    }
+    proc.Step(3, [] { documents::Documents().SetStatusText(L"Ready", 0); });
 }
 
 void frmMain::mnuViewToolbar_Click()
