@@ -158,7 +158,7 @@ TEST_F(FormAttributes, TheFormsOwnValuesAreInItsPropertySetRightAfterLoad)
 
     Enumerator offered({L"EnumProperties"});
     ASSERT_EQ(loaded.Call(L"EnumProperties", {Variant(static_cast<IDispatch*>(&offered))}), S_OK);
-    for (const std::wstring expected : {L"EnumProperties(Caption|" + caption + L")",
+    for (const std::wstring& expected : {L"EnumProperties(Caption|" + caption + L")",
              std::wstring(L"EnumProperties(ScrollBars|2 - Vert. bar)"),
              std::wstring(L"EnumProperties(StartMode|4 - Center owner)"), std::wstring(L"EnumProperties(LineWidth|3)")})
         EXPECT_NE(std::find(offered.calls.begin(), offered.calls.end(), expected), offered.calls.end()) << expected;
