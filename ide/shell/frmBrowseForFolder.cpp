@@ -20,6 +20,7 @@ frmBrowseForFolder::frmBrowseForFolder()
     cmdCancel.Cancel = true;
     lstDrive.Change = [this] { lstDrive_Change(); };
     lstFolder.Change = [this] { lstFolder_Change(); };
+    // A click on a folder shows the caption a change of folder shows.
     lstFolder.Click = [this] { lstFolder_Change(); };
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdCancel.Click = [this] { cmdCancel_Click(); };

@@ -163,10 +163,16 @@ private:
 
 TEST(FolderBrowser, OKAnswersTheFolderShownWithABackslash)
 {
-    struct Case { const wchar_t* caption; const wchar_t* initFolder; const wchar_t* title; const wchar_t* answer; };
+    struct Case {
+        const wchar_t* caption;
+        const wchar_t* initFolder;
+        const wchar_t* title;
+        const wchar_t* label;
+        const wchar_t* answer;
+    };
     const Case cases[] = {
-        {L"", L"c:\\windows", L"Choose folder", L"C:\\windows\\"},
-        {L"Pick a folder", L"c:\\", L"Pick a folder", L"C:\\"},
+        {L"", L"c:\\windows", L"Choose folder", L"Folder: C:\\windows", L"C:\\windows\\"},
+        {L"Pick a folder", L"c:\\", L"Pick a folder", L"Folder: C:\\", L"C:\\"},
     };
     for (const Case& c : cases) {
         std::wstring title, drive, caption;
@@ -183,7 +189,7 @@ TEST(FolderBrowser, OKAnswersTheFolderShownWithABackslash)
         EXPECT_EQ(BrowseFolder().GetFolder(c.caption, c.initFolder), c.answer) << c.initFolder;
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(drive.substr(0, 2), L"c:") << c.initFolder << L" chose drive C:";
-        EXPECT_EQ(caption, std::wstring(L"Folder: ") + std::wstring(c.answer).substr(0, c.answer[3] ? wcslen(c.answer) - 1 : 3));
+        EXPECT_EQ(caption, c.label);
         EXPECT_TRUE(owner && !ownerShown) << "kept out of the task bar by a hidden owner";
     }
     for (velkast::forms::Form* form : Forms())
