@@ -14,6 +14,7 @@
 #include "frmProjectEx.h"
 #include "frmSearch.h"
 #include "frmSplash.h"
+#include "ProgramVersion.h"
 #include "frmTip.h"
 #include "mdlCommonDialog.h"
 #include "MSubclass.h"
@@ -65,16 +66,6 @@ bool FileExists(const std::string& name)
 {
     const DWORD attributes = GetFileAttributesA(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-constexpr int kMajorVersion = 1, kMinorVersion = 0, kRevision = 0;
-
-// Major, minor as two digits and revision as four: 1.00.0000.
-std::wstring VersionText()
-{
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%d.%02d.%04d", kMajorVersion, kMinorVersion, kRevision);
-    return text;
 }
 
 }
@@ -178,6 +169,9 @@ void Main(const std::wstring& commandLine)
     proc.Step(14, [&] {
         windows.tip = std::make_unique<frmTip>();
         windows.tip->Load();
+        // The user's tip of the day comes before anything else is done.
+        if (windows.tip->ShowAtStartup())
+            windows.tip->Show(true, windows.main.get());
         SetTipForm(windows.tip.get());
     });
     proc.Step(15, [] {

@@ -2,6 +2,8 @@
 // the toolbar, the status bar, the dock sites and its remembered place.
 #include "frmMain.h"
 
+#include "MListView.h"
+
 #include "Application.h"
 #include "Settings.h"
 #include "CreateAssociation.h"
@@ -54,6 +56,7 @@ frmMain::frmMain()
     BindMenuCommands();
     BindFileCommands();
     BindAddInCommands();
+    BindViewHelpCommands();
     LoadMenuImages();
     AddToolbarButtons();
 }
@@ -308,6 +311,7 @@ void frmMain::MDIForm_Load()
     ConnectAddIns();
     sbStatusBar.SetStyle(sbrSimple);
     DragAcceptFiles(hWnd(), TRUE);
+    CreateFlatToolbar(tbToolBar, false, false);
 }
 
 void frmMain::Start()

@@ -108,6 +108,22 @@ public:
     // Tools > Add-In Manager: the dialog, modeless over the disabled window.
     void mnuToolAddinManager_Click();
 
+    // View and Help: the menu's ticks for the tool windows, the workspace
+    // (Ctrl+R) and output (Ctrl+B) windows and the bars shown or hidden, the
+    // tips and the about box modal, the web address and the release notes
+    // handed to the system.
+    void mnuView_Click();
+    void mnuViewProjectExplorer_Click();
+    static void mnuViewOutput_Click();
+    // Re-parses every file of the project, the hourglass in the status bar.
+    static void mnuViewRefresh_Click();
+    void mnuViewToolbar_Click();
+    void mnuViewStatusBar_Click();
+    void mnuHelpTips_Click();
+    void mnuHelpWeb_Click();
+    void mnuHelpWhatsNew_Click();
+    void mnuHelpAbout_Click();
+
     // Lays out the client area with the visible dock sites around it.
     void ArrangeDockSites();
 
@@ -148,6 +164,7 @@ private:
     void DesignDockSites();
     void BindFileCommands();
     void BindAddInCommands();
+    void BindViewHelpCommands();
     // Loads the add-ins with the document manager and the workspace
     // window's class tree (loading that window when it was only created).
     void ConnectAddIns();

@@ -102,9 +102,11 @@ void ListView::AddColumn(const std::wstring& text, double width)
 
 ListItem& ListView::AddItem(const std::wstring& key, const std::wstring& text, long icon, long smallIcon)
 {
-    items_.Add(std::make_unique<ListItem>(*this, key), key);
+    const LPARAM param = nextParam_++;
+    items_.Add(std::make_unique<ListItem>(*this, key, param), key);
     LVITEMW item{};
-    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.lParam = param;
     item.iItem = static_cast<int>(items_.Count() - 1);
     item.pszText = const_cast<wchar_t*>(text.c_str());
     const long image = view_ == lvwIcon ? icon : smallIcon;
@@ -115,16 +117,36 @@ ListItem& ListView::AddItem(const std::wstring& key, const std::wstring& text, l
 
 long ListView::IndexOf(const ListItem& item) const
 {
-    for (long i = 1; i <= items_.Count(); ++i) {
-        if (items_.Item(i).get() == &item)
-            return i;
+    LVFINDINFOW find{};
+    find.flags = LVFI_PARAM;
+    find.lParam = item.Param();
+    return static_cast<long>(SendMessageW(hWnd(), LVM_FINDITEMW, static_cast<WPARAM>(-1),
+                                          reinterpret_cast<LPARAM>(&find))) + 1;
+}
+
+long ListView::CollectionIndexOfRow(int row)
+{
+    LVITEMW item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    if (row >= 0 && Send(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) {
+        for (long i = 1; i <= items_.Count(); ++i) {
+            if (items_.Item(i)->Param() == item.lParam)
+                return i;
+        }
     }
+    // No such row: index 0, for which the collection raises its own error.
     return 0;
+}
+
+ListItem& ListView::ItemAtRow(int row)
+{
+    return *items_.Item(CollectionIndexOfRow(row));
 }
 
 void ListView::RemoveItem(long index)
 {
-    items_.Remove(index);
+    items_.Remove(CollectionIndexOfRow(static_cast<int>(index - 1)));
     Send(LVM_DELETEITEM, static_cast<WPARAM>(index - 1));
 }
 
@@ -137,7 +159,7 @@ void ListView::Clear()
 ListItem* ListView::SelectedItem()
 {
     const auto index = static_cast<long>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-    return index >= 0 && index < items_.Count() ? items_.Item(index + 1).get() : nullptr;
+    return index >= 0 && index < items_.Count() ? &ItemAtRow(static_cast<int>(index)) : nullptr;
 }
 
 bool ListView::OnNotify(NMHDR* header, LRESULT& result)
@@ -148,7 +170,7 @@ bool ListView::OnNotify(NMHDR* header, LRESULT& result)
     case LVN_ITEMCHANGED:
         if ((change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) &&
             !(change->uOldState & LVIS_SELECTED) && change->iItem >= 0 && change->iItem < items_.Count() && ItemClick)
-            ItemClick(*items_.Item(change->iItem + 1));
+            ItemClick(ItemAtRow(change->iItem));
         return true;
     case LVN_COLUMNCLICK:
         if (ColumnClick)

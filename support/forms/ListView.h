@@ -1,5 +1,7 @@
 // ListView: column headers and items under keys with sub-item texts and
-// icons, and ItemClick, DblClick and ColumnClick events.
+// icons, and ItemClick, DblClick and ColumnClick events. Each item carries a
+// parameter of its own in the list window, so an item keeps its place in
+// the collection however the window sorts its rows, and indexes are rows.
 #pragma once
 
 #include "Collection.h"
@@ -17,10 +19,11 @@ enum ListViewConstants { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport =
 
 class ListItem {
 public:
-    ListItem(ListView& view, std::wstring key) : view_(view), key_(std::move(key)) {}
+    ListItem(ListView& view, std::wstring key, LPARAM param) : view_(view), key_(std::move(key)), param_(param) {}
 
     const std::wstring& Key() const { return key_; }
-    long Index() const;  // 1-based
+    LPARAM Param() const { return param_; }  // the item's parameter in the list window
+    long Index() const;  // 1-based row
     std::wstring Tag;
 
     std::wstring Text() const { return SubItems(0); }
@@ -34,6 +37,7 @@ public:
 private:
     ListView& view_;
     std::wstring key_;
+    LPARAM param_;
 };
 
 class ListView : public Control {
@@ -44,6 +48,12 @@ public:
     ImageList* Icons = nullptr;       // set before the form loads
     ImageList* SmallIcons = nullptr;
 
+    // The sort settings of the control; the window's rows are sorted by
+    // whoever sends it the sort message.
+    bool Sorted = false;
+    int SortKey = 0;     // 0 the item's text, n sub-item n
+    long SortOrder = 0;  // 0 ascending, 1 descending
+
     ListViewConstants View() const { return view_; }
     void SetView(ListViewConstants view);
 
@@ -52,7 +62,7 @@ public:
     int ColumnCount() const { return columns_; }
 
     ListItem& AddItem(const std::wstring& key, const std::wstring& text, long icon = 0, long smallIcon = 0);
-    ListItem& ListItems(long index) { return *items_.Item(index); }
+    ListItem& ListItems(long index) { return ItemAtRow(static_cast<int>(index - 1)); }
     ListItem& ListItems(const std::wstring& key) { return *items_.Item(key); }
     long ItemCount() const { return items_.Count(); }
     long IndexOf(const ListItem& item) const;
@@ -69,7 +79,11 @@ protected:
     void AfterCreate() override;
 
 private:
+    ListItem& ItemAtRow(int row);
+    long CollectionIndexOfRow(int row);
+
     Collection<std::unique_ptr<ListItem>, std::wstring> items_;
+    LPARAM nextParam_ = 1;
     ListViewConstants view_ = lvwReport;
     int columns_ = 0;
 };

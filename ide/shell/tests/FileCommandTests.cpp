@@ -362,3 +362,35 @@ TEST_F(FileCommands, CommandLineTableOverRealFiles)
     }
     fs::remove_all(folder);
 }
+
+namespace {
+
+// The texts written into the status bar's windows, as its window procedure sees them.
+std::vector<std::wstring> statusTexts;
+
+LRESULT CALLBACK RecordStatusTexts(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == SB_SETTEXTW && message->lParam) {
+        wchar_t className[64] = {};
+        GetClassNameW(message->hwnd, className, 64);
+        if (std::wstring(className) == STATUSCLASSNAMEW)
+            statusTexts.push_back(reinterpret_cast<const wchar_t*>(message->lParam));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}
+
+TEST_F(FileCommands, RefreshShowsItsStatusWhileTheProjectIsReparsed)
+{
+    const fs::path project = folder / "demo.vkp";
+    DispatchDriver(workspace.tView.Dispatch()).Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
+    statusTexts.clear();
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordStatusTexts, nullptr, GetCurrentThreadId());
+    main.mnuViewRefresh.Click();
+    UnhookWindowsHookEx(hook);
+    ASSERT_FALSE(statusTexts.empty());
+    EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), L"Rebuilding class view..."), statusTexts.end());
+    EXPECT_EQ(statusTexts.back(), L"Ready");
+}

@@ -331,6 +331,11 @@ TEST_F(MainWindow, ToolbarButtonsTakeTheirPicturesByKey)
     EXPECT_EQ(main.tbToolBar.Buttons(L"Copy").Image(), main.imgMenu.IndexOf(L"Copy"));
     EXPECT_EQ(main.tbToolBar.Buttons(L"SaveAll").Tag, L"Save all windows");
     EXPECT_EQ(main.tbToolBar.Buttons(15).Key(), L"usrSep");
+    // Flat and unwrapped, the text under the pictures.
+    const auto style = static_cast<DWORD>(SendMessageW(main.tbToolBar.hWnd(), TB_GETSTYLE, 0, 0));
+    EXPECT_TRUE(style & TBSTYLE_FLAT);
+    EXPECT_FALSE(style & TBSTYLE_WRAPABLE);
+    EXPECT_FALSE(style & TBSTYLE_LIST);
     main.Unload();
 }
 

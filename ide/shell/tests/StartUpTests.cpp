@@ -1,6 +1,7 @@
 // The whole life cycle under Wine: Main with a command line, then the main
 // window closed, with the real class tree and editor registered.
 #include "StartUp.h"
+#include "frmTip.h"
 #include "clsCodeToolbox.h"
 #include "frmMain.h"
 #include "mdlCommonDialog.h"
@@ -13,6 +14,9 @@
 #include "UniqueHandle.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <algorithm>
 
@@ -60,6 +64,8 @@ bool WaitForEnd(HANDLE process, int milliseconds)
 bool StartAndCloseTheIde(const std::wstring& program)
 {
     DeleteSetting(L"Velkast", L"General");
+    // No tip of the day waits for the user.
+    SaveSetting(L"Velkast", L"Options", L"Show Tips at Startup", L"0");
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};
@@ -99,6 +105,7 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     velkast::testing::ComApartment apartment;
     App().Title = L"VelkastShellTests";
     DeleteSetting(App().Title, L"General");
+    SaveSetting(App().EXEName, L"Options", L"Show Tips at Startup", L"0");
 
     Main(std::wstring(SHELL_TEST_DATA) + L"\\hello.cpp");
     DoEvents();
@@ -116,7 +123,7 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     ASSERT_NE(CodeToolbox(), nullptr);
     EXPECT_TRUE(CodeToolbox()->Visible()) << "a code window on top shows the snippets";
     EXPECT_FALSE(Toolbox()->Visible());
-    EXPECT_EQ(GetSetting(App().Title, L"General", L"Version"), L"1.00.0000");
+    EXPECT_EQ(GetSetting(App().Title, L"General", L"Version"), L"3.02.0000");
     EXPECT_EQ(GetSetting(App().Title, L"General", L"InstallPath"), App().Path);
 
     main->Unload();
@@ -124,6 +131,42 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     EXPECT_EQ(Toolbox(), nullptr);
     EXPECT_EQ(CodeToolbox(), nullptr);
     EXPECT_EQ(TipForm(), nullptr);
+    DeleteSetting(App().Title, L"General");
+    DeleteSetting(App().EXEName, L"Options");
+}
+
+TEST(StartUp, WithNoTipSettingTheTipShowsModalWithItsBoxTicked)
+{
+    ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
+    ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+    velkast::testing::ComApartment apartment;
+    App().Title = L"VelkastShellTests";
+    DeleteSetting(App().EXEName, L"Options");
+
+    // The tip window is closed by its close box once it shows; start-up
+    // goes on only then.
+    std::atomic<bool> shown{false};
+    std::thread closer([&shown] {
+        for (int attempt = 0; attempt < 600 && !shown; ++attempt) {
+            const HWND tip = FindWindowW(nullptr, L"Tip of the Day");
+            if (tip && IsWindowVisible(tip)) {
+                shown = true;
+                PostMessageW(tip, WM_CLOSE, 0, 0);
+            } else {
+                Sleep(100);
+            }
+        }
+    });
+    Main(std::wstring(SHELL_TEST_DATA) + L"\\hello.cpp");
+    closer.join();
+    EXPECT_TRUE(shown);
+    auto* tip = dynamic_cast<frmTip*>(TipForm());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->Visible());
+    EXPECT_EQ(tip->chkLoadTipsAtStartup.Value(), vbChecked);
+    EXPECT_EQ(GetSetting(App().EXEName, L"Options", L"Show Tips at Startup"), L"1");
+    MDIForm::Instance()->Unload();
+    DeleteSetting(App().EXEName, L"Options");
     DeleteSetting(App().Title, L"General");
 }
 
