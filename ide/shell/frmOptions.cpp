@@ -6,6 +6,7 @@
 #include "MDIForm.h"
 #include "OptionsValues.h"
 #include "Procedure.h"
+#include "Screen.h"
 #include "VbNumbers.h"
 #include "clsDocuments.h"
 #include "clsForms.h"
@@ -108,7 +109,7 @@ std::vector<forms::ControlLayout> frmOptions::Layout()
     forms::Control* quickHelp = &picOptions[2];
     forms::Control* docking = &picOptions[3];
     return {
-        {&tbsOptions, L"tbsOptions", nullptr, 120, 120, 6600, 4560},
+        {&tbsOptions, L"tbsOptions", nullptr, 120, 120, 6600, 4380},
         {&picOptions[0], L"picOptions", nullptr, 240, 480, 6360, 4080},
         {&picOptions[1], L"picOptions", nullptr, 240, 480, 6360, 4080},
         {&picOptions[2], L"picOptions", nullptr, 240, 480, 6360, 4080},
@@ -156,10 +157,10 @@ std::vector<forms::ControlLayout> frmOptions::Layout()
         {&rbPropWindow[0], L"rbPropWindow", L"As a &floating toolbox", 180, 1980, 5880, 285, docking},
         {&rbPropWindow[1], L"rbPropWindow", L"As a &tab in project explorer", 180, 2370, 5880, 285, docking},
 
-        {&cmdOK, L"cmdOK", L"OK", 2160, 4800, 1080, 375},
-        {&cmdCancel, L"cmdCancel", L"Cancel", 3360, 4800, 1080, 375},
-        {&cmdApply, L"cmdApply", L"&Apply", 4560, 4800, 1080, 375},
-        {&cmdHelp, L"cmdHelp", L"&Help", 5760, 4800, 1080, 375},
+        {&cmdOK, L"cmdOK", L"OK", 2040, 4620, 1080, 375},
+        {&cmdCancel, L"cmdCancel", L"Cancel", 3240, 4620, 1080, 375},
+        {&cmdApply, L"cmdApply", L"&Apply", 4440, 4620, 1080, 375},
+        {&cmdHelp, L"cmdHelp", L"&Help", 5640, 4620, 1080, 375},
     };
 }
 
@@ -173,7 +174,10 @@ void frmOptions::InitDialog()
     errors::Procedure proc(kModule, L"InitDialog");
     proc.Step(1, [&] { PlacePages(); });
     proc.Step(2, [&] {
-        Move(Left(), Top(), tbsOptions.Width() + 300, cmdOK.Top() + cmdOK.Height() + 450);
+        // Sized to the tab strip and the buttons below it, and centred.
+        const double width = tbsOptions.Width() + 300;
+        const double height = cmdOK.Top() + cmdOK.Height() + 450;
+        Move((forms::Screen::Width() - width) / 2, (forms::Screen::Height() - height) / 2, width, height);
     });
     proc.Step(3, [&] { FillEditorPage(); });
     proc.Step(4, [&] { FillFormPage(); });

@@ -107,6 +107,8 @@ TEST_F(Options, OkWritesEveryValueAsTheStoresKeepThem)
     EXPECT_TRUE(options.rbPropWindow[0].Value()) << "not set in the store: a floating toolbox";
     EXPECT_TRUE(options.rbQHSpeed[0].Value());
     EXPECT_FALSE(options.txtQHSpeed.Enabled());
+    EXPECT_NEAR(options.Width(), options.tbsOptions.Width() + 300, 15);
+    EXPECT_NEAR(options.Height(), options.cmdOK.Top() + options.cmdOK.Height() + 450, 15);
 
     Click(options.cbBackup);
     SetText(options.txtFormOptGridW, L"");
@@ -201,6 +203,29 @@ TEST_F(Options, TheGridFieldsRefuseZeroAndTheQuickHelpFieldTakesIt)
     EXPECT_EQ(options.txtQHSpeed.Text(), L"100");
 }
 
+TEST_F(Options, QuickHelpTimeReadsAsZeroWhenItIsNoNumber)
+{
+    // An empty field with the limit chosen saves 0, which opens as "list all".
+    frmOptions& options = Open();
+    Click(options.rbQHSpeed[1]);
+    SetText(options.txtQHSpeed, L"");
+    Click(options.cmdOK);
+    EXPECT_EQ(Stored(L"QuickHelpTime"), (Values{{L"QUICKHELPTIME", L"0"}}));
+    frmOptions& again = Open();
+    EXPECT_TRUE(again.rbQHSpeed[0].Value());
+    EXPECT_EQ(again.txtQHSpeed.Text(), L"0");
+    Click(again.cmdCancel);
+
+    // A stored time that is no number is reported; going on, it opens as 0.
+    SaveSetting(kTitle, L"QuickHelpTime", L"QUICKHELPTIME", L"soon");
+    DialogResponder responder(L"", IDIGNORE);
+    frmOptions& third = Open();
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    EXPECT_EQ(responder.Boxes()[0].title, L"Unexpected Error");
+    EXPECT_TRUE(third.rbQHSpeed[0].Value());
+    EXPECT_EQ(third.txtQHSpeed.Text(), L"0");
+}
+
 TEST_F(Options, CancelAndAColourChosenThenCancelledWriteNothing)
 {
     frmOptions& options = Open();
@@ -271,6 +296,7 @@ TEST_F(Options, UntickingTheOutputWindowThenOkUndocksIt)
     output.Unload();
 }
 
+// With VELKAST_SCENE_SECONDS set, each page stays that long on the screen.
 TEST_F(Options, CtrlTabCyclesThePagesBothWays)
 {
     frmOptions& options = Open();
@@ -285,10 +311,16 @@ TEST_F(Options, CtrlTabCyclesThePagesBothWays)
         return shown;
     };
     EXPECT_EQ(shownPage(), 0);
+    // The swatch shows the selected entry's colour: "Keywords", navy.
+    options.lstEditorColors.SetListIndex(4);
+    EXPECT_EQ(options.lblEditorColor.BackColor(), 8388608);
+    HoldSceneOnScreen();
     for (int expected : {1, 2, 3, 0}) {
         PressWithCtrl(options.cmdOK, VK_TAB, false);
         EXPECT_EQ(options.tbsOptions.SelectedItem()->Index(), expected + 1);
         EXPECT_EQ(shownPage(), expected);
+        if (expected != 0)
+            HoldSceneOnScreen();
     }
     PressWithCtrl(options.cmdOK, VK_TAB, true);
     EXPECT_EQ(shownPage(), 3);
