@@ -189,6 +189,19 @@ private:
 
     std::unique_ptr<CPictMenus> graphMenus_;
     std::unique_ptr<frmFindInFiles> findInFiles_;
+    // Makes the dialog afresh, fills it and shows it modeless over the
+    // disabled main window; the dialog enables the main window as it unloads.
+    template <typename Dialog>
+    void ShowOverDisabledMain(std::unique_ptr<Dialog>& dialog)
+    {
+        if (dialog && dialog->Loaded())
+            dialog->Unload();
+        dialog = std::make_unique<Dialog>();
+        dialog->InitDialog();
+        SetEnabled(false);
+        dialog->Show(false, this);
+    }
+
     std::unique_ptr<frmAddIns> addInManager_;
     std::unique_ptr<frmOptions> options_;
     Hook hook_{*this};

@@ -90,14 +90,7 @@ void frmMain::mnuViewRefresh_Click()
 
 void frmMain::mnuViewOptions_Click()
 {
-    // The dialog is filled afresh for every showing; it enables the main
-    // window again however it closes.
-    if (options_ && options_->Loaded())
-        options_->Unload();
-    options_ = std::make_unique<frmOptions>();
-    options_->InitDialog();
-    SetEnabled(false);
-    options_->Show(false, this);
+    ShowOverDisabledMain(options_);
 }
 
 void frmMain::mnuViewToolbar_Click()
