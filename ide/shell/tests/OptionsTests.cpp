@@ -201,6 +201,15 @@ TEST_F(Options, TheGridFieldsRefuseZeroAndTheQuickHelpFieldTakesIt)
     SetText(options.txtQHSpeed, L"");
     Type(options.txtQHSpeed, L"10x0");
     EXPECT_EQ(options.txtQHSpeed.Text(), L"100");
+    // Taking the focus selects the whole text, so typing replaces it.
+    for (TextBox* field : {&options.txtFormOptGridH, &options.txtQHSpeed}) {
+        options.cmdOK.SetFocus();
+        field->SetSelection(1, 0);
+        field->SetFocus();
+        DoEvents();
+        EXPECT_EQ(field->SelStart(), 0);
+        EXPECT_EQ(field->SelLength(), 3);
+    }
 }
 
 TEST_F(Options, QuickHelpTimeReadsAsZeroWhenItIsNoNumber)
