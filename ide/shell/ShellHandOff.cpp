@@ -13,6 +13,9 @@ ShellHandOff& ShellHandOffs()
             ShellExecuteW(nullptr, nullptr, target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         },
         [] { MessageBeep(MB_OK); },
+        // The help map ships apart from the program and none is installed
+        // yet: no topic is found, so nothing shows.
+        [](long, const std::wstring&) {},
     };
     return handOff;
 }

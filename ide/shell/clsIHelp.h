@@ -1,11 +1,13 @@
 // Code assistance and help for code windows: the member list, parameter
 // tips and help topics. So far the assistance members do nothing (the code
 // windows already call them where the assistance will act), and the IDE's
-// own help has no map of topics yet, so no topic is found to show.
+// own help topics go to the shell's hand-off, which finds none until a help
+// map is installed.
 #pragma once
 
 #include "Form.h"
 #include "Hourglass.h"
+#include "ShellHandOff.h"
 
 #include <string>
 
@@ -24,19 +26,17 @@ public:
     // Help for the word at the caret.
     void PresentHelp(forms::Form* f) { (void)f; }
     // The IDE help topic of the window's help context number (0 without a
-    // window; the IDE's windows carry none yet).
+    // window).
     void CallHelp(forms::Form* f, const std::wstring& sContent)
     {
-        (void)f;
-        CallHelpByID(0, sContent);
+        CallHelpByID(f ? f->HelpContextID : 0, sContent);
     }
     // Looks the topic of the id and content up in the IDE's help, under the
     // hourglass, and presents it when one is found.
     void CallHelpByID(long nContent, const std::wstring& sContent)
     {
-        (void)nContent;
-        (void)sContent;
         const forms::Hourglass busy;
+        ShellHandOffs().ShowHelp(nContent, sContent);
     }
     // A compiled HTML help or WinHelp file at a topic.
     void PresentTopic(const std::wstring& sHelpFile, long dwTopicID) { (void)sHelpFile; (void)dwTopicID; }

@@ -6,6 +6,7 @@
 #include "DockingPlace.h"
 #include "frmAddIns.h"
 #include "frmFindInFiles.h"
+#include "frmOptions.h"
 #include "MSubclass.h"
 
 #include "ImageList.h"
@@ -123,6 +124,7 @@ public:
     void mnuHelpWeb_Click();
     void mnuHelpWhatsNew_Click();
     void mnuHelpAbout_Click();
+    void mnuViewOptions_Click();
 
     // Lays out the client area with the visible dock sites around it.
     void ArrangeDockSites();
@@ -187,7 +189,21 @@ private:
 
     std::unique_ptr<CPictMenus> graphMenus_;
     std::unique_ptr<frmFindInFiles> findInFiles_;
+    // Makes the dialog afresh, fills it and shows it modeless over the
+    // disabled main window; the dialog enables the main window as it unloads.
+    template <typename Dialog>
+    void ShowOverDisabledMain(std::unique_ptr<Dialog>& dialog)
+    {
+        if (dialog && dialog->Loaded())
+            dialog->Unload();
+        dialog = std::make_unique<Dialog>();
+        dialog->InitDialog();
+        SetEnabled(false);
+        dialog->Show(false, this);
+    }
+
     std::unique_ptr<frmAddIns> addInManager_;
+    std::unique_ptr<frmOptions> options_;
     Hook hook_{*this};
     bool firstActivation_ = false;
     bool busy_ = false;

@@ -58,12 +58,7 @@ void frmMain::mnuProject_Click()
 
 void frmMain::mnuToolAddinManager_Click()
 {
-    if (addInManager_ && addInManager_->Loaded())
-        addInManager_->Unload();
-    addInManager_ = std::make_unique<frmAddIns>();
-    addInManager_->InitDialog();
-    SetEnabled(false);
-    addInManager_->Show(false, this);
+    ShowOverDisabledMain(addInManager_);
 }
 
 }

@@ -1,6 +1,7 @@
 // The main window's View and Help commands: the bars and tool windows, the
-// tips, the about box, the product's web address and the release notes.
-// None of them keeps anything in the settings.
+// Options dialog, the tips, the about box, the product's web address and
+// the release notes.
+// Besides the Options dialog, none of them keeps anything in the settings.
 #include "frmMain.h"
 
 #include "Application.h"
@@ -13,6 +14,7 @@
 #include "frmOutput.h"
 #include "frmProjectEx.h"
 #include "frmAbout.h"
+#include "frmOptions.h"
 #include "mdlCommonDialog.h"
 
 namespace velkast::shell {
@@ -36,6 +38,7 @@ void frmMain::BindViewHelpCommands()
     mnuViewProjectExplorer.Click = [this] { mnuViewProjectExplorer_Click(); };
     mnuViewOutput.Click = [] { mnuViewOutput_Click(); };
     mnuViewRefresh.Click = [] { mnuViewRefresh_Click(); };
+    mnuViewOptions.Click = [this] { mnuViewOptions_Click(); };
     mnuViewToolbar.Click = [this] { mnuViewToolbar_Click(); };
     mnuViewStatusBar.Click = [this] { mnuViewStatusBar_Click(); };
     mnuHelpTips.Click = [this] { mnuHelpTips_Click(); };
@@ -83,6 +86,11 @@ void frmMain::mnuViewRefresh_Click()
         proc.Step(2, [] { CallMember(ObjectRef(documents::ProjectFiles()).Get(), L"UpdateAllFiles"); });
     }
     proc.Step(3, [] { documents::Documents().SetStatusText(L"Ready", 0); });
+}
+
+void frmMain::mnuViewOptions_Click()
+{
+    ShowOverDisabledMain(options_);
 }
 
 void frmMain::mnuViewToolbar_Click()

@@ -47,16 +47,23 @@ public:
     }
     // Shows the window for the active form designer window.
     void SetVisible() { BaseClass.ShowWindow(true); }
+    // Takes the user's docking setting again.
+    void DockablePropChanged() { BaseClass.SetDockable(DockableSetting()); }
 
     clsForm BaseClass;
 
 protected:
     void Form_Load() override
     {
-        BaseClass.Init(*this, documents::Documents().GetSettings(L"PROPERTIES_WINDOW_DOCKABLE") != L"0");
+        BaseClass.Init(*this, DockableSetting());
     }
 
 private:
+    static bool DockableSetting()
+    {
+        return documents::Documents().GetSettings(L"PROPERTIES_WINDOW_DOCKABLE") != L"0";
+    }
+
     com::ComPtr<IDispatch> selected_;
     // Compared only, never called: the surface a window has unloaded.
     IDispatch* surface_ = nullptr;

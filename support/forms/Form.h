@@ -89,6 +89,8 @@ public:
     virtual bool IsMDIForm() const { return false; }
 
     std::wstring Tag;
+    // The number of the help topic about the form; 0 for none.
+    long HelpContextID = 0;
     // Form_KeyDown sees keys pressed in any of its controls first.
     bool KeyPreview = false;
 

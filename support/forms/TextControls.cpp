@@ -35,10 +35,11 @@ void TextBox::SetSelection(long start, long length)
 
 bool TextBox::OnCommand(int code, int)
 {
-    if (code != EN_CHANGE)
+    const std::function<void()>* handler = code == EN_CHANGE ? &Change : code == EN_SETFOCUS ? &GotFocus : nullptr;
+    if (!handler)
         return false;
-    if (Change)
-        Change();
+    if (*handler)
+        (*handler)();
     return true;
 }
 

@@ -1,4 +1,5 @@
-// The text controls: TextBox (editable, Change on every edit) and Label.
+// The text controls: TextBox (editable, Change on every edit, GotFocus) and
+// Label.
 #pragma once
 
 #include "Control.h"
@@ -10,6 +11,7 @@ namespace velkast::forms {
 class TextBox : public Control {
 public:
     std::function<void()> Change;
+    std::function<void()> GotFocus;
     // Set before the form loads.
     bool MultiLine = false;
     bool Locked = false;
