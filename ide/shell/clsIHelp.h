@@ -1,13 +1,12 @@
-// Code assistance and help for code windows: the member list, parameter
-// tips and help topics. So far the assistance members do nothing (the code
-// windows already call them where the assistance will act), and the IDE's
-// own help topics go to the shell's hand-off, which finds none until a help
-// map is installed.
+// Code assistance and help: the member list, parameter tips and help topics
+// of code windows, the help files of the add-ins, and the IDE's own help. So
+// far the assistance members do nothing (the code windows already call them
+// where the assistance will act), and the IDE's own help has no map of
+// topics yet, so no topic of it is found to show. Help files are handed to
+// the system's help viewer through the shell's hand-off.
 #pragma once
 
 #include "Form.h"
-#include "Hourglass.h"
-#include "ShellHandOff.h"
 
 #include <string>
 
@@ -27,26 +26,17 @@ public:
     void PresentHelp(forms::Form* f) { (void)f; }
     // The IDE help topic of the window's help context number (0 without a
     // window).
-    void CallHelp(forms::Form* f, const std::wstring& sContent)
-    {
-        CallHelpByID(f ? f->HelpContextID : 0, sContent);
-    }
+    void CallHelp(forms::Form* f, const std::wstring& sContent);
     // Looks the topic of the id and content up in the IDE's help, under the
     // hourglass, and presents it when one is found.
-    void CallHelpByID(long nContent, const std::wstring& sContent)
-    {
-        const forms::Hourglass busy;
-        ShellHandOffs().ShowHelp(nContent, sContent);
-    }
-    // A compiled HTML help or WinHelp file at a topic.
-    void PresentTopic(const std::wstring& sHelpFile, long dwTopicID) { (void)sHelpFile; (void)dwTopicID; }
+    void CallHelpByID(long nID, const std::wstring& sContent);
+    // A compiled HTML help or WinHelp file at a topic (0: its contents).
+    void PresentTopic(const std::wstring& sHelpFile, long dwTopicID);
+    // A help file's keyword index at sWords, or the index itself for "".
+    void IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWords);
 };
 
-// The IDE's one code-assistance object.
-inline clsIHelp& IHelp()
-{
-    static clsIHelp help;
-    return help;
-}
+// The IDE's one code-assistance and help object.
+clsIHelp& IHelp();
 
 }

@@ -230,6 +230,8 @@ std::vector<MenuLayout> frmMain::Menus()
         {&mnuDocPopupReplace, L"mnuDocPopupReplace", L"&Replace", L"mnuDocPopup"},
         {&mnuDocPopupBar2, L"mnuDocPopupBar2", L"-", L"mnuDocPopup"},
         {&mnuDocPopupGoto, L"mnuDocPopupGoto", L"&Goto", L"mnuDocPopup"},
+        {&mnuObjView, L"mnuObjView", L"ObjViewMenu"},
+        {&mnuObjViewItem, L"mnuObjViewItem", L"Item 1", L"mnuObjView"},
     };
 }
 
@@ -254,7 +256,7 @@ void frmMain::SetDesignStates()
         mnuWindowEl(index).SetVisible(false);
     }
     for (Menu* hidden : {&mnuFileBar6, &mnuUserProject(0), &mnuUserProjectSep, &mnuToolsSep,
-                         &mnuTools(0), &mnuWindowSep, &mnuFormPopup, &mnuDocPopup})
+                         &mnuTools(0), &mnuWindowSep, &mnuFormPopup, &mnuDocPopup, &mnuObjView})
         hidden->SetVisible(false);
     for (Menu* disabled : {&mnuFilePageSetup, &mnuFilePrintPreview, &mnuFilePrint, &mnuEditZoom})
         disabled->SetEnabled(false);

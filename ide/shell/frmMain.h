@@ -69,6 +69,9 @@ public:
         mnuFormPopupDelete, mnuFormPopupBar2, mnuFormPopupProperties, mnuFormPopupObjectProps;
     Menu mnuDocPopup, mnuDocPopupCut, mnuDocPopupCopy, mnuDocPopupPaste, mnuDocPopupBar1, mnuDocPopupFind,
         mnuDocPopupFindNext, mnuDocPopupReplace, mnuDocPopupBar2, mnuDocPopupGoto;
+    // The object viewer's pop-up menu, which the viewer fills and opens.
+    Menu mnuObjView;
+    MenuArray mnuObjViewItem;
     Menu mnuHelp, mnuHelpContents, mnuHelpVelkast, mnuHelpSearch, mnuHelpBar1, mnuHelpTips, mnuHelpWeb,
         mnuHelpWhatsNew, mnuHelpAbout;
 
@@ -108,6 +111,10 @@ public:
     void mnuProject_Click();
     // Tools > Add-In Manager: the dialog, modeless over the disabled window.
     void mnuToolAddinManager_Click();
+    // Tools > Object Viewer (F6), and an element of the viewer's pop-up
+    // menu: both make the one object viewer when there is none yet.
+    void mnuToolObjectViewer_Click();
+    void mnuObjViewItem_Click(int Index);
 
     // View and Help: the menu's ticks for the tool windows, the workspace
     // (Ctrl+R) and output (Ctrl+B) windows and the bars shown or hidden, the
@@ -120,6 +127,12 @@ public:
     static void mnuViewRefresh_Click();
     void mnuViewToolbar_Click();
     void mnuViewStatusBar_Click();
+    // Help > Contents (F1) goes to the active document window, else to the
+    // help file selected in the workspace window; Velkast Help (Shift+F1)
+    // is the IDE's own help; Search (Ctrl+F1) the selected help file's index.
+    void mnuHelpContents_Click();
+    static void mnuHelpVelkast_Click();
+    static void mnuHelpSearch_Click();
     void mnuHelpTips_Click();
     void mnuHelpWeb_Click();
     void mnuHelpWhatsNew_Click();

@@ -103,6 +103,7 @@ void frmMain::LoadMenuArrays()
         mnuWindowEl(index).Click = [index] { WhenClickOnWindowMenu(index); };
     }
     mnuWindowEl(0).Click = [] { WhenClickOnWindowMenu(0); };
+    mnuObjViewItem(0).Click = [this] { mnuObjViewItem_Click(0); };
 }
 
 void frmMain::ExecMenu(const std::wstring& MenuName)

@@ -4,6 +4,7 @@
 #include "frmMain.h"
 #include "PathHelpers.h"
 #include "ToolbarImages.h"
+#include "clsIHelp.h"
 
 #include "clsDocuments.h"
 
@@ -173,6 +174,26 @@ std::wstring frmProjectEx::SelectedFileName() const
     if (FAILED(com::DispatchDriver(file.Get().pdispVal).Get(L"FileName", name)))
         return {};
     return TextOf(name);
+}
+
+std::wstring frmProjectEx::SelectedHelpFile()
+{
+    const forms::ListItem* item = liHelp.SelectedItem();
+    return item ? item->Tag : std::wstring();
+}
+
+void frmProjectEx::PresentHelpContext()
+{
+    const std::wstring helpFile = SelectedHelpFile();
+    if (!helpFile.empty())
+        IHelp().PresentTopic(helpFile, 0);
+}
+
+void frmProjectEx::PresentIndexSearch()
+{
+    const std::wstring helpFile = SelectedHelpFile();
+    if (!helpFile.empty())
+        IHelp().IndexOnWords(helpFile, L"");
 }
 
 void frmProjectEx::Init()

@@ -48,6 +48,10 @@ public:
     void CloseProject();
     // The file selected in the tree's file view, "" when none is.
     std::wstring SelectedFileName() const;
+    // The contents, and the keyword index, of the help file of the entry
+    // selected in the help list; nothing without a selection or a file.
+    void PresentHelpContext();
+    void PresentIndexSearch();
 
 protected:
     std::vector<forms::ControlLayout> Layout() override;
@@ -59,6 +63,8 @@ protected:
 private:
     // The user closed the window: it hides, and the main window forgets it.
     void HideByUser();
+    // The Tag of the help list's selected entry, "" when none is selected.
+    std::wstring SelectedHelpFile();
 };
 
 }
