@@ -40,6 +40,9 @@ public:
     }
     // A compiled HTML help or WinHelp file at a topic.
     void PresentTopic(const std::wstring& sHelpFile, long dwTopicID) { (void)sHelpFile; (void)dwTopicID; }
+    // A help file's index at a word, and its full-text search.
+    void IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWord) { (void)sHelpFile; (void)sWord; }
+    void SearchForWords(const std::wstring& sHelpFile) { (void)sHelpFile; }
 };
 
 // The IDE's one code-assistance object.

@@ -58,11 +58,11 @@ ClassMenuEntries MemberNodeEntries(ProjectModelWalk& model, const std::string& c
             if (member.key != key)
                 continue;
             // A form or other file holds nothing to open: the search goes on.
-            if (kind != kImplementationFile && kind != kDefinitionFile)
+            if (kind != kFileKindImplementation && kind != kFileKindDefinition)
                 continue;
             const std::string path = model.FilePath(position);
             result.entries[filled++] = EntryFor(path, member.line);
-            if (kind == kImplementationFile || result.target.file.empty())
+            if (kind == kFileKindImplementation || result.target.file.empty())
                 result.target = {path, member.line, kOpenCode};
             break;
         }

@@ -13,7 +13,7 @@
 namespace velkast::shell {
 
 // The project's file kinds.
-enum WorkspaceFileKind { kImplementationFile = 1, kDefinitionFile = 2, kFormFile = 3, kOtherFile = 4 };
+enum WorkspaceFileKind { kFileKindImplementation = 1, kFileKindDefinition = 2, kFileKindForm = 3, kFileKindOther = 4 };
 
 // What a double-click or Enter on the tree opens.
 enum OpenTargetKinds { kOpenNothing = -1, kOpenCode = 0, kOpenForm = 1, kOpenOther = 2 };

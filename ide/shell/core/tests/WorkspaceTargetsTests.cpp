@@ -81,8 +81,8 @@ TEST(WorkspaceTargets, ClassNodeListsTheSourceBeforeTheHeaderAndOpensNothing)
 
 TEST(WorkspaceTargets, FunctionInHeaderAndSourceOpensTheSourceLineInEitherOrder)
 {
-    const FakeFile header{"c:\\p\\a.h", kDefinitionFile, {{"CA", {{"RUN()", 5}, {"STOP()", 6}}}}, {}};
-    const FakeFile source{"c:\\p\\a.cpp", kImplementationFile, {{"CA", {{"STOP()", 30}, {"RUN()", 20}}}}, {}};
+    const FakeFile header{"c:\\p\\a.h", kFileKindDefinition, {{"CA", {{"RUN()", 5}, {"STOP()", 6}}}}, {}};
+    const FakeFile source{"c:\\p\\a.cpp", kFileKindImplementation, {{"CA", {{"STOP()", 30}, {"RUN()", 20}}}}, {}};
     for (const bool headerFirst : {true, false}) {
         FakeProject project(headerFirst ? std::vector<FakeFile>{header, source} : std::vector<FakeFile>{source, header});
         const ClassMenuEntries result = MemberNodeEntries(project, "CA", "RUN()", false);
@@ -99,9 +99,9 @@ TEST(WorkspaceTargets, FunctionInHeaderAndSourceOpensTheSourceLineInEitherOrder)
 
 TEST(WorkspaceTargets, HeaderOnlyFunctionOpensTheHeaderAndAtMostTwoFilesAreListed)
 {
-    FakeProject project({{"c:\\p\\b.h", kDefinitionFile, {{"CA", {{"RUN()", 3}}}}, {}},
-                         {"c:\\p\\a.h", kDefinitionFile, {{"CA", {{"RUN()", 5}}}}, {}},
-                         {"c:\\p\\a.cpp", kImplementationFile, {{"CA", {{"RUN()", 9}}}}, {}}});
+    FakeProject project({{"c:\\p\\b.h", kFileKindDefinition, {{"CA", {{"RUN()", 3}}}}, {}},
+                         {"c:\\p\\a.h", kFileKindDefinition, {{"CA", {{"RUN()", 5}}}}, {}},
+                         {"c:\\p\\a.cpp", kFileKindImplementation, {{"CA", {{"RUN()", 9}}}}, {}}});
     const ClassMenuEntries result = MemberNodeEntries(project, "CA", "RUN()", false);
     EXPECT_EQ(Tag(result, 0), "c:\\p\\b.h!!3");
     EXPECT_EQ(Tag(result, 1), "c:\\p\\a.h!!5");
@@ -111,9 +111,9 @@ TEST(WorkspaceTargets, HeaderOnlyFunctionOpensTheHeaderAndAtMostTwoFilesAreListe
 
 TEST(WorkspaceTargets, FormOnlyFunctionFillsNothingAndOpensNothing)
 {
-    FakeProject project({{"c:\\p\\f.vkf", kFormFile, {{"CF", {{"ONCLICK()", 4}}}}, {}},
-                         {"c:\\p\\r.rc", kOtherFile, {{"CF", {{"ONCLICK()", 8}}}}, {}},
-                         {"c:\\p\\a.cpp", kImplementationFile, {{"CA", {{"ONCLICK()", 8}}}}, {}}});
+    FakeProject project({{"c:\\p\\f.vkf", kFileKindForm, {{"CF", {{"ONCLICK()", 4}}}}, {}},
+                         {"c:\\p\\r.rc", kFileKindOther, {{"CF", {{"ONCLICK()", 8}}}}, {}},
+                         {"c:\\p\\a.cpp", kFileKindImplementation, {{"CA", {{"ONCLICK()", 8}}}}, {}}});
     const ClassMenuEntries result = MemberNodeEntries(project, "CF", "ONCLICK()", false);
     EXPECT_FALSE(result.entries[0]);
     EXPECT_FALSE(result.entries[1]);
@@ -123,8 +123,8 @@ TEST(WorkspaceTargets, FormOnlyFunctionFillsNothingAndOpensNothing)
 
 TEST(WorkspaceTargets, VariablesAreMatchedByNameAmongTheClassVariables)
 {
-    FakeProject project({{"c:\\p\\a.h", kDefinitionFile, {{"CA", {{"m_count", 12}}}}, {{"CA", {{"m_count", 14}}}}},
-                         {"c:\\p\\a.cpp", kImplementationFile, {}, {{"CB", {{"m_count", 3}}}}}});
+    FakeProject project({{"c:\\p\\a.h", kFileKindDefinition, {{"CA", {{"m_count", 12}}}}, {{"CA", {{"m_count", 14}}}}},
+                         {"c:\\p\\a.cpp", kFileKindImplementation, {}, {{"CB", {{"m_count", 3}}}}}});
     const ClassMenuEntries result = MemberNodeEntries(project, "CA", "m_count", true);
     EXPECT_EQ(Tag(result, 0), "c:\\p\\a.h!!14");
     EXPECT_EQ(Tag(result, 1), "<hidden>");
