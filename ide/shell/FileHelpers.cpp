@@ -1,8 +1,10 @@
 // File names and folders on the real file system.
 #include "FileHelpers.h"
 
+#include "BrowseFolder.h"
 #include "CFileInfo.h"
 #include "PathHelpers.h"
+#include "Procedure.h"
 #include "ProjectModel.h"
 
 #include "Bstr.h"
@@ -69,6 +71,16 @@ bool MakePathAux(const std::wstring& strDirName)
     }
     SetCurrentDirectoryW(remembered.c_str());
     return true;
+}
+
+std::wstring GetFolder(const std::wstring& szInitDir)
+{
+    std::wstring folder;
+    errors::Procedure proc(L"mdlUtils", L"GetFolder", szInitDir);
+    proc.Step(1, [&] {
+        folder = BrowseFolder().GetFolder(L"Selected directory...", szInitDir.empty() ? CurrentFolder() : szInitDir);
+    });
+    return folder;
 }
 
 }

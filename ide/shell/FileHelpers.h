@@ -1,5 +1,5 @@
 // File helpers of the IDE over the file system: full names for comparing
-// files, read-only files, and making folders.
+// files, read-only files, making folders and letting the user choose one.
 #pragma once
 
 #include <string>
@@ -17,5 +17,9 @@ bool IsFileReadOnly(const std::wstring& FileName);
 bool IsProjectFileName(const std::wstring& FileName);
 // Creates every missing folder of strDirName; always true.
 bool MakePathAux(const std::wstring& strDirName);
+// Lets the user choose a folder in "Selected directory...", starting on
+// szInitDir or, when none is given, on the current folder. The folder ends
+// in a backslash; "" when the user cancelled.
+std::wstring GetFolder(const std::wstring& szInitDir = {});
 
 }

@@ -54,6 +54,11 @@ bool Control::OnScroll(int)
     return false;
 }
 
+bool Control::OnDrawItem(const DRAWITEMSTRUCT&)
+{
+    return false;
+}
+
 bool Control::Visible() const
 {
     return hwnd_ ? (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0 : initiallyVisible_;

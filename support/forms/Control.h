@@ -76,6 +76,8 @@ public:
     virtual bool OnNotify(NMHDR* header, LRESULT& result);
     // A scroll bar control's WM_HSCROLL or WM_VSCROLL, by its request code.
     virtual bool OnScroll(int code);
+    // An owner-drawn control's WM_DRAWITEM.
+    virtual bool OnDrawItem(const DRAWITEMSTRUCT& item);
 
 protected:
     friend class Form;

@@ -60,6 +60,15 @@ std::pair<DWORD, DWORD> BorderStyles(FormBorderStyleConstants border)
     }
 }
 
+// The owner of the forms kept out of the task bar, which shows no owned
+// window; it is never shown.
+HWND TaskbarlessOwner()
+{
+    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                              GetModuleHandleW(nullptr), nullptr);
+    return owner;
+}
+
 }
 
 Form::Form(std::wstring name, FormDesign design) : design_(std::move(design)), name_(std::move(name))
@@ -174,8 +183,9 @@ HWND Form::CreateFormWindow(DWORD style, DWORD exStyle, RECT place)
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
     if (!design_.mdiChild) {
+        const HWND owner = design_.showInTaskbar ? nullptr : TaskbarlessOwner();
         return CreateWindowExW(exStyle, kFormClass, design_.caption.c_str(), style, place.left, place.top, width,
-                               height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                               height, owner, nullptr, GetModuleHandleW(nullptr), this);
     }
     MDIForm* parent = MDIForm::Instance();
     if (!parent || !parent->Loaded())
@@ -552,6 +562,12 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             control && control->OnScroll(LOWORD(wParam)))
             return 0;
         break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (Control* control = wParam ? FindControl(item->hwndItem) : nullptr; control && control->OnDrawItem(*item))
+            return TRUE;
+        break;
+    }
     case WM_INITMENUPOPUP:
         if (Menu* item = menuBar_.FindByPopup(reinterpret_cast<HMENU>(wParam)); item && item->Click)
             item->Click();

@@ -69,6 +69,9 @@ struct FormDesign {
     FormBorderStyleConstants borderStyle = vbSizable;
     bool mdiChild = false;
     ScaleModeConstants scaleMode = vbTwips;
+    // A form that is no MDI child and is shown without an owner has a button
+    // in the task bar unless this is false.
+    bool showInTaskbar = true;
 };
 
 class Form {
