@@ -57,6 +57,14 @@ void SetFont(const forms::Control& control, HFONT font)
     SendMessageW(control.hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
+// No control box, no button in the task bar.
+forms::FormDesign WindowDesign()
+{
+    forms::FormDesign design{L"Workspace", 0, 0, 4950, 6555, forms::vbSizableToolWindow};
+    design.showInTaskbar = false;
+    return design;
+}
+
 }
 
 frmProjectEx* frmProjectEx::Instance()
@@ -65,7 +73,7 @@ frmProjectEx* frmProjectEx::Instance()
 }
 
 frmProjectEx::frmProjectEx()
-    : Form(L"frmProjectEx", forms::FormDesign{L"Workspace", 0, 0, 4950, 6555, forms::vbSizableToolWindow})
+    : Form(L"frmProjectEx", WindowDesign())
 {
     Tag = L"prj";
     KeyPreview = true;
@@ -152,6 +160,8 @@ void frmProjectEx::BindEvents()
 void frmProjectEx::Form_Load()
 {
     loadedWorkspace = this;
+    // No control box: the caption bar's close button hides the window.
+    SetWindowLongPtrW(hWnd(), GWL_STYLE, GetWindowLongPtrW(hWnd(), GWL_STYLE) & ~WS_SYSMENU);
     pv_menu_toolbox.SetVisible(false);
     // The tab strip lies under the pages it selects.
     SetWindowPos(tTab.hWnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

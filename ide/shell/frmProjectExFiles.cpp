@@ -4,6 +4,7 @@
 #include "frmProjectEx.h"
 
 #include "AddInEvents.h"
+#include "FileHelpers.h"
 #include "LateBound.h"
 #include "MainMenuHelpers.h"
 #include "PathHelpers.h"
@@ -52,11 +53,6 @@ std::optional<long> FunctionLine(IDispatch* cls, const std::wstring& name)
             return LongOf(GetMember(ObjectOf(function), L"Line"));
     }
     return std::nullopt;
-}
-
-std::wstring GetFolder(const std::wstring&)  // PLACEHOLDER until the folder browser lands
-{
-    return {};
 }
 
 void ClassFileNotFound(const std::wstring& className)

@@ -8,6 +8,8 @@
 #include "LateBound.h"
 #include "TreeReader.h"
 
+#include "frmBrowseForFolder.h"
+
 #include "clsDocuments.h"
 #include "frmDocument.h"
 
@@ -18,6 +20,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -318,6 +321,73 @@ TEST_F(WorkspaceWindow, DeleteAsksAndOnYesTellsTheAddInAndSaves)
     EXPECT_EQ(Events()[0].texts[0], readme.wstring());
     EXPECT_GT(LastWriteYear(project), 2001) << "the project is saved";
     EXPECT_EQ(LongOf(GetMember(ObjectOf(GetMember(Tree(), L"files")), L"Count")), 2);
+}
+
+// The folder on drive Z:, which the prefix maps to the Linux root.
+std::wstring OnDriveZ(const fs::path& folder)
+{
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName)
+        return {};
+    char* name = unixName(folder.c_str());
+    std::wstring path = L"Z:" + com::WideFromAnsi(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+// Picks the folder in "Choose folder" once it is up, and presses OK.
+void PickFolderWhenShown(const std::wstring& target)
+{
+    static std::wstring pending;
+    pending = target;
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        for (forms::Form* form : forms::Forms()) {
+            auto* dialog = dynamic_cast<frmBrowseForFolder*>(form);
+            if (dialog && dialog->Visible()) {
+                KillTimer(nullptr, timer);
+                dialog->lstFolder.SetPath(pending);
+                PostMessageW(dialog->cmdOK.hWnd(), BM_CLICK, 0, 0);
+                return;
+            }
+        }
+    });
+}
+
+TEST_F(WorkspaceWindow, ChangeFilePathStoresTheFolderRelativeToTheProject)
+{
+    Start();
+    ShowFilesPage();
+    fs::create_directory(folder / L"src");
+    const std::wstring driveZ = OnDriveZ(folder);
+    ASSERT_FALSE(driveZ.empty());
+    struct Case { std::wstring folder, stored; };
+    const Case cases[] = {
+        {(folder / L"src").wstring(), L"src\\a.cpp"},
+        {folder.wstring(), L"a.cpp"},
+        {driveZ, driveZ + L"\\a.cpp"},
+    };
+    std::wstring oldPath = source.wstring();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        tree::SelectNode(fileView, FileNode("Implementation", "a.cpp"));
+        calls.clear();
+        PickFolderWhenShown(c.folder);
+        velkast::testing::DialogResponder responder(L"", IDYES);
+        Command(main.mnuPopup1Change);
+        ASSERT_EQ(responder.Boxes().size(), 1u);
+        EXPECT_EQ(responder.Boxes()[0].text, oldPath + L"\r\nDo you want to change the PATH of this file?");
+        const com::Variant file = CallMember(Tree(), L"GetSelectedFile");
+        EXPECT_EQ(_wcsicmp(TextOf(GetMember(ObjectOf(file), L"RelativeFilename")).c_str(), c.stored.c_str()), 0)
+            << TextOf(GetMember(ObjectOf(file), L"RelativeFilename"));
+        ASSERT_EQ(EventIds(), (std::vector<long>{17, 16}));
+        EXPECT_EQ(Events()[0].texts[0], oldPath);
+        EXPECT_EQ(_wcsicmp(Events()[1].texts[0].c_str(), c.stored.c_str()), 0) << Events()[1].texts[0];
+        EXPECT_EQ(Events()[1].texts[1], L"1");
+        oldPath = TextOf(GetMember(ObjectOf(file), L"FileName"));
+    }
 }
 
 TEST_F(WorkspaceWindow, OtherFileGoesToTheAddInFirst)
