@@ -9,6 +9,7 @@
 #include "clsEnumActiveX.h"
 #include "frmDraw.h"
 #include "frmMain.h"
+#include "frmObjectExplorer.h"
 #include "frmOutput.h"
 #include "frmPropertiesEx.h"
 #include "frmProjectEx.h"
@@ -203,6 +204,7 @@ void UnloadVelkast()
         windows.codeToolbox.reset();
         UnloadAndRelease(windows.output);
         UnloadAndRelease(windows.draw);
+        ReleaseObjectExplorer();
     });
     // The main window is unloading already; it goes when the program ends.
     proc.Step(5, [] {

@@ -1,11 +1,12 @@
-// Code assistance and help for code windows: the member list, parameter
-// tips and help topics. So far the assistance members do nothing (the code
-// windows already call them where the assistance will act), and the IDE's
-// own help has no map of topics yet, so no topic is found to show.
+// Code assistance and help: the member list, parameter tips and help topics
+// of code windows, the help files of the add-ins, and the IDE's own help. So
+// far the assistance members do nothing (the code windows already call them
+// where the assistance will act), and the IDE's own help has no map of
+// topics yet, so no topic of it is found to show. Help files are handed to
+// the system's help viewer through the shell's hand-off.
 #pragma once
 
 #include "Form.h"
-#include "Hourglass.h"
 
 #include <string>
 
@@ -25,31 +26,20 @@ public:
     void PresentHelp(forms::Form* f) { (void)f; }
     // The IDE help topic of the window's help context number (0 without a
     // window; the IDE's windows carry none yet).
-    void CallHelp(forms::Form* f, const std::wstring& sContent)
-    {
-        (void)f;
-        CallHelpByID(0, sContent);
-    }
+    void CallHelp(forms::Form* f, const std::wstring& sContent);
     // Looks the topic of the id and content up in the IDE's help, under the
     // hourglass, and presents it when one is found.
-    void CallHelpByID(long nContent, const std::wstring& sContent)
-    {
-        (void)nContent;
-        (void)sContent;
-        const forms::Hourglass busy;
-    }
-    // A compiled HTML help or WinHelp file at a topic.
-    void PresentTopic(const std::wstring& sHelpFile, long dwTopicID) { (void)sHelpFile; (void)dwTopicID; }
-    // A help file's index at a word, and its full-text search.
-    void IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWord) { (void)sHelpFile; (void)sWord; }
+    void CallHelpByID(long nID, const std::wstring& sContent);
+    // A compiled HTML help or WinHelp file at a topic (0: its contents).
+    void PresentTopic(const std::wstring& sHelpFile, long dwTopicID);
+    // A help file's keyword index at sWords, or the index itself for "".
+    void IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWords);
+    // A help file's full-text search; it comes with the code assistance,
+    // until then nothing is shown.
     void SearchForWords(const std::wstring& sHelpFile) { (void)sHelpFile; }
 };
 
-// The IDE's one code-assistance object.
-inline clsIHelp& IHelp()
-{
-    static clsIHelp help;
-    return help;
-}
+// The IDE's one code-assistance and help object.
+clsIHelp& IHelp();
 
 }

@@ -250,6 +250,8 @@ std::vector<MenuLayout> frmMain::Menus()
         {&im_class_addv, L"im_class_addv", L"Add &variable", L"im_classmenu"},
         {&im_class_sep, L"im_class_sep", L"-", L"im_classmenu"},
         {&im_class_goto, L"im_class_goto", L"", L"im_classmenu"},
+        {&mnuObjView, L"mnuObjView", L"ObjViewMenu"},
+        {&mnuObjViewItem, L"mnuObjViewItem", L"Item 1", L"mnuObjView"},
     };
 }
 
@@ -274,7 +276,7 @@ void frmMain::SetDesignStates()
         mnuWindowEl(index).SetVisible(false);
     }
     for (Menu* hidden : {&mnuFileBar6, &mnuUserProject(0), &mnuUserProjectSep, &mnuToolsSep,
-                         &mnuTools(0), &mnuWindowSep, &mnuFormPopup, &mnuDocPopup, &mnuPopup1, &im_classmenu})
+                         &mnuTools(0), &mnuWindowSep, &mnuFormPopup, &mnuDocPopup, &mnuPopup1, &im_classmenu, &mnuObjView})
         hidden->SetVisible(false);
     for (Menu* disabled : {&mnuFilePageSetup, &mnuFilePrintPreview, &mnuFilePrint, &mnuEditZoom})
         disabled->SetEnabled(false);

@@ -76,6 +76,9 @@ public:
         mnuPopup1Properties;
     Menu im_classmenu, im_class_addf, im_class_addv, im_class_sep;
     MenuArray im_class_goto;
+    // The object viewer's pop-up menu, which the viewer fills and opens.
+    Menu mnuObjView;
+    MenuArray mnuObjViewItem;
     Menu mnuHelp, mnuHelpContents, mnuHelpVelkast, mnuHelpSearch, mnuHelpBar1, mnuHelpTips, mnuHelpWeb,
         mnuHelpWhatsNew, mnuHelpAbout;
 
@@ -115,6 +118,10 @@ public:
     void mnuProject_Click();
     // Tools > Add-In Manager: the dialog, modeless over the disabled window.
     void mnuToolAddinManager_Click();
+    // Tools > Object Viewer (F6), and an element of the viewer's pop-up
+    // menu: both make the one object viewer when there is none yet.
+    void mnuToolObjectViewer_Click();
+    void mnuObjViewItem_Click(int Index);
 
     // View and Help: the menu's ticks for the tool windows, the workspace
     // (Ctrl+R) and output (Ctrl+B) windows and the bars shown or hidden, the
@@ -127,6 +134,12 @@ public:
     static void mnuViewRefresh_Click();
     void mnuViewToolbar_Click();
     void mnuViewStatusBar_Click();
+    // Help > Contents (F1) goes to the active document window, else to the
+    // help file selected in the workspace window; Velkast Help (Shift+F1)
+    // is the IDE's own help; Search (Ctrl+F1) the selected help file's index.
+    void mnuHelpContents_Click();
+    static void mnuHelpVelkast_Click();
+    static void mnuHelpSearch_Click();
     void mnuHelpTips_Click();
     void mnuHelpWeb_Click();
     void mnuHelpWhatsNew_Click();

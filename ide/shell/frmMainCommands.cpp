@@ -106,6 +106,7 @@ void frmMain::LoadMenuArrays()
     im_class_goto.Load(1);
     for (int index = 0; index <= 1; ++index)
         im_class_goto(index).Click = [this, index] { im_class_goto_Click(index); };
+    mnuObjViewItem(0).Click = [this] { mnuObjViewItem_Click(0); };
 }
 
 void frmMain::ExecMenu(const std::wstring& MenuName)

@@ -1,6 +1,7 @@
-// The main window's View and Help commands: the bars and tool windows, the
-// tips, the about box, the product's web address and the release notes.
-// None of them keeps anything in the settings.
+// The main window's View, Help and object-viewer commands: the bars and tool
+// windows, the help files, the tips, the about box, the product's web
+// address, the release notes and the one object viewer. None of them keeps
+// anything in the settings.
 #include "frmMain.h"
 
 #include "Application.h"
@@ -10,6 +11,8 @@
 #include "ProjectModel.h"
 #include "ShellHandOff.h"
 #include "clsDocuments.h"
+#include "clsIHelp.h"
+#include "frmObjectExplorer.h"
 #include "frmOutput.h"
 #include "frmProjectEx.h"
 #include "frmAbout.h"
@@ -38,6 +41,10 @@ void frmMain::BindViewHelpCommands()
     mnuViewRefresh.Click = [] { mnuViewRefresh_Click(); };
     mnuViewToolbar.Click = [this] { mnuViewToolbar_Click(); };
     mnuViewStatusBar.Click = [this] { mnuViewStatusBar_Click(); };
+    mnuToolObjectViewer.Click = [this] { mnuToolObjectViewer_Click(); };
+    mnuHelpContents.Click = [this] { mnuHelpContents_Click(); };
+    mnuHelpVelkast.Click = [] { mnuHelpVelkast_Click(); };
+    mnuHelpSearch.Click = [] { mnuHelpSearch_Click(); };
     mnuHelpTips.Click = [this] { mnuHelpTips_Click(); };
     mnuHelpWeb.Click = [this] { mnuHelpWeb_Click(); };
     mnuHelpWhatsNew.Click = [this] { mnuHelpWhatsNew_Click(); };
@@ -99,6 +106,38 @@ void frmMain::mnuViewStatusBar_Click()
     sbStatusBar.SetVisible(show);
     mnuViewStatusBar.SetChecked(show);
     ArrangeDockSites();
+}
+
+void frmMain::mnuToolObjectViewer_Click()
+{
+    frmObjectExplorer& viewer = ObjectExplorer();
+    viewer.Show();
+    viewer.BaseClass.ShowWindow(true);
+}
+
+void frmMain::mnuObjViewItem_Click(int Index)
+{
+    const Menu& element = mnuObjViewItem(Index);
+    ObjectExplorer().ClickOnMenu(static_cast<short>(Index), element.Caption(), com::Variant(element.Tag));
+}
+
+void frmMain::mnuHelpContents_Click()
+{
+    if (GetActiveForm())
+        ExecMenu(L"mnuHelp");
+    else if (frmProjectEx* workspace = frmProjectEx::Instance())
+        workspace->PresentHelpContext();
+}
+
+void frmMain::mnuHelpVelkast_Click()
+{
+    IHelp().CallHelpByID(0, L"");
+}
+
+void frmMain::mnuHelpSearch_Click()
+{
+    if (frmProjectEx* workspace = frmProjectEx::Instance())
+        workspace->PresentIndexSearch();
 }
 
 void frmMain::mnuHelpTips_Click()

@@ -81,7 +81,9 @@ public:
     void SelectHelpTab();
     void SelectPropTab();
     bool HelpIsSelected();
-    // The help actions on the selected help-list entry.
+    // The help actions on the selected help-list entry: the contents, the
+    // keyword index and the search of its help file; nothing without a
+    // selection or a file.
     void PresentHelpContext();
     void PresentIndexSearch();
     void PresentSearch();

@@ -9,8 +9,10 @@
 
 namespace velkast::shell {
 
+// The window's outer size is given in twips (420 x 300 pixels at 15 twips a
+// pixel); its controls are placed in pixels.
 frmStart::frmStart()
-    : Form(L"frmStart", forms::FormDesign{L"Start Velkast", 0, 0, 420, 300, forms::vbFixedDialog, false, forms::vbPixels})
+    : Form(L"frmStart", forms::FormDesign{L"Start Velkast", 0, 0, 6300, 4500, forms::vbFixedDialog, false, forms::vbPixels})
 {
     pctContainer.SetBackColor(0xFFFFFF);
     Image1.SetBackColor(0xFFFFFF);
@@ -79,7 +81,8 @@ void frmStart::PaintLinks(HDC dc) const
     for (int link = 1; link <= kLinkCount; ++link) {
         const PixelRect area = LinkArea(link);
         RECT place{area.left + 4, area.top, area.right, area.bottom};
-        DrawTextW(dc, captions[link - 1], -1, &place, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        // A caption may run past its link area to the panel's edge.
+        DrawTextW(dc, captions[link - 1], -1, &place, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOCLIP);
     }
     if (!shpRect.visible)
         return;

@@ -382,10 +382,25 @@ LRESULT CALLBACK RecordStatusTexts(int code, WPARAM wParam, LPARAM lParam)
 
 }
 
-TEST_F(FileCommands, RefreshShowsItsStatusWhileTheProjectIsReparsed)
+TEST_F(FileCommands, RefreshShowsItsStatusAndReparsesAChangedFile)
 {
     const fs::path project = folder / "demo.vkp";
-    DispatchDriver(workspace.tView.Dispatch()).Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
+    DispatchDriver tree(workspace.tView.Dispatch());
+    tree.Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
+    Variant files;
+    ASSERT_TRUE(SUCCEEDED(tree.Get(L"files", files)));
+    ASSERT_EQ(files.Get().vt, VT_DISPATCH);
+    DispatchDriver model(files.Get().pdispVal);
+    ASSERT_TRUE(SUCCEEDED(model.Call(L"Add", {Variant(source.wstring()), Variant(1L)})));
+    const auto defines = [&model](const wchar_t* function) {
+        Variant found;
+        return SUCCEEDED(model.Call(L"FindFunction", {Variant(function), Variant(1L)}, &found)) &&
+               found.Get().vt == VT_DISPATCH && found.Get().pdispVal;
+    };
+    EXPECT_TRUE(defines(L"main"));
+    EXPECT_FALSE(defines(L"added"));
+    std::ofstream(source, std::ios::app) << "\nint added(void)\n{\n    return 1;\n}\n";
+
     statusTexts.clear();
     const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordStatusTexts, nullptr, GetCurrentThreadId());
     main.mnuViewRefresh.Click();
@@ -393,4 +408,6 @@ TEST_F(FileCommands, RefreshShowsItsStatusWhileTheProjectIsReparsed)
     ASSERT_FALSE(statusTexts.empty());
     EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), L"Rebuilding class view..."), statusTexts.end());
     EXPECT_EQ(statusTexts.back(), L"Ready");
+    EXPECT_TRUE(defines(L"added"));
+    EXPECT_TRUE(defines(L"main"));
 }

@@ -12,6 +12,14 @@ TEST(StartWindow, TheLinkUnderTheMouseIsLitAndTheGapHidesIt)
     start.Init(true);
     start.Show();
     EXPECT_EQ(start.Caption(), L"Start Velkast");
+    // The window holds its link panel and its button.
+    RECT client{}, button{};
+    GetClientRect(start.hWnd(), &client);
+    GetWindowRect(start.Command1.hWnd(), &button);
+    MapWindowPoints(nullptr, start.hWnd(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_GE(client.right, button.right);
+    EXPECT_GE(client.bottom, button.bottom);
+    EXPECT_GE(client.right, static_cast<LONG>(start.pctContainer.Left() + start.pctContainer.Width()));
     EXPECT_FALSE(start.lblExpl.Visible());
 
     start.pctContainer_MouseMove(0, 0, 40, 10);

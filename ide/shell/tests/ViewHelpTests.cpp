@@ -1,11 +1,20 @@
-// The main window's View and Help commands: the bars, the output window, the
-// web address and the release notes.
+// The main window's View, Help and Tools commands: the bars, the output
+// window, the web address, the release notes, the tips and the object viewer.
 #include "Application.h"
 #include "DialogResponder.h"
 #include "Settings.h"
 #include "ShellHandOff.h"
 #include "frmMain.h"
+#include "frmObjectExplorer.h"
 #include "frmOutput.h"
+#include "frmTip.h"
+#include "mdlCommonDialog.h"
+#include "Programs.h"
+#include "VariantText.h"
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -57,12 +66,16 @@ TEST_F(ViewHelp, BarsToggleAndAreNotKeptAcrossAStart)
         main.mnuViewStatusBar.Click();
         EXPECT_TRUE(main.sbStatusBar.Visible());
         EXPECT_TRUE(main.mnuViewStatusBar.Checked());
+        main.mnuViewStatusBar.Click();
         main.Unload();
     }
+    // Both bars were hidden as the window went: the next start shows them.
     frmMain next;
     next.Load();
     EXPECT_TRUE(next.tbToolBar.Visible());
     EXPECT_TRUE(next.mnuViewToolbar.Checked());
+    EXPECT_TRUE(next.sbStatusBar.Visible());
+    EXPECT_TRUE(next.mnuViewStatusBar.Checked());
     next.Unload();
 }
 
@@ -107,4 +120,87 @@ TEST_F(ViewHelp, CtrlBTogglesTheOutputWindowAndTheMenuTicksFollow)
     EXPECT_TRUE(output.Visible());
     output.Unload();
     main.Unload();
+}
+
+TEST_F(ViewHelp, F6KeepsOneObjectViewerAndItsMenuElementsReachIt)
+{
+    frmMain main;
+    main.Show();
+    EXPECT_EQ(ExistingObjectExplorer(), nullptr);
+    EXPECT_FALSE(main.mnuObjView.Visible());
+    EXPECT_EQ(main.mnuObjViewItem(0).Caption(), L"Item 1");
+
+    EXPECT_TRUE(main.ChooseShortcut(0, VK_F6));
+    frmObjectExplorer* viewer = ExistingObjectExplorer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->Visible());
+    EXPECT_EQ(viewer->Tag, L"viewer");
+    EXPECT_EQ(viewer->Caption(), L"Object viewer");
+    EXPECT_EQ(main.Children(), std::vector<Form*>{viewer});
+
+    viewer->SetWindowState(vbMinimized);
+    EXPECT_TRUE(main.ChooseShortcut(0, VK_F6));
+    EXPECT_EQ(ExistingObjectExplorer(), viewer);
+    EXPECT_EQ(main.Children(), std::vector<Form*>{viewer});
+
+    main.mnuObjViewItem(0).Tag = L"2";
+    main.mnuObjViewItem(0).Click();
+    EXPECT_EQ(viewer->LastMenuChoice().index, 0);
+    EXPECT_EQ(viewer->LastMenuChoice().name, L"Item 1");
+    EXPECT_EQ(velkast::testing::TextOf(viewer->LastMenuChoice().tag.Get()), L"2");
+
+    ReleaseObjectExplorer();
+    EXPECT_EQ(ExistingObjectExplorer(), nullptr);
+    EXPECT_TRUE(main.Children().empty());
+    // A pop-up element chosen with no viewer makes one, not yet shown.
+    main.mnuObjViewItem_Click(0);
+    ASSERT_NE(ExistingObjectExplorer(), nullptr);
+    EXPECT_EQ(ExistingObjectExplorer()->LastMenuChoice().name, L"Item 1");
+    ReleaseObjectExplorer();
+    main.Unload();
+}
+
+TEST_F(ViewHelp, HelpTipsShowsTheTipThatWasCurrent)
+{
+    const std::wstring tips = velkast::testing::MakeTemporaryFolder(L"help tips") + L"\\TIPOFDAY.TXT";
+    std::ofstream(tips.c_str(), std::ios::binary) << "first\r\nsecond\r\nthird\r\n";
+    frmMain main;
+    main.Show();
+    frmTip tip;
+    tip.Load();
+    SetTipForm(&tip);
+    tip.Random = [] { return 0.5; };
+    ASSERT_TRUE(tip.LoadTips(tips));
+    tip.cmdNextTip.Click();
+    const std::wstring current = tip.lblTipText.Caption();
+    EXPECT_EQ(current, L"third");
+
+    // The modal tip window is read and closed by its close box once it shows.
+    std::atomic<bool> shown{false};
+    std::wstring shownText;
+    std::thread closer([&] {
+        for (int attempt = 0; attempt < 600 && !shown; ++attempt) {
+            const HWND window = FindWindowW(nullptr, L"Tip of the Day");
+            if (window && IsWindowVisible(window)) {
+                wchar_t text[256] = {};
+                GetWindowTextW(tip.lblTipText.hWnd(), text, 256);
+                shownText = text;
+                shown = true;
+                PostMessageW(window, WM_CLOSE, 0, 0);
+            } else {
+                Sleep(100);
+            }
+        }
+    });
+    main.mnuHelpTips.Click();
+    closer.join();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(shownText, current);
+    EXPECT_FALSE(tip.Visible());
+    EXPECT_TRUE(tip.Loaded());
+    EXPECT_EQ(tip.lblTipText.Caption(), current);
+    SetTipForm(nullptr);
+    tip.Unload();
+    main.Unload();
+    DeleteSetting(App().EXEName, L"Options");
 }
