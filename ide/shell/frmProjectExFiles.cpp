@@ -55,6 +55,21 @@ std::optional<long> FunctionLine(IDispatch* cls, const std::wstring& name)
     return std::nullopt;
 }
 
+struct SelectedFile {
+    com::ComPtr<IDispatch> file;  // null when the files view has none selected
+    std::wstring path;
+};
+
+// The file selected in the files view and its full path, as steps 1 and 2.
+SelectedFile SelectedFileOf(errors::Procedure& proc, IDispatch* tree)
+{
+    SelectedFile selected;
+    proc.Step(1, [&] { selected.file = ObjectRef(CallMember(tree, L"GetSelectedFile")); });
+    if (selected.file)
+        proc.Step(2, [&] { selected.path = TextOf(GetMember(selected.file.Get(), L"FileName")); });
+    return selected;
+}
+
 void ClassFileNotFound(const std::wstring& className)
 {
     forms::MsgBox(L"Can not find file where class '" + className + L"' is defined!\r\n" + kRefreshAdvice,
@@ -67,12 +82,10 @@ void frmProjectEx::RemoveSelectedFile()
 {
     errors::Procedure proc(kModule, L"RemoveSelectedFile");
     IDispatch* tree = tView.Dispatch();
-    com::ComPtr<IDispatch> selected;
-    proc.Step(1, [&] { selected = ObjectRef(CallMember(tree, L"GetSelectedFile")); });
-    if (!selected)
+    const SelectedFile selected = SelectedFileOf(proc, tree);
+    if (!selected.file)
         return;
-    std::wstring path;
-    proc.Step(2, [&] { path = TextOf(GetMember(selected.Get(), L"FileName")); });
+    const std::wstring& path = selected.path;
     if (forms::MsgBox(L"Remove file " + path + L" ?", forms::vbYesNo, kProductName) != forms::vbYes)
         return;
     proc.Step(3, [&] { CallMember(ObjectRef(GetMember(tree, L"files")).Get(), L"Remove", {com::Variant(path)}); });
@@ -88,12 +101,10 @@ void frmProjectEx::ChangeSelectedFile()
 {
     errors::Procedure proc(kModule, L"ChangeSelectedFile");
     IDispatch* tree = tView.Dispatch();
-    com::ComPtr<IDispatch> selected;
-    proc.Step(1, [&] { selected = ObjectRef(CallMember(tree, L"GetSelectedFile")); });
-    if (!selected)
+    const SelectedFile selected = SelectedFileOf(proc, tree);
+    if (!selected.file)
         return;
-    std::wstring path;
-    proc.Step(2, [&] { path = TextOf(GetMember(selected.Get(), L"FileName")); });
+    const std::wstring& path = selected.path;
     if (forms::MsgBox(path + L"\r\nDo you want to change the PATH of this file?", forms::vbYesNo) != forms::vbYes)
         return;
     const std::string oldPath = com::AnsiFromWide(path);
@@ -104,12 +115,12 @@ void frmProjectEx::ChangeSelectedFile()
     proc.Step(3, [&] {
         stored = com::WideFromAnsi(StoredNameForMove(com::AnsiFromWide(folder),
                                                      com::AnsiFromWide(TextOf(GetMember(tree, L"FileName"))), oldPath));
-        PutMember(selected.Get(), L"FileName", com::Variant(stored));
+        PutMember(selected.file.Get(), L"FileName", com::Variant(stored));
     });
     proc.Step(4, [&] {
         DispatchAddInEvent(kFileRemoved, com::Variant(path));
         DispatchAddInEvent(kFileAdded, com::Variant(stored),
-                           com::Variant(static_cast<short>(LongOf(GetMember(selected.Get(), L"FileType")))));
+                           com::Variant(static_cast<short>(LongOf(GetMember(selected.file.Get(), L"FileType")))));
     });
 }
 

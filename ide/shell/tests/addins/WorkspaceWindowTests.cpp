@@ -42,11 +42,11 @@ void WriteText(const fs::path& file, const std::wstring& text)
     std::ofstream(file, std::ios::binary) << com::AnsiFromWide(text);
 }
 
-// Lets messages run until the condition holds, for at most ten seconds.
+// Lets messages run until the condition holds, for at most the bound.
 template <class Condition>
-bool PumpUntil(Condition condition)
+bool PumpUntil(Condition condition, std::chrono::milliseconds bound = std::chrono::seconds(10))
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + bound;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
@@ -250,6 +250,28 @@ TEST_F(WorkspaceWindow, ClassMenuListsTheFilesOfTheSelectedClassOrMember)
     Key(classView, VK_INSERT);
     EXPECT_EQ(popups.back(), L"im_classmenu");
     EXPECT_EQ(popups.size(), 5u);
+
+    // The tree's tooltip shows in the classes view only.
+    workspace.tView_ToolTipChanged(L"void Run()");
+    EXPECT_EQ(workspace.tView.ToolTipText(), L"void Run()");
+    ShowFilesPage();
+    workspace.tView_ToolTipChanged(L"void Run()");
+    EXPECT_EQ(workspace.tView.ToolTipText(), L"");
+}
+
+TEST_F(WorkspaceWindow, EditMenuOpenedInTheWorkspaceDisablesItsEditingItems)
+{
+    Start();
+    ASSERT_NE(documents::Documents().GetDoc(source.wstring(), true), nullptr);
+    main.mnuEdit.Click();
+    ASSERT_TRUE(main.mnuEditSelectAll.Enabled()) << "the code window's items";
+    SetFocus(classView);
+    main.mnuEdit.Click();
+    for (forms::Menu* item : {&main.mnuEditCut, &main.mnuEditCopy, &main.mnuEditPaste, &main.mnuEditFind,
+                              &main.mnuEditFindNext, &main.mnuEditReplace, &main.mnuEditGoto, &main.mnuEditSelectAll,
+                              &main.mnuEditDelete, &main.mnuEditZoom, &main.mnuEditDuplicate})
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+    EXPECT_TRUE(main.mnuBookmarks.Enabled()) << "not an item of the workspace";
 }
 
 TEST_F(WorkspaceWindow, DoubleClickAndEnterOpenTheRightFileAndLine)
@@ -372,14 +394,24 @@ TEST_F(WorkspaceWindow, ChangeFilePathStoresTheFolderRelativeToTheProject)
     std::wstring oldPath = source.wstring();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
-        tree::SelectNode(fileView, FileNode("Implementation", "a.cpp"));
+        // The project keeps the move once saved; loaded again, the tree's
+        // node names the file as the project stores it.
+        CallMember(Tree(), L"Save");
+        workspace.CloseProject();
+        ASSERT_TRUE(workspace.LoadProject(project.wstring()));
+        PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        ShowFilesPage();
+        HTREEITEM sources = tree::ChildNamed(fileView, tree::FirstRootNode(fileView), "Implementation");
+        tree::ExpandByUser(fileView, sources);
+        ASSERT_EQ(tree::ChildNodes(fileView, sources).size(), 1u);
+        tree::SelectNode(fileView, tree::ChildNodes(fileView, sources)[0]);
         calls.clear();
         PickFolderWhenShown(c.folder);
         velkast::testing::DialogResponder responder(L"", IDYES);
         Command(main.mnuPopup1Change);
         ASSERT_EQ(responder.Boxes().size(), 1u);
         EXPECT_EQ(responder.Boxes()[0].text, oldPath + L"\r\nDo you want to change the PATH of this file?");
-        const com::Variant file = CallMember(Tree(), L"GetSelectedFile");
+        const com::Variant file = GetMember(ObjectOf(GetMember(Tree(), L"files")), L"item", {Variant(2L)});
         EXPECT_EQ(_wcsicmp(TextOf(GetMember(ObjectOf(file), L"RelativeFilename")).c_str(), c.stored.c_str()), 0)
             << TextOf(GetMember(ObjectOf(file), L"RelativeFilename"));
         ASSERT_EQ(EventIds(), (std::vector<long>{17, 16}));
@@ -563,6 +595,20 @@ TEST_F(WorkspaceWindow, ContextCommandsSaveTouchPresentAndGoto)
         Command(main.mnuPopup1_Content);
         EXPECT_EQ(present(), expected);
         EXPECT_GT(LastWriteYear(project), 2001) << "saved each time";
+    }
+
+    // The shell's properties sheet of the file, shown (and cancelled) five
+    // times, leaves no process handle behind.
+    {
+        velkast::testing::DialogResponder responder(L"");
+        DWORD before = 0, after = 0;
+        GetProcessHandleCount(GetCurrentProcess(), &before);
+        for (int i = 0; i < 5; ++i)
+            Command(main.mnuPopup1Properties);
+        forms::DoEvents();
+        GetProcessHandleCount(GetCurrentProcess(), &after);
+        EXPECT_LT(after, before + 5);
+        EXPECT_TRUE(responder.Boxes().empty());
     }
 
     // Add function and Add variable send the selected class.
