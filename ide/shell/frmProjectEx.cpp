@@ -163,8 +163,6 @@ void frmProjectEx::Form_Load()
     // No control box: the caption bar's close button hides the window.
     SetWindowLongPtrW(hWnd(), GWL_STYLE, GetWindowLongPtrW(hWnd(), GWL_STYLE) & ~WS_SYSMENU);
     pv_menu_toolbox.SetVisible(false);
-    // The tab strip lies under the pages it selects.
-    SetWindowPos(tTab.hWnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     tTab.AddTab(L"Classes", L"Classes", 1).Tag = L"All classes in the project";
     tTab.AddTab(L"Files", L"Files", 2).Tag = L"All files in the project";
     tTab.AddTab(L"Toolbox", L"Toolbox", 3).Tag = L"Toolbox with controls";
@@ -182,6 +180,8 @@ void frmProjectEx::Form_Load()
     MouseOverHelpButton(-1);
     liHelp.SetView(forms::lvwList);
     tView.Create(L"CodeScan.TreeView", hWnd());
+    // The tab strip lies under the pages it selects, the tree made last too.
+    SetWindowPos(tTab.hWnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (IDispatch* tree = tView.Dispatch()) {
         com::DispatchDriver driver(tree);
         for (const wchar_t* flag : {L"AsyncLoad", L"CreateBackup", L"AutoToolTip"})
