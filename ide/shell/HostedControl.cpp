@@ -3,6 +3,8 @@
 
 #include "RuntimeError.h"
 
+#include <commctrl.h>
+
 namespace velkast::shell {
 
 namespace {
@@ -62,8 +64,45 @@ void HostedControl::Move(const RECT& place)
         site_->Move(place);
 }
 
+void HostedControl::SetVisible(bool visible)
+{
+    if (HWND window = Window())
+        ShowWindow(window, visible ? SW_SHOW : SW_HIDE);
+}
+
+bool HostedControl::Visible() const
+{
+    HWND window = Window();
+    return window && (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE);
+}
+
+void HostedControl::SetToolTipText(const std::wstring& text)
+{
+    toolTipText_ = text;
+    HWND window = Window();
+    if (!window)
+        return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(window);
+    tool.uId = reinterpret_cast<UINT_PTR>(window);
+    if (!toolTip_) {
+        toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, tool.hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    tool.lpszText = const_cast<wchar_t*>(toolTipText_.c_str());
+    SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(toolTip_, TTM_ACTIVATE, !toolTipText_.empty(), 0);
+}
+
 void HostedControl::Close()
 {
+    if (toolTip_)
+        DestroyWindow(toolTip_);
+    toolTip_ = nullptr;
     if (site_)
         site_->Close();
     site_ = {};

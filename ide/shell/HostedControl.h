@@ -36,9 +36,17 @@ public:
     IDispatch* Dispatch() const { return site_ ? site_->Dispatch() : nullptr; }
     // The control's own window, or null.
     HWND Window() const { return site_ ? site_->ControlWindow() : nullptr; }
+    // Shows or hides the control's window.
+    void SetVisible(bool visible);
+    bool Visible() const;
+    // The tooltip the container shows over the control; "" shows none.
+    const std::wstring& ToolTipText() const { return toolTipText_; }
+    void SetToolTipText(const std::wstring& text);
 
 private:
     com::ComPtr<activex::ControlSite> site_;
+    std::wstring toolTipText_;
+    HWND toolTip_ = nullptr;
 };
 
 }

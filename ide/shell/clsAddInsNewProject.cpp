@@ -259,10 +259,14 @@ void clsAddIns::OpenFirstForm()
             if (LongOf(GetMember(ObjectOf(file), L"FileType")) != kFormFile)
                 continue;
             const std::wstring name = TextOf(GetMember(ObjectOf(file), L"FileName"));
-            if (documents::frmDocForm* designer = documents::FormWindows().GetForm(name))
-                designer->ShowForm();
-            else
+            documents::frmDocForm* designer = documents::FormWindows().GetForm(name);
+            if (!designer) {
                 forms::MsgBox(L"Unable to open form file " + name, forms::vbCritical);
+                return;
+            }
+            designer->ShowForm();
+            if (frmProjectEx* workspace = frmProjectEx::Instance())
+                workspace->SelectToolboxTab();
             return;
         }
     });

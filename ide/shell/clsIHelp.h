@@ -34,6 +34,9 @@ public:
     void PresentTopic(const std::wstring& sHelpFile, long dwTopicID);
     // A help file's keyword index at sWords, or the index itself for "".
     void IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWords);
+    // A help file's full-text search; it comes with the code assistance,
+    // until then nothing is shown.
+    void SearchForWords(const std::wstring& sHelpFile) { (void)sHelpFile; }
 };
 
 // The IDE's one code-assistance and help object.

@@ -8,6 +8,12 @@
 
 #include <string>
 
+namespace velkast::forms {
+class ImageList;
+class PictureBox;
+class Toolbar;
+}
+
 namespace velkast::shell {
 
 class clsToolbox {
@@ -19,6 +25,25 @@ public:
 
     // The IDE's one palette while it exists, or null.
     static clsToolbox* Instance();
+
+    // Binds the palette to the workspace window's box, picture, image list
+    // and toolbar. The palette is drawn there once it has its buttons; so
+    // far the controls are only kept.
+    void Init(forms::PictureBox& box, forms::PictureBox& picture, forms::ImageList& images, forms::Toolbar& toolbar)
+    {
+        box_ = &box;
+        picture_ = &picture;
+        images_ = &images;
+        toolbar_ = &toolbar;
+    }
+    forms::Toolbar* BoundToolbar() const { return toolbar_; }
+    // The dialog of the installed ActiveX controls for the palette; it comes
+    // with the palette's own buttons, until then nothing is shown.
+    void PresentControlDialog(const std::wstring& addControlClass, const std::wstring& TooltipText)
+    {
+        (void)addControlClass;
+        (void)TooltipText;
+    }
 
     void SetVisible(bool visible) { visible_ = visible; }
     bool Visible() const { return visible_; }
@@ -40,6 +65,10 @@ public:
     std::wstring GetCLSID() const;
 
 private:
+    forms::PictureBox* box_ = nullptr;
+    forms::PictureBox* picture_ = nullptr;
+    forms::ImageList* images_ = nullptr;
+    forms::Toolbar* toolbar_ = nullptr;
     long pressed_ = 1;
     bool visible_ = false;
 };

@@ -57,6 +57,7 @@ frmMain::frmMain()
     BindFileCommands();
     BindAddInCommands();
     BindViewHelpCommands();
+    BindWorkspaceMenuCommands();
     LoadMenuImages();
     AddToolbarButtons();
 }
@@ -230,6 +231,25 @@ std::vector<MenuLayout> frmMain::Menus()
         {&mnuDocPopupReplace, L"mnuDocPopupReplace", L"&Replace", L"mnuDocPopup"},
         {&mnuDocPopupBar2, L"mnuDocPopupBar2", L"-", L"mnuDocPopup"},
         {&mnuDocPopupGoto, L"mnuDocPopupGoto", L"&Goto", L"mnuDocPopup"},
+        {&mnuPopup1, L"mnuPopup1", L"ProjectPopupMenu"},
+        {&mnuPopup1Save, L"mnuPopup1Save", L"&Save", L"mnuPopup1"},
+        {&mnuPopup1Touch, L"mnuPopup1Touch", L"&Touch file", L"mnuPopup1"},
+        {&mnuPopup1Add, L"mnuPopup1Add", L"&Add file", L"mnuPopup1"},
+        {&mnuPopup1AddImpl, L"mnuPopup1AddImpl", L"&Implementation", L"mnuPopup1Add"},
+        {&mnuPopup1AddDef, L"mnuPopup1AddDef", L"&Definition", L"mnuPopup1Add"},
+        {&mnuPopup1AddForm, L"mnuPopup1AddForm", L"&Form", L"mnuPopup1Add"},
+        {&mnuPopup1AddOther, L"mnuPopup1AddOther", L"&Other", L"mnuPopup1Add"},
+        {&mnuSepPopup1_Content, L"mnuSepPopup1_Content", L"-", L"mnuPopup1"},
+        {&mnuPopup1_Content, L"mnuPopup1_Content", L"&Present in Class View", L"mnuPopup1"},
+        {&mnuPopup1Sep, L"mnuPopup1Sep", L"-", L"mnuPopup1"},
+        {&mnuPopup1Remove, L"mnuPopup1Remove", L"&Remove file", L"mnuPopup1"},
+        {&mnuPopup1Change, L"mnuPopup1Change", L"&Change file path", L"mnuPopup1"},
+        {&mnuPopup1Properties, L"mnuPopup1Properties", L"&Properties", L"mnuPopup1"},
+        {&im_classmenu, L"im_classmenu", L"&ClassMenu"},
+        {&im_class_addf, L"im_class_addf", L"Add &function", L"im_classmenu"},
+        {&im_class_addv, L"im_class_addv", L"Add &variable", L"im_classmenu"},
+        {&im_class_sep, L"im_class_sep", L"-", L"im_classmenu"},
+        {&im_class_goto, L"im_class_goto", L"", L"im_classmenu"},
         {&mnuObjView, L"mnuObjView", L"ObjViewMenu"},
         {&mnuObjViewItem, L"mnuObjViewItem", L"Item 1", L"mnuObjView"},
     };
@@ -256,11 +276,12 @@ void frmMain::SetDesignStates()
         mnuWindowEl(index).SetVisible(false);
     }
     for (Menu* hidden : {&mnuFileBar6, &mnuUserProject(0), &mnuUserProjectSep, &mnuToolsSep,
-                         &mnuTools(0), &mnuWindowSep, &mnuFormPopup, &mnuDocPopup, &mnuObjView})
+                         &mnuTools(0), &mnuWindowSep, &mnuFormPopup, &mnuDocPopup, &mnuPopup1, &im_classmenu, &mnuObjView})
         hidden->SetVisible(false);
     for (Menu* disabled : {&mnuFilePageSetup, &mnuFilePrintPreview, &mnuFilePrint, &mnuEditZoom})
         disabled->SetEnabled(false);
-    for (Menu* ticked : {&mnuViewToolbar, &mnuViewStatusBar, &mnuViewProjectExplorer, &mnuWindowEl(0)})
+    for (Menu* ticked : {&mnuViewToolbar, &mnuViewStatusBar, &mnuViewProjectExplorer, &mnuWindowEl(0),
+                         &mnuPopup1_Content})
         ticked->SetChecked(true);
 }
 

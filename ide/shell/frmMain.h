@@ -69,6 +69,14 @@ public:
         mnuFormPopupDelete, mnuFormPopupBar2, mnuFormPopupProperties, mnuFormPopupObjectProps;
     Menu mnuDocPopup, mnuDocPopupCut, mnuDocPopupCopy, mnuDocPopupPaste, mnuDocPopupBar1, mnuDocPopupFind,
         mnuDocPopupFindNext, mnuDocPopupReplace, mnuDocPopupBar2, mnuDocPopupGoto;
+    // The workspace window's context menus, hidden from the bar: the files
+    // view's and the classes view's, whose two goto entries the workspace
+    // window fills before it pops the menu up.
+    Menu mnuPopup1, mnuPopup1Save, mnuPopup1Touch, mnuPopup1Add, mnuPopup1AddImpl, mnuPopup1AddDef, mnuPopup1AddForm,
+        mnuPopup1AddOther, mnuSepPopup1_Content, mnuPopup1_Content, mnuPopup1Sep, mnuPopup1Remove, mnuPopup1Change,
+        mnuPopup1Properties;
+    Menu im_classmenu, im_class_addf, im_class_addv, im_class_sep;
+    MenuArray im_class_goto;
     // The object viewer's pop-up menu, which the viewer fills and opens.
     Menu mnuObjView;
     MenuArray mnuObjViewItem;
@@ -180,6 +188,13 @@ private:
     void BindFileCommands();
     void BindAddInCommands();
     void BindViewHelpCommands();
+    void BindWorkspaceMenuCommands();
+    // The workspace context menus' commands on the tree's selection.
+    void mnuPopup1Save_Click();
+    void mnuPopup1Touch_Click();
+    void mnuPopup1_Content_Click();
+    void mnuPopup1Properties_Click();
+    void im_class_goto_Click(int Index);
     // Loads the add-ins with the document manager and the workspace
     // window's class tree (loading that window when it was only created).
     void ConnectAddIns();

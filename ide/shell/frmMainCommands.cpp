@@ -103,6 +103,9 @@ void frmMain::LoadMenuArrays()
         mnuWindowEl(index).Click = [index] { WhenClickOnWindowMenu(index); };
     }
     mnuWindowEl(0).Click = [] { WhenClickOnWindowMenu(0); };
+    im_class_goto.Load(1);
+    for (int index = 0; index <= 1; ++index)
+        im_class_goto(index).Click = [this, index] { im_class_goto_Click(index); };
     mnuObjViewItem(0).Click = [this] { mnuObjViewItem_Click(0); };
 }
 
@@ -225,6 +228,11 @@ void frmMain::mnuEdit_Click()
     }
     if (DocumentCommands* commands = DocumentOf(child))
         commands->UpdateEditMenu(*this);
+    // The workspace window is never the active child: it is active while it
+    // holds the focus.
+    frmProjectEx* workspace = frmProjectEx::Instance();
+    if (workspace && workspace->Loaded() && IsChild(workspace->hWnd(), GetFocus()))
+        workspace->UpdateEditMenu();
 }
 
 void frmMain::mnuFormat_Click()

@@ -4,6 +4,8 @@
 #include "Collection.h"
 #include "Control.h"
 
+#include <commctrl.h>
+
 #include <functional>
 #include <memory>
 
@@ -31,6 +33,9 @@ class TabStrip : public Control {
 public:
     std::function<void()> Click;
     ImageList* Images = nullptr;  // set before the form loads
+    // The strip asks its form for each tab's tooltip (TTN_GETDISPINFO, the
+    // tab's 0-based position as the id); set before the form loads.
+    bool ToolTips = false;
 
     Tab& AddTab(const std::wstring& key, const std::wstring& caption, long image = 0);
     Tab& Tabs(long index) { return *tabs_.Item(index); }
@@ -47,7 +52,7 @@ public:
 
 protected:
     const wchar_t* WindowClass() const override;
-    DWORD WindowStyle() const override { return WS_TABSTOP | WS_CLIPSIBLINGS; }
+    DWORD WindowStyle() const override { return WS_TABSTOP | WS_CLIPSIBLINGS | (ToolTips ? TCS_TOOLTIPS : 0); }
     void AfterCreate() override;
 
 private:

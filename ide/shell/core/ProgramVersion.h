@@ -8,6 +8,9 @@ namespace velkast::shell {
 
 constexpr int kMajorVersion = 3, kMinorVersion = 2, kRevision = 0;
 
+// The product's name, the title of the questions that name it.
+constexpr wchar_t kProductName[] = L"Velkast";
+
 // Major, minor as two digits and revision as four: "3.02.0000", as the
 // settings keep it.
 std::wstring VersionText();

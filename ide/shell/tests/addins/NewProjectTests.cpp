@@ -146,6 +146,7 @@ TEST_F(NewProject, TheChosenAddInMakesTheProjectInAFolderEmptiedOnYes)
     EXPECT_EQ(forms::GetSetting(L"VelkastAddInTests", L"Dirs", L"LastCreatedProject"), location.wstring());
     EXPECT_NE(documents::FormWindows().FindDocument((location / L"Main.form").wstring()), nullptr)
         << "the project's first form opens in its designer";
+    EXPECT_EQ(workspace.tTab.SelectedItem()->Key(), L"Toolbox") << "with the palette's page of the workspace";
 }
 
 TEST_F(NewProject, CancelOnANonEmptyFolderCreatesNothingAndLeavesTheProjectClosed)
