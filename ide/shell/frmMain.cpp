@@ -55,6 +55,7 @@ frmMain::frmMain()
     DesignDockSites();
     BindMenuCommands();
     BindFileCommands();
+    BindProjectCommands();
     BindAddInCommands();
     BindViewHelpCommands();
     LoadMenuImages();
@@ -306,6 +307,7 @@ void frmMain::MDIForm_Load()
     }
     RestorePosition();
     SetActiveForm(nullptr);
+    LoadRecentProjects();
     ManageSubclass(false);
     graphMenus_->Init(imgMenu);
     ConnectAddIns();
