@@ -12,6 +12,8 @@
 #include "DialogResponder.h"
 #include "Settings.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -45,6 +47,47 @@ std::vector<std::wstring> Texts(const std::vector<DialogResponder::Box>& boxes)
     for (const DialogResponder::Box& box : boxes)
         texts.push_back(box.text);
     return texts;
+}
+
+BOOL CALLBACK CollectTree(HWND window, LPARAM trees)
+{
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (std::wstring(className) == WC_TREEVIEWW)
+        reinterpret_cast<std::vector<HWND>*>(trees)->push_back(window);
+    return TRUE;
+}
+
+bool SelectNodeOf(HWND tree, const std::wstring& text)
+{
+    std::vector<HTREEITEM> pending{TreeView_GetRoot(tree)};
+    while (!pending.empty()) {
+        HTREEITEM item = pending.back();
+        pending.pop_back();
+        for (; item; item = TreeView_GetNextSibling(tree, item)) {
+            wchar_t caption[MAX_PATH] = {};
+            TVITEMW facts{};
+            facts.mask = TVIF_TEXT;
+            facts.hItem = item;
+            facts.pszText = caption;
+            facts.cchTextMax = MAX_PATH;
+            TreeView_GetItem(tree, &facts);
+            if (caption == text)
+                return TreeView_SelectItem(tree, item) != FALSE;
+            if (HTREEITEM child = TreeView_GetChild(tree, item))
+                pending.push_back(child);
+        }
+    }
+    return false;
+}
+
+// Selects the first node of the control's trees whose text is text, as a
+// click would; false when there is none.
+bool SelectTreeNode(HWND control, const std::wstring& text)
+{
+    std::vector<HWND> trees;
+    EnumChildWindows(control, CollectTree, reinterpret_cast<LPARAM>(&trees));
+    return std::any_of(trees.begin(), trees.end(), [&](HWND tree) { return SelectNodeOf(tree, text); });
 }
 
 class ProjectCommands : public AddInTest {
@@ -149,6 +192,24 @@ TEST_F(ProjectCommands, OpeningSends22Then168ShowsTheProjectAndPutsItFirstInBoth
     EXPECT_EQ(OpenProjectName(), first.wstring());
     EXPECT_EQ(main.mnuFileMRU(0).Tag, first.wstring());
     EXPECT_EQ(main.mnuFileMRU(1).Tag, second.wstring());
+}
+
+TEST_F(ProjectCommands, AShortNameOpensUnderItsLongNameAndAMissingOneIsRefused)
+{
+    const fs::path project = ClosedProject(L"A long project name", kLoggerId);
+    wchar_t shortName[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameW(project.c_str(), shortName, MAX_PATH), 0u);
+    const std::wstring given = (folder / fs::path(shortName).filename()).wstring();
+    ASSERT_NE(given.find(L'~'), std::wstring::npos);
+    ASSERT_TRUE(main.OpenProject(given));
+    EXPECT_EQ(Recent(1), project.wstring());
+    EXPECT_EQ(Events(L"Logger").back().event, 168);
+
+    const std::wstring missing = (folder / L"GONE~1.VKP").wstring();
+    DialogResponder responder(L"", IDOK);
+    EXPECT_FALSE(main.OpenProject(missing));
+    EXPECT_EQ(Texts(responder.Boxes()), (std::vector<std::wstring>{L"File '" + missing + L"' does not exist!"}));
+    EXPECT_EQ(OpenProjectName(), project.wstring()) << "nothing was closed";
 }
 
 TEST_F(ProjectCommands, AMissingBuilderAnsweredNoAndNoClosesTheProjectAndDropsItFromTheList)
@@ -268,6 +329,26 @@ TEST_F(ProjectCommands, Events128And129DecideTheNewItemsAndTheAddInStaysAfterClo
     main.mnuProjClass.Click();
     main.mnuProjForm.Click();
     EXPECT_EQ(EventIds(L"Logger"), (std::vector<long>{3, 2}));
+}
+
+TEST_F(ProjectCommands, ASelectedFileEnablesRemoveAndPresentTickedByItsPresentContent)
+{
+    const fs::path project = ClosedProject(L"demo", kLoggerId);
+    ASSERT_TRUE(main.OpenProject(project.wstring()));
+    std::ofstream(folder / L"a.cpp") << "int x;\n";
+    const Variant file =
+        CallMember(ObjectOf(GetMember(Tree(), L"files")), L"Add", {Variant((folder / L"a.cpp").wstring()), Variant(short{1})});
+    PutMember(Tree(), L"ViewStyle", Variant(1L));
+    forms::DoEvents();
+    ASSERT_TRUE(SelectTreeNode(workspace.tView.Window(), L"a.cpp"));
+    ASSERT_NE(ObjectOf(CallMember(Tree(), L"GetSelectedFile")), nullptr);
+    for (const bool present : {true, false}) {
+        PutMember(ObjectOf(file), L"PresentContent", Variant(present));
+        main.mnuProject.Click();
+        EXPECT_TRUE(main.mnuProjRemove.Enabled());
+        EXPECT_TRUE(main.mnuProjFilePresent.Enabled());
+        EXPECT_EQ(main.mnuProjFilePresent.Checked(), present);
+    }
 }
 
 TEST_F(ProjectCommands, WithoutABuilderTheNewItemsAreDisabledAndNoEventIsSent)
