@@ -18,7 +18,18 @@ void SettingsMRUStore::SaveSetting(const std::wstring& section, const std::wstri
     forms::SaveSetting(forms::App().Title, section, key, value);
 }
 
-SettingsMRUList::SettingsMRUList() : clsMRUList(store_, [] { return CurrentFolder(); })
+namespace {
+
+// The store keeps nothing itself, so every list shares one.
+SettingsMRUStore& SharedStore()
+{
+    static SettingsMRUStore store;
+    return store;
+}
+
+}
+
+SettingsMRUList::SettingsMRUList() : clsMRUList(SharedStore(), [] { return CurrentFolder(); })
 {
 }
 

@@ -17,9 +17,6 @@ public:
 class SettingsMRUList : public clsMRUList {
 public:
     SettingsMRUList();
-
-private:
-    SettingsMRUStore store_;
 };
 
 }
