@@ -16,15 +16,11 @@
 
 namespace velkast::shell {
 
-namespace {
-
 std::wstring CurrentFolder()
 {
     wchar_t folder[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, folder);
     return folder;
-}
-
 }
 
 std::wstring GetFullFileName(const std::wstring& FileName)

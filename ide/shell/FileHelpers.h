@@ -13,6 +13,8 @@ std::wstring GetFullFileName(const std::wstring& FileName);
 // True when the file carries the read-only attribute; false when it does
 // not or cannot be read.
 bool IsFileReadOnly(const std::wstring& FileName);
+// The process's current folder, which follows the open project's.
+std::wstring CurrentFolder();
 // Whether the name ends in ".vkp", in any letter case.
 bool IsProjectFileName(const std::wstring& FileName);
 // Creates every missing folder of strDirName; always true.

@@ -200,11 +200,13 @@ void clsAddIns::NewProjectBy(long tag, const std::wstring& location, const std::
     com::Variant answer;
     if (FAILED(com::DispatchDriver(maker).Invoke(L"OnEvent", DISPATCH_METHOD, byReference, &answer)))
         return;
-    if (TextOf(answer).empty())
+    const std::wstring project = TextOf(answer);
+    if (project.empty())
         return;
     errors::Procedure proc(L"clsAddIns", L"NewProject");
-    proc.Step(1, [] {
+    proc.Step(1, [&project] {
         if (auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance())) {
+            main->AddMRUFile(project);
             frmProjectEx* workspace = frmProjectEx::Instance();
             main->SetCaption(forms::App().Title + L" - " + (workspace ? workspace->ProjectName() : std::wstring()));
         }

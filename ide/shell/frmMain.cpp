@@ -55,6 +55,7 @@ frmMain::frmMain()
     DesignDockSites();
     BindMenuCommands();
     BindFileCommands();
+    BindProjectCommands();
     BindAddInCommands();
     BindViewHelpCommands();
     BindWorkspaceMenuCommands();
@@ -329,6 +330,7 @@ void frmMain::MDIForm_Load()
     }
     RestorePosition();
     SetActiveForm(nullptr);
+    LoadRecentProjects();
     ManageSubclass(false);
     graphMenus_->Init(imgMenu);
     ConnectAddIns();

@@ -8,6 +8,7 @@
 #include "frmFindInFiles.h"
 #include "frmOptions.h"
 #include "MSubclass.h"
+#include "SettingsMRUStore.h"
 
 #include "ImageList.h"
 #include "MDIForm.h"
@@ -98,9 +99,34 @@ public:
     // Gives the focus back to the active code window's editor.
     void setFocusToMDIChild();
 
-    // The one road by which a project file is opened: closes what is open and
-    // loads the project into the workspace window. True when it was opened.
+    // The one road by which a project file is opened: closes what is open,
+    // loads the project into the workspace window, makes its builder the
+    // current add-in and tells it (event 22). True when it was opened.
     bool OpenProject(const std::wstring& sFile);
+
+    // The recent projects of the File menu, newest first.
+    SettingsMRUList m_MRU;
+    // Puts a project at the top of the recent projects.
+    void AddMRUFile(const std::wstring& sFile);
+    // Opens the project that element Index of the recent projects names.
+    void mnuFileMRU_Click(int Index);
+
+    // The project commands of the File and Project menus; the Add file
+    // commands of the Project menu and of the workspace's pop-up menu are
+    // one and the same.
+    void mnuFileOpenProject_Click();
+    void mnuFileSaveProject_Click();
+    void mnuFileCloseProject_Click();
+    void mnuProjClass_Click();
+    void mnuProjForm_Click();
+    void mnuProjAddFileImplementation_Click();
+    void mnuProjAddFileDef_Click();
+    void mnuProjAddFileForm_Click();
+    void mnuProjAddFileOther_Click();
+    void mnuPopup1AddImpl_Click() { mnuProjAddFileImplementation_Click(); }
+    void mnuPopup1AddDef_Click() { mnuProjAddFileDef_Click(); }
+    void mnuPopup1AddForm_Click() { mnuProjAddFileForm_Click(); }
+    void mnuPopup1AddOther_Click() { mnuProjAddFileOther_Click(); }
 
     // File menu commands, also reached from the toolbar and the code windows.
     void mnuFileNew_Click();
@@ -183,7 +209,26 @@ private:
         HDROP pendingDrop_ = nullptr;
     };
 
+    // The recent projects' elements of the File menu and the separator below.
+    class RecentMenu : public MRUMenu {
+    public:
+        explicit RecentMenu(frmMain& main) : main_(main) {}
+        void ShowEntry(int n, const std::wstring& caption, const std::wstring& fullName) override;
+        void HideEntry(int n) override;
+        void ShowSeparator(bool visible) override;
+        void Refresh() override;
+
+    private:
+        frmMain& main_;
+    };
+
     void BindMenuCommands();
+    void BindProjectCommands();
+    // Binds the recent projects' elements and fills them from the settings.
+    void LoadRecentProjects();
+    // Adds existing files of that kind to the project (1 implementation,
+    // 2 definition, 3 form, 4 other).
+    void AddFilesToProject(int kind);
     void DesignDockSites();
     void BindFileCommands();
     void BindAddInCommands();
@@ -233,6 +278,7 @@ private:
     std::unique_ptr<frmAddIns> addInManager_;
     std::unique_ptr<frmOptions> options_;
     Hook hook_{*this};
+    RecentMenu recentMenu_{*this};
     bool firstActivation_ = false;
     bool busy_ = false;
 };

@@ -14,7 +14,6 @@ namespace velkast::shell {
 void frmMain::BindAddInCommands()
 {
     mnuFileNew.Click = [this] { mnuFileNew_Click(); };
-    mnuProject.Click = [this] { mnuProject_Click(); };
     mnuToolsMenu.Click = [this] { mnuToolsMenu_Click(); };
     mnuToolAddinManager.Click = [this] { mnuToolAddinManager_Click(); };
 }
@@ -49,11 +48,6 @@ void frmMain::mnuToolsMenu_Click()
 {
     if (AddIns().AddIn())
         shell::Menus().EnableMenu(mtTools);
-}
-
-void frmMain::mnuProject_Click()
-{
-    shell::Menus().EnableMenu(mtProject);
 }
 
 void frmMain::mnuToolAddinManager_Click()

@@ -23,13 +23,6 @@ namespace velkast::shell {
 
 namespace {
 
-std::wstring CurrentFolder()
-{
-    wchar_t folder[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, folder);
-    return folder;
-}
-
 // The shell's properties sheet of a file.
 void ShowFileProperties(HWND owner, const std::wstring& FileName)
 {

@@ -61,6 +61,10 @@ void frmMain::BindWorkspaceMenuCommands()
     mnuPopup1Save.Click = [this] { mnuPopup1Save_Click(); };
     mnuPopup1Touch.Click = [this] { mnuPopup1Touch_Click(); };
     mnuPopup1_Content.Click = [this] { mnuPopup1_Content_Click(); };
+    mnuPopup1AddImpl.Click = [this] { mnuPopup1AddImpl_Click(); };
+    mnuPopup1AddDef.Click = [this] { mnuPopup1AddDef_Click(); };
+    mnuPopup1AddForm.Click = [this] { mnuPopup1AddForm_Click(); };
+    mnuPopup1AddOther.Click = [this] { mnuPopup1AddOther_Click(); };
     mnuProjFilePresent.Click = [this] { mnuPopup1_Content_Click(); };
     mnuPopup1Remove.Click = onWorkspace(&frmProjectEx::RemoveSelectedFile);
     mnuProjRemove.Click = onWorkspace(&frmProjectEx::RemoveSelectedFile);

@@ -9,6 +9,12 @@
 
 namespace velkast::shell {
 
+namespace {
+
+constexpr short kRecentProjects = 10;
+
+}
+
 // The window's outer size is given in twips (420 x 300 pixels at 15 twips a
 // pixel); its controls are placed in pixels.
 frmStart::frmStart()
@@ -38,6 +44,10 @@ void frmStart::Form_Load()
 {
     pctContainer.Move(pctContainer.Left(), pctContainer.Top(), kLinkPanelWidth, kLinkPanelHeight);
     lblExpl.SetVisible(false);
+    m_MRU.Init(kRecentProjects, nullptr);
+    m_MRU.Load();
+    // Counting the entries lets the list answer for them.
+    m_MRU.count();
     Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
 }
 
@@ -50,7 +60,7 @@ void frmStart::pctContainer_MouseMove(int, int, double X, double Y)
         shpRect.place = highlight.frame;
         pLine.place = {highlight.lineLeft, highlight.lineY, highlight.lineRight, highlight.lineY};
         lblExpl.Move(lblExpl.Left(), highlight.labelTop, lblExpl.Width(), lblExpl.Height());
-        lblExpl.SetCaption(LinkExplanation(link, LatestProject));
+        lblExpl.SetCaption(LinkExplanation(link, m_MRU.FileName(1)));
         pctContainer.SetMousePointer(IDC_HAND);
     } else {
         pctContainer.SetMousePointer(IDC_ARROW);

@@ -1,12 +1,14 @@
 // The start window: a panel of three links (a new program, an existing
 // project, the last project) that lights the link under the mouse with a
 // frame, a line to the panel's edge and an explanation. Nothing opens it
-// yet, and its links react to nothing but the mouse moving over them.
+// yet, and its links react to nothing but the mouse moving over them. It
+// reads the recent projects for the last project's link.
 #pragma once
 
 #include "Buttons.h"
 #include "Form.h"
 #include "PixelPictureBox.h"
+#include "SettingsMRUStore.h"
 #include "StartLinks.h"
 #include "TextControls.h"
 
@@ -31,8 +33,9 @@ public:
 
     // Keeps EnableLatest; nothing reads it yet.
     void Init(bool EnableLatest) { enableLatest_ = EnableLatest; }
-    // The latest project, named by the third link's explanation.
-    std::wstring LatestProject;
+    // The recent projects (10 entries, no menu): the first is the latest
+    // project, which the third link's explanation names.
+    SettingsMRUList m_MRU;
 
     void pctContainer_MouseMove(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);

@@ -45,7 +45,12 @@ bool IsFileDialog(HWND dialog)
 }
 
 DialogResponder::DialogResponder(std::wstring fileName, int boxAnswer)
-    : fileName_(std::move(fileName)), boxAnswer_(boxAnswer), thread_([this] { Run(); })
+    : DialogResponder(std::move(fileName), std::vector<int>{boxAnswer})
+{
+}
+
+DialogResponder::DialogResponder(std::wstring fileName, std::vector<int> boxAnswers)
+    : fileName_(std::move(fileName)), boxAnswers_(std::move(boxAnswers)), thread_([this] { Run(); })
 {
 }
 
@@ -107,7 +112,9 @@ void DialogResponder::Answer(HWND dialog)
     answered_.push_back(dialog);
     if (HWND text = GetDlgItem(dialog, 0xFFFF); text && IsMessageBox(dialog)) {
         boxes_.push_back({TextOf(dialog), TextOf(text)});
-        const int answer = GetDlgItem(dialog, boxAnswer_) ? boxAnswer_ : GetDlgItem(dialog, IDYES) ? IDYES : IDOK;
+        const int wanted = boxAnswers_.empty() ? IDYES : boxAnswers_[std::min(boxesAnswered_, boxAnswers_.size() - 1)];
+        ++boxesAnswered_;
+        const int answer = GetDlgItem(dialog, wanted) ? wanted : GetDlgItem(dialog, IDYES) ? IDYES : IDOK;
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
         return;
     }

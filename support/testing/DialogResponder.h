@@ -21,6 +21,8 @@ public:
     // Message boxes get boxAnswer (IDNO, IDCANCEL, IDABORT, IDIGNORE, ...)
     // when they have that button, else Yes or OK.
     explicit DialogResponder(std::wstring fileName, int boxAnswer = IDYES);
+    // Message boxes get the answers in turn, the last one from then on.
+    DialogResponder(std::wstring fileName, std::vector<int> boxAnswers);
     // Stops answering; boxes still up stay up.
     ~DialogResponder();
     DialogResponder(const DialogResponder&) = delete;
@@ -39,7 +41,8 @@ private:
     void Answer(HWND dialog);
 
     std::wstring fileName_;
-    int boxAnswer_;
+    std::vector<int> boxAnswers_;
+    size_t boxesAnswered_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::vector<Box> boxes_;

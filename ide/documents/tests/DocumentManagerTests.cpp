@@ -88,7 +88,13 @@ TEST_F(DocumentManager, AProjectFileInAnyCaseOpensTheProjectAndNoCodeWindow)
     MakeProject();
     shell::CallMember(workspace.tView.Dispatch(), L"CloseProject");
     std::wstring upper = (folder / "SAMPLE.VKP").wstring();
-    Documents().OpenExternalFile(upper);
+    {
+        // No add-in builds it here: the project opens anyway on Yes.
+        DialogResponder responder(L"", IDYES);
+        Documents().OpenExternalFile(upper);
+        ASSERT_EQ(responder.Boxes().size(), 1u);
+        EXPECT_EQ(responder.Boxes()[0].text, L"Can not find required DLL for this project\r\nOpen it anyway?");
+    }
     EXPECT_EQ(shell::TextOf(shell::GetMember(workspace.tView.Dispatch(), L"FileName")).empty(), false);
     EXPECT_TRUE(main.Children().empty());
 }

@@ -1,5 +1,10 @@
-// The start window lights the link under the mouse and nothing in the gaps.
+// The start window lights the link under the mouse and nothing in the gaps;
+// the last project's link names the first of the recent projects, of which
+// the window reads ten.
 #include "frmStart.h"
+
+#include "Application.h"
+#include "Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +12,16 @@ using namespace velkast::shell;
 
 TEST(StartWindow, TheLinkUnderTheMouseIsLitAndTheGapHidesIt)
 {
+    using velkast::forms::App;
+    velkast::forms::SaveSetting(App().Title, L"MRU List", L"File1", L"C:\\work\\demo.vkp");
+    for (int n = 2; n <= 10; ++n)
+        velkast::forms::SaveSetting(App().Title, L"MRU List", L"File" + std::to_wstring(n),
+                                    L"C:\\work\\older" + std::to_wstring(n) + L".vkp");
     frmStart start;
-    start.LatestProject = L"C:\\work\\demo.vkp";
     start.Init(true);
     start.Show();
+    velkast::forms::DeleteSetting(App().Title, L"MRU List");
+    EXPECT_EQ(start.m_MRU.FileName(10), L"C:\\work\\older10.vkp");
     EXPECT_EQ(start.Caption(), L"Start Velkast");
     // The window holds its link panel and its button.
     RECT client{}, button{};

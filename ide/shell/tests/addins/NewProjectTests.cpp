@@ -144,6 +144,9 @@ TEST_F(NewProject, TheChosenAddInMakesTheProjectInAFolderEmptiedOnYes)
     ASSERT_FALSE(workspace.ProjectName().empty());
     EXPECT_EQ(main.Caption(), L"VelkastAddInTests - " + workspace.ProjectName());
     EXPECT_EQ(forms::GetSetting(L"VelkastAddInTests", L"Dirs", L"LastCreatedProject"), location.wstring());
+    EXPECT_EQ(forms::GetSetting(L"VelkastAddInTests", L"MRU List", L"File1"), (location / L"demo.vkp").wstring())
+        << "the new project is the latest of the recent projects";
+    EXPECT_EQ(main.mnuFileMRU(0).Tag, (location / L"demo.vkp").wstring());
     EXPECT_NE(documents::FormWindows().FindDocument((location / L"Main.form").wstring()), nullptr)
         << "the project's first form opens in its designer";
     EXPECT_EQ(workspace.tTab.SelectedItem()->Key(), L"Toolbox") << "with the palette's page of the workspace";
