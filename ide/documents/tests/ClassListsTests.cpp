@@ -23,14 +23,15 @@ protected:
         DocumentsTest::SetUp();
         MakeProject();
     }
-    // Opens the file without pumping messages, so the window's focus timer has
-    // not yet moved the caret: what the load itself selected stays to be seen.
-    frmDocument& OpenUnsettled(const fs::path& file)
+    // Loads the file into a hidden code window, which arms no focus timer: an
+    // open that shows the window puts the caret on line 1 within 50 ms of
+    // pumping messages, and under load that can come before the test looks,
+    // so only a hidden load shows what the load itself selected.
+    frmDocument& LoadHidden(const fs::path& file)
     {
-        Documents().OpenExternalFile(file.wstring());
-        frmDocument* code = Documents().FindDocument(file.wstring());
+        frmDocument* code = Documents().GetDoc(file.wstring(), false);
         if (!code)
-            throw std::runtime_error("no code window shows the file");
+            throw std::runtime_error("no code window holds the file");
         return *code;
     }
     // Opens the file and lets the window's focus timer put the caret on line 1.
@@ -64,7 +65,7 @@ protected:
 TEST_F(ClassLists, TheListsNameTheClassesAndTheMembersOfTheFile)
 {
     // Loading selects the first class; the caret then goes to line 1.
-    frmDocument& code = OpenUnsettled(source);
+    frmDocument& code = LoadHidden(source);
     const std::vector<std::wstring> classes = Entries(code.cmbClass);
     EXPECT_NE(std::find(classes.begin(), classes.end(), L"CShape"), classes.end());
     EXPECT_NE(std::find(classes.begin(), classes.end(), L"CCircle"), classes.end());
