@@ -56,13 +56,6 @@ private:
     UINT_PTR timer_ = 0;
 };
 
-std::wstring CurrentFolder()
-{
-    wchar_t folder[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, folder);
-    return folder;
-}
-
 long DriveEntryOf(const frmBrowseForFolder& dialog, wchar_t letter)
 {
     for (long i = 0; i < dialog.lstDrive.ListCount(); ++i) {
