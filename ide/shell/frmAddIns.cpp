@@ -1,5 +1,6 @@
 // The add-in manager dialog.
 #include "frmAddIns.h"
+#include "FormPlacement.h"
 
 #include "AddInEvents.h"
 #include "AddInList.h"
@@ -69,7 +70,7 @@ void frmAddIns::Form_Load()
 void frmAddIns::InitDialog()
 {
     Load();
-    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
+    forms::CentreOnScreen(*this);
     for (long index = 1; index <= AddIns().count(); ++index) {
         IDispatch* addIn = AddIns().GetAddinByIndex(index);
         com::Variant name;

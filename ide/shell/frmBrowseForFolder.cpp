@@ -1,5 +1,6 @@
 // The folder picker dialog.
 #include "frmBrowseForFolder.h"
+#include "FormPlacement.h"
 
 #include "Application.h"
 #include "FolderChoice.h"
@@ -41,7 +42,7 @@ std::vector<forms::ControlLayout> frmBrowseForFolder::Layout()
 void frmBrowseForFolder::Form_Load()
 {
     result = false;
-    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
+    forms::CentreOnScreen(*this);
 }
 
 void frmBrowseForFolder::Form_Activate()

@@ -1,5 +1,6 @@
 // The find-in-files window's preparation.
 #include "frmFindInFiles.h"
+#include "FormPlacement.h"
 
 #include "frmDocument.h"
 #include "frmMain.h"
@@ -82,7 +83,7 @@ void frmFindInFiles::Form_Load()
 void frmFindInFiles::InitDialog()
 {
     Load();
-    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
+    forms::CentreOnScreen(*this);
     txtFolder.SetText(ProposedFolder());
     cmbTypes.SetListIndex(0);
     txtFind.SetText(SelectedCode());

@@ -1,5 +1,6 @@
 // The New dialog's two pages.
 #include "frmNewProject.h"
+#include "FormPlacement.h"
 
 #include "NewFileRules.h"
 
@@ -58,7 +59,7 @@ void frmNewProject::Form_Load()
 void frmNewProject::InitDialog()
 {
     Load();
-    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
+    forms::CentreOnScreen(*this);
     for (const NewFileKind& kind : NewFileKinds()) {
         forms::ListItem& item = lViewFileType.AddItem({}, com::WideFromAnsi(kind.caption));
         item.Tag = std::to_wstring(kind.tag);

@@ -1,5 +1,6 @@
 // The Options dialog.
 #include "frmOptions.h"
+#include "FormPlacement.h"
 
 #include "Application.h"
 #include "Bstr.h"
@@ -177,7 +178,8 @@ void frmOptions::InitDialog()
         // Sized to the tab strip and the buttons below it, and centred.
         const double width = tbsOptions.Width() + 300;
         const double height = cmdOK.Top() + cmdOK.Height() + 450;
-        Move((forms::Screen::Width() - width) / 2, (forms::Screen::Height() - height) / 2, width, height);
+        Move(Left(), Top(), width, height);
+        forms::CentreOnScreen(*this);
     });
     proc.Step(3, [&] { FillEditorPage(); });
     proc.Step(4, [&] { FillFormPage(); });

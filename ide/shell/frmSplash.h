@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Form.h"
+#include "FormPlacement.h"
 #include "Screen.h"
 #include "TextControls.h"
 
@@ -19,7 +20,7 @@ public:
     {
         Load();
         lblVersion.SetCaption(L"Version " + version);
-        Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
+        forms::CentreOnScreen(*this);
         Show();
         UpdateWindow(hWnd());
     }

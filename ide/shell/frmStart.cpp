@@ -1,5 +1,6 @@
 // The start window's links.
 #include "frmStart.h"
+#include "FormPlacement.h"
 
 #include "GdiObject.h"
 #include "Screen.h"
@@ -48,7 +49,7 @@ void frmStart::Form_Load()
     m_MRU.Load();
     // Counting the entries lets the list answer for them.
     m_MRU.count();
-    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
+    forms::CentreOnScreen(*this);
 }
 
 void frmStart::pctContainer_MouseMove(int, int, double X, double Y)

@@ -1,5 +1,6 @@
 // Tip of the day.
 #include "frmTip.h"
+#include "FormPlacement.h"
 
 #include "Application.h"
 #include "Bstr.h"
@@ -45,16 +46,11 @@ std::vector<forms::ControlLayout> frmTip::Layout()
     };
 }
 
-void frmTip::CentreOnScreen()
-{
-    Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2, Width(), Height());
-}
-
 void frmTip::Form_Load()
 {
     long showAtStartup = 0;
     errors::Procedure proc(L"frmTip", L"Form_Load");
-    proc.Step(1, [&] { CentreOnScreen(); });
+    proc.Step(1, [&] { forms::CentreOnScreen(*this); });
     proc.Step(2, [&] {
         showAtStartup = ReadVbWholeNumber(
             com::AnsiFromWide(forms::GetSetting(forms::App().EXEName, kOptions, kShowTips, L"1")));
@@ -72,7 +68,7 @@ void frmTip::Form_Load()
 
 void frmTip::Form_Activate()
 {
-    CentreOnScreen();
+    forms::CentreOnScreen(*this);
 }
 
 void frmTip::Form_QueryUnload(int& Cancel, int UnloadMode)

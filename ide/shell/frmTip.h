@@ -50,7 +50,6 @@ private:
     void cmdOK_Click();
     void cmdNextTip_Click();
     void chkLoadTipsAtStartup_Click();
-    void CentreOnScreen();
 
     std::vector<std::string> tips_;
     long currentTip_ = 0;

@@ -1,0 +1,16 @@
+// Where a form stands on the screen.
+#pragma once
+
+#include "Form.h"
+#include "Screen.h"
+
+namespace velkast::forms {
+
+// Moves the form to the middle of the screen, keeping its size.
+inline void CentreOnScreen(Form& form)
+{
+    form.Move((Screen::Width() - form.Width()) / 2, (Screen::Height() - form.Height()) / 2, form.Width(),
+              form.Height());
+}
+
+}
