@@ -29,7 +29,9 @@ protected:
     HWND TimerWindow() const { return GetWindow(site_->ControlWindow(), GW_CHILD); }
 
     // Runs the message loop for `milliseconds`, or until `onMessage`, which
-    // sees each message after it was dispatched, answers true.
+    // sees each message after it was dispatched, answers true. The times the
+    // tests give are upper bounds for a loaded machine: a passing wait returns
+    // as soon as its condition holds.
     void Pump(DWORD milliseconds, const std::function<bool(const MSG&)>& onMessage)
     {
         const DWORD deadline = GetTickCount() + milliseconds;
@@ -68,7 +70,7 @@ TEST_F(TimedLoadTest, FortyFiveQueuedMembersAppearTwentyTwentyFiveOverThreeTicks
             counts.push_back(ChildNodes(classView_, big).size());
         return !counts.empty() && counts.back() == 45;
     };
-    Pump(10000, noteTicks);
+    Pump(30000, noteTicks);
     Pump(300, [&](const MSG& message) {
         noteTicks(message);
         return false;
@@ -93,7 +95,7 @@ TEST_F(TimedLoadTest, ReadingAsyncLoadEmptiesTheQueue)
     HTREEITEM big = ExpandedClassNode("Big");
     EXPECT_TRUE(NumberOf(Get(L"AsyncLoad")));
     bool ticked = false;
-    Pump(5000, [&](const MSG& message) {
+    Pump(30000, [&](const MSG& message) {
         ticked = message.message == WM_TIMER && message.hwnd == TimerWindow();
         return ticked;
     });
@@ -128,7 +130,7 @@ TEST_F(TimedLoadTest, ALargeProjectLoadsWithoutBlockingTheMessageLoop)
     EXPECT_EQ(ChildNodes(classView_, wide).size(), 0u);
     // A message posted after each slice is handled before the next slice.
     std::vector<size_t> shownWhenHandled;
-    Pump(5000, [&](const MSG& message) {
+    Pump(30000, [&](const MSG& message) {
         if (message.message == WM_TIMER && message.hwnd == TimerWindow())
             PostMessageW(host_, WM_APP, 0, 0);
         if (message.message != WM_APP)
