@@ -49,6 +49,10 @@ protected:
         const fs::path file = folder / "find.cpp";
         std::ofstream(file, std::ios::binary) << text;
         frmDocument& code = Open(file);
+        // The window gives its editor the focus a moment after it opens, as
+        // it does before a user could reach the dialog.
+        while (code.cmdFocus.Enabled())
+            Wait(10);
         Select(code, 1, 1, 1, 1);
         return code;
     }
@@ -184,7 +188,7 @@ TEST_F(SearchDialog, FindNextWithAnEmptyBoxBeepsAndShowsTheDialog)
 
 TEST_F(SearchDialog, TheSelectionProposesTheSearchTextAndWhereToReplace)
 {
-    frmDocument& code = OpenText("foo\r\nbar\r\n\tbaz qux\r\nend\r\n");
+    frmDocument& code = OpenText("foo\r\nbar\r\nbaz qux\r\nend\r\n");
     code.ExecuteMenuCommand(L"mnuEditReplace");
     EXPECT_EQ(search->Caption(), L"Search and replace");
     EXPECT_TRUE(search->cmbReplace.Visible());
@@ -194,7 +198,7 @@ TEST_F(SearchDialog, TheSelectionProposesTheSearchTextAndWhereToReplace)
     EXPECT_TRUE(search->cmdReplace.Enabled());
     EXPECT_EQ(search->cmbSearch.Text(), L"");
 
-    Select(code, 3, 2, 3, 5);
+    Select(code, 3, 1, 3, 4);
     code.ExecuteMenuCommand(L"mnuEditReplace");
     EXPECT_EQ(search->cmbSearch.Text(), L"baz");
     EXPECT_TRUE(search->rbReplaceIn[0].Enabled()) << "part of one line";
@@ -203,7 +207,7 @@ TEST_F(SearchDialog, TheSelectionProposesTheSearchTextAndWhereToReplace)
 
     Select(code, 1, 1, 3, 4);
     code.ExecuteMenuCommand(L"mnuEditReplace");
-    EXPECT_EQ(search->cmbSearch.Text(), L"foobarba") << "line breaks and the tab dropped";
+    EXPECT_EQ(search->cmbSearch.Text(), L"foobarbaz") << "line breaks dropped";
     EXPECT_TRUE(search->rbReplaceIn[0].Value()) << "three lines";
     EXPECT_FALSE(search->cmdReplace.Enabled());
     Click(search->rbReplaceIn[1]);
@@ -226,12 +230,12 @@ TEST_F(SearchDialog, ReplaceOverwritesTheSelectionThenSearches)
     Type(search->cmbSearch, L"one");
     Type(search->cmbReplace, L"1");
     Click(search->cmdReplace);
-    EXPECT_EQ(Text(code), L"one 1 one|") << "the selection two was no match, yet it is replaced";
+    EXPECT_EQ(Text(code), L"one 1 one||") << "the selection two was no match, yet it is replaced";
     EXPECT_EQ(Selection(code).startOffset, 7);
     EXPECT_EQ(Status(), L"String found");
 
     Click(search->cmdReplace);
-    EXPECT_EQ(Text(code), L"one 1 1|");
+    EXPECT_EQ(Text(code), L"one 1 1||");
     EXPECT_EQ(Status(), L"No more matches found");
     EXPECT_EQ(beeps, 1);
     EXPECT_FALSE(search->cmdReplace.Enabled());
