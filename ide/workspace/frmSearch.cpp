@@ -22,12 +22,13 @@ namespace {
 constexpr wchar_t kModule[] = L"frmSearch.frm";
 
 // The two layouts: the dialog's top edge on the screen, its height, and the
-// tops of the check boxes and the direction frame, in twips.
+// tops of the check boxes and the direction frame, in twips; its caption.
 struct DialogLayout {
     double top, height, wholeWordTop, matchCaseTop, directionTop;
+    const wchar_t* caption;
 };
-constexpr DialogLayout kSearchOnly{540, 1835, 720, 1020, 480};
-constexpr DialogLayout kFindAndReplace{1080, 2385, 1200, 1500, 960};
+constexpr DialogLayout kSearchOnly{540, 1835, 720, 1020, 480, L"Search"};
+constexpr DialogLayout kFindAndReplace{1080, 2385, 1200, 1500, 960, L"Search and replace"};
 
 void MoveTop(forms::Control& control, double top)
 {
@@ -120,10 +121,14 @@ void frmSearch::InitDialog(IDispatch* Target, documents::frmDocument* TargetForm
         cmdFind.SetCaption(L"&Find");
     });
     proc.Step(2, [&] {
+        ApplyLayout(SearchOnly);
         if (SearchOnly)
-            ShowSearchOnly();
-        else
-            ShowFindAndReplace();
+            return;
+        if (!cmbSearch.Text().empty() && !cmbReplace.Text().empty()) {
+            cmdReplace.SetEnabled(true);
+            cmdReplaceAll.SetEnabled(true);
+        }
+        OfferReplaceIn();
     });
     proc.Step(3, [&] {
         IDispatch* editor = this->Target();
@@ -135,35 +140,18 @@ void frmSearch::InitDialog(IDispatch* Target, documents::frmDocument* TargetForm
     });
 }
 
-void frmSearch::ShowSearchOnly()
+void frmSearch::ApplyLayout(bool SearchOnly)
 {
-    for (forms::Control* control : {static_cast<forms::Control*>(&cmdReplace), static_cast<forms::Control*>(&cmdReplaceAll),
-                                    static_cast<forms::Control*>(&fraReplace), static_cast<forms::Control*>(&Label1[1]),
-                                    static_cast<forms::Control*>(&cmbReplace)})
-        control->SetVisible(false);
-    Move(Left(), kSearchOnly.top, Width(), kSearchOnly.height);
-    MoveTop(cbFindWhat[kWholeWord], kSearchOnly.wholeWordTop);
-    MoveTop(cbFindWhat[kMatchCase], kSearchOnly.matchCaseTop);
-    MoveTop(frmDirection, kSearchOnly.directionTop);
-    SetCaption(L"Search");
-}
-
-void frmSearch::ShowFindAndReplace()
-{
-    for (forms::Control* control : {static_cast<forms::Control*>(&cmdReplace), static_cast<forms::Control*>(&cmdReplaceAll),
-                                    static_cast<forms::Control*>(&fraReplace), static_cast<forms::Control*>(&Label1[1]),
-                                    static_cast<forms::Control*>(&cmbReplace)})
-        control->SetVisible(true);
-    Move(Left(), kFindAndReplace.top, Width(), kFindAndReplace.height);
-    MoveTop(cbFindWhat[kWholeWord], kFindAndReplace.wholeWordTop);
-    MoveTop(cbFindWhat[kMatchCase], kFindAndReplace.matchCaseTop);
-    MoveTop(frmDirection, kFindAndReplace.directionTop);
-    SetCaption(L"Search and replace");
-    if (!cmbSearch.Text().empty() && !cmbReplace.Text().empty()) {
-        cmdReplace.SetEnabled(true);
-        cmdReplaceAll.SetEnabled(true);
-    }
-    OfferReplaceIn();
+    const DialogLayout& layout = SearchOnly ? kSearchOnly : kFindAndReplace;
+    const std::array<forms::Control*, 5> replaceControls{&cmdReplace, &cmdReplaceAll, &fraReplace, &Label1[1],
+                                                         &cmbReplace};
+    for (forms::Control* control : replaceControls)
+        control->SetVisible(!SearchOnly);
+    Move(Left(), layout.top, Width(), layout.height);
+    MoveTop(cbFindWhat[kWholeWord], layout.wholeWordTop);
+    MoveTop(cbFindWhat[kMatchCase], layout.matchCaseTop);
+    MoveTop(frmDirection, layout.directionTop);
+    SetCaption(layout.caption);
 }
 
 void frmSearch::OfferReplaceIn()

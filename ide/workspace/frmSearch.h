@@ -73,8 +73,8 @@ private:
     // The target editor's window while it is open; else none, and the
     // target is let go.
     HWND TargetWindow();
-    void ShowSearchOnly();
-    void ShowFindAndReplace();
+    // The search-only layout, or the find-and-replace one.
+    void ApplyLayout(bool SearchOnly);
     void OfferReplaceIn();
     void ChooseReplaceIn(int index);
     // Beeps, shows the dialog and puts the focus into the search box: the
