@@ -90,6 +90,17 @@ protected:
         Click(search->cmdFind);
     }
     std::wstring Status() { return main.sbStatusBar.SimpleText(); }
+    // Clicks Replace All and answers its message box: the one box's text.
+    std::wstring ReplaceAll()
+    {
+        DialogResponder responder(L"", IDOK);
+        Click(search->cmdReplaceAll);
+        const auto boxes = responder.Boxes();
+        if (boxes.size() != 1)
+            return L"boxes: " + std::to_wstring(boxes.size());
+        EXPECT_EQ(boxes[0].title, kTitle);
+        return boxes[0].text;
+    }
     static std::vector<std::wstring> Entries(forms::ComboBox& combo)
     {
         std::vector<std::wstring> entries;
@@ -249,21 +260,10 @@ TEST_F(SearchDialog, ReplaceAllOverTheFileAndOverASelection)
     code.ExecuteMenuCommand(L"mnuEditReplace");
     Type(search->cmbSearch, L"cat");
     Type(search->cmbReplace, L"cow");
-    {
-        DialogResponder responder(L"", IDOK);
-        Click(search->cmdReplaceAll);
-        ASSERT_EQ(responder.Boxes().size(), 1u);
-        EXPECT_EQ(responder.Boxes()[0].text, L"String replaced!");
-        EXPECT_EQ(responder.Boxes()[0].title, kTitle);
-    }
+    EXPECT_EQ(ReplaceAll(), L"String replaced!");
     EXPECT_FALSE(search->Visible());
     EXPECT_EQ(Text(code), L"cow dog|cow|dog cow|cow||");
-    {
-        DialogResponder responder(L"", IDOK);
-        Click(search->cmdReplaceAll);
-        ASSERT_EQ(responder.Boxes().size(), 1u);
-        EXPECT_EQ(responder.Boxes()[0].text, L"String replaced!") << "also with no match";
-    }
+    EXPECT_EQ(ReplaceAll(), L"String replaced!") << "also with no match";
     EXPECT_EQ(Text(code), L"cow dog|cow|dog cow|cow||");
 
     Select(code, 2, 1, 4, 1);
@@ -271,22 +271,12 @@ TEST_F(SearchDialog, ReplaceAllOverTheFileAndOverASelection)
     ASSERT_TRUE(search->rbReplaceIn[0].Value());
     Type(search->cmbSearch, L"cow");
     Type(search->cmbReplace, L"ox");
-    {
-        DialogResponder responder(L"", IDOK);
-        Click(search->cmdReplaceAll);
-        ASSERT_EQ(responder.Boxes().size(), 1u);
-        EXPECT_EQ(responder.Boxes()[0].text, L"Selection replaced!");
-    }
+    EXPECT_EQ(ReplaceAll(), L"Selection replaced!");
     EXPECT_EQ(Text(code), L"cow dog|ox|dog ox|cow||") << "lines 2 and 3 only";
     Select(code, 2, 1, 3, 1);
     code.ExecuteMenuCommand(L"mnuEditReplace");
     Type(search->cmbSearch, L"horse");
-    {
-        DialogResponder responder(L"", IDOK);
-        Click(search->cmdReplaceAll);
-        ASSERT_EQ(responder.Boxes().size(), 1u);
-        EXPECT_EQ(responder.Boxes()[0].text, L"Selection replaced!") << "also with no match";
-    }
+    EXPECT_EQ(ReplaceAll(), L"Selection replaced!") << "also with no match";
     EXPECT_EQ(Text(code), L"cow dog|ox|dog ox|cow||");
 
     Type(search->cmbSearch, L"");
@@ -341,11 +331,7 @@ TEST_F(SearchDialog, AClosedTargetIsNeverReached)
     EXPECT_FALSE(search->FindFirst(false));
     EXPECT_EQ(Status(), L"No more matches found");
     Click(search->cmdReplace);
-    {
-        DialogResponder responder(L"", IDOK);
-        Click(search->cmdReplaceAll);
-        EXPECT_EQ(responder.Boxes().size(), 1u);
-    }
+    EXPECT_EQ(ReplaceAll(), L"String replaced!") << "nothing reached, the message as always";
     Click(search->cmdCancel);
 
     // Another window's editor is searched again.
