@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace velkast::forms;
 
 namespace {
@@ -169,5 +171,52 @@ TEST(IntrinsicControls, TimerFiresWhileEnabled)
     }
     EXPECT_EQ(form.log, std::vector<std::wstring>{L"tmrCheck_Timer"});
     EXPECT_FALSE(form.tmrCheck.Enabled());
+    form.Unload();
+}
+
+namespace {
+
+// Two frames holding option buttons, as a find dialog's direction and scope.
+class frmFrames : public Form {
+public:
+    frmFrames() : Form(L"frmFrames", FormDesign{L"Frames", 0, 0, 6000, 3000})
+    {
+        for (int i = 0; i < 2; ++i) {
+            optDirection[i].Click = [this, i] { log.push_back(L"optDirection_Click " + std::to_wstring(i)); };
+            optScope[i].Click = [this, i] { log.push_back(L"optScope_Click " + std::to_wstring(i)); };
+        }
+    }
+
+    Frame fraDirection, fraScope;
+    std::array<OptionButton, 2> optDirection, optScope;
+    std::vector<std::wstring> log;
+
+protected:
+    std::vector<ControlLayout> Layout() override
+    {
+        return {{&fraDirection, L"fraDirection", L"Direction", 100, 100, 2500, 900},
+                {&optDirection[0], L"optDirection", L"Up", 100, 300, 1000, 300, &fraDirection},
+                {&optDirection[1], L"optDirection", L"Down", 1200, 300, 1000, 300, &fraDirection},
+                {&fraScope, L"fraScope", L"Scope", 2800, 100, 2500, 900},
+                {&optScope[0], L"optScope", L"Selection", 100, 300, 1000, 300, &fraScope},
+                {&optScope[1], L"optScope", L"File", 1200, 300, 1000, 300, &fraScope}};
+    }
+};
+
+}
+
+TEST(IntrinsicControls, EachFrameKeepsItsOwnOptionButtons)
+{
+    frmFrames form;
+    form.Show();
+    SendMessageW(form.optDirection[1].hWnd(), BM_CLICK, 0, 0);
+    SendMessageW(form.optScope[0].hWnd(), BM_CLICK, 0, 0);
+    form.optScope[1].SetValue(true);
+    EXPECT_EQ(form.log, (std::vector<std::wstring>{L"optDirection_Click 1", L"optScope_Click 0", L"optScope_Click 1"}));
+    EXPECT_TRUE(form.optDirection[1].Value()) << "a choice in the other frame leaves it";
+    EXPECT_FALSE(form.optDirection[0].Value());
+    EXPECT_TRUE(form.optScope[1].Value());
+    EXPECT_FALSE(form.optScope[0].Value());
+    EXPECT_EQ(GetParent(form.optScope[0].hWnd()), form.fraScope.hWnd());
     form.Unload();
 }
