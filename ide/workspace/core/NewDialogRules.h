@@ -8,8 +8,8 @@
 
 namespace velkast::workspace {
 
-// The folder one level above path, with a trailing backslash: C:\Work\Demo\
-// and C:\Work\Demo both give C:\Work\; a drive's root stays itself.
+// The folder one level above path, with a trailing backslash: both
+// "C:\Work\Demo\" and "C:\Work\Demo" give "C:\Work\"; a drive's root stays itself.
 std::string OneLevelUp(const std::string& path);
 
 // The Location box follows the project name: the name typed last is replaced
