@@ -592,10 +592,14 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             RaiseResize();
         return result;
     }
-    case WM_ACTIVATE:
+    case WM_ACTIVATE: {
+        // The default handling gives the window itself the focus; the event
+        // follows it, so that a handler can put the focus on a control.
+        const LRESULT result = DefaultProc(message, wParam, lParam);
         if (created_ && !design_.mdiChild)
             RaiseActivate(LOWORD(wParam) != WA_INACTIVE);
-        break;
+        return result;
+    }
     case WM_MDIACTIVATE:
         if (created_ && (reinterpret_cast<HWND>(lParam) == hwnd_ || reinterpret_cast<HWND>(wParam) == hwnd_))
             RaiseActivate(reinterpret_cast<HWND>(lParam) == hwnd_);
