@@ -92,7 +92,7 @@ void frmNewProject::InitDialog()
     Load();
     tbStrip.AddTab(L"file", L"File...");
     tbStrip.AddTab(L"project", L"Project...");
-    lViewFileType.SetView(forms::lvwIcon);
+    lViewFileType.SetView(forms::lvwSmallIcon);
     lView.SetView(forms::lvwIcon);
     PlacePages();
     SelectionType = 1;
