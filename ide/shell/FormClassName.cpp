@@ -4,12 +4,14 @@
 #include "DesignSurface.h"
 #include "ProjectModel.h"
 #include "frmDocForm.h"
+#include "frmSelectClass.h"
 
 #include "LateBound.h"
 #include "PathHelpers.h"
 
 #include "Application.h"
 #include "Bstr.h"
+#include "MDIForm.h"
 #include "Screen.h"
 
 namespace velkast::shell {
@@ -41,18 +43,26 @@ std::wstring HostFileBaseName(IDispatch* fc)
     throw std::runtime_error("no designer window hosts the surface");
 }
 
-// Asks whether to pick the class by hand; the class picker comes with the
-// New dialog, so until then no class is picked.
-std::wstring AskForClass(const std::wstring& name)
+// Asks whether to pick the class by hand and, on Yes, lets the user choose
+// it among the classes of the project's header files; a chosen class is
+// stored. "" when none was chosen.
+std::wstring AskForClass(documents::PropertySet& form, const std::wstring& name)
 {
     const forms::MousePointerConstants pointer = forms::Screen::MousePointer();
     forms::Screen::SetMousePointer(forms::vbDefault);
-    forms::MsgBox(L"Can not find class where form '" + name + L"' is defined!\r\nDo you want to select it manually?",
-                  forms::vbYesNo | forms::vbCritical, forms::App().Title);
+    std::wstring chosen;
+    if (forms::MsgBox(L"Can not find class where form '" + name + L"' is defined!\r\nDo you want to select it manually?",
+                      forms::vbYesNo | forms::vbCritical, forms::App().Title) == forms::vbYes) {
+        workspace::frmSelectClass picker;
+        picker.InitDialog();
+        picker.Show(true, forms::MDIForm::Instance());
+        chosen = picker.result;
+        if (!chosen.empty())
+            StoreClassName(form, chosen);
+    }
     forms::Screen::SetMousePointer(pointer);
-    return {};
+    return chosen;
 }
-
 }
 
 std::wstring GetFormClassName(IDispatch* fc)
@@ -78,7 +88,7 @@ std::wstring GetFormClassName(IDispatch* fc)
         // This lookup ignores errors.
         failed = true;
     }
-    return AskForClass(failed ? formName : fileName);
+    return AskForClass(form, failed ? formName : fileName);
 }
 
 }

@@ -14,8 +14,8 @@ namespace velkast::shell {
 // the form's "(Name)", else the base name of the hosting designer window's
 // file, each when the project has a class of that name (looked up among its
 // implementation files). A name found the second or third way is stored.
-// Otherwise the user is asked whether to pick the class by hand; "" when
-// nothing was found or picked.
+// Otherwise the user is asked whether to pick the class by hand in the class
+// picker, and a picked class is stored; "" when nothing was found or picked.
 std::wstring GetFormClassName(IDispatch* fc);
 
 }

@@ -100,7 +100,7 @@ bool Listed(forms::ListView& list, const std::wstring& key)
 
 void clsAddIns::NewProject()
 {
-    frmNewProject dialog;
+    workspace::frmNewProject dialog;
     dialog.InitDialog();
     for (const Entry& entry : entries_) {
         com::Variant id, name, picture;

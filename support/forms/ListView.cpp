@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace velkast::forms {
 
 namespace {
@@ -75,11 +77,22 @@ DWORD ListView::WindowStyle() const
 
 void ListView::AfterCreate()
 {
-    if (Icons && Icons->Handle())
-        ListView_SetImageList(hWnd(), Icons->Handle(), LVSIL_NORMAL);
-    if (SmallIcons && SmallIcons->Handle())
-        ListView_SetImageList(hWnd(), SmallIcons->Handle(), LVSIL_SMALL);
+    AttachImageLists();
     ListView_SetExtendedListViewStyle(hWnd(), LVS_EX_FULLROWSELECT);
+}
+
+// An image list gets its system list with its first image, which may come
+// after the view was made (pictures added as the items are), so the view
+// takes its lists again as items arrive.
+void ListView::AttachImageLists()
+{
+    if (!hWnd())
+        return;
+    const std::pair<ImageList*, int> lists[] = {{Icons, LVSIL_NORMAL}, {SmallIcons, LVSIL_SMALL}};
+    for (const auto& [images, kind] : lists) {
+        if (images && images->Handle() && ListView_GetImageList(hWnd(), kind) != images->Handle())
+            ListView_SetImageList(hWnd(), images->Handle(), kind);
+    }
 }
 
 void ListView::SetView(ListViewConstants view)
@@ -102,6 +115,7 @@ void ListView::AddColumn(const std::wstring& text, double width)
 
 ListItem& ListView::AddItem(const std::wstring& key, const std::wstring& text, long icon, long smallIcon)
 {
+    AttachImageLists();
     const LPARAM param = nextParam_++;
     items_.Add(std::make_unique<ListItem>(*this, key, param), key);
     LVITEMW item{};

@@ -80,6 +80,7 @@ protected:
 
 private:
     ListItem& ItemAtRow(int row);
+    void AttachImageLists();
     long CollectionIndexOfRow(int row);
 
     Collection<std::unique_ptr<ListItem>, std::wstring> items_;

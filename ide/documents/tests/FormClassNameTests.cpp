@@ -60,16 +60,15 @@ TEST_F(FormClassName, EachOfTheThreeNamesIsTriedAndAFoundOneIsStored)
     }
 }
 
-TEST_F(FormClassName, WithoutAClassTheUserIsAskedAndNothingIsStored)
+// Yes, which shows the class picker, is tried with the add-in host's tests.
+TEST_F(FormClassName, WithoutAClassTheUserIsAskedAndNoStoresNothing)
 {
     frmDocForm& form = OpenForm(L"about.form", false, L"frmLonely.form");
-    for (int answer : {IDNO, IDYES}) {
-        velkast::testing::DialogResponder responder(L"", answer);
-        EXPECT_EQ(velkast::shell::GetFormClassName(form.fc.Dispatch()), L"");
-        ASSERT_EQ(responder.Boxes().size(), 1u);
-        EXPECT_EQ(responder.Boxes()[0].text,
-                  L"Can not find class where form 'frmLonely' is defined!\r\nDo you want to select it manually?");
-        EXPECT_EQ(responder.Boxes()[0].title, kTitle);
-    }
+    velkast::testing::DialogResponder responder(L"", IDNO);
+    EXPECT_EQ(velkast::shell::GetFormClassName(form.fc.Dispatch()), L"");
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    EXPECT_EQ(responder.Boxes()[0].text,
+              L"Can not find class where form 'frmLonely' is defined!\r\nDo you want to select it manually?");
+    EXPECT_EQ(responder.Boxes()[0].title, kTitle);
     EXPECT_EQ(Value(FormSet(form), L"___CClass"), L"");
 }

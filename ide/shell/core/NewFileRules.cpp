@@ -8,8 +8,8 @@ namespace velkast::shell {
 const std::vector<NewFileKind>& NewFileKinds()
 {
     static const std::vector<NewFileKind> kinds{
-        {1, "C++ file", 1, "CPP", false}, {2, "H file", 2, "H", false},     {3, "Form file", 3, "FORM", true},
-        {4, "VB file", 1, "BAS", false},  {5, "JAVA file", 1, "JAVA", false}, {6, "Text file", 4, "TXT", false}};
+        {1, "C++ file", 1, "CPP", false, 1}, {2, "H file", 2, "H", false, 2},     {3, "Form file", 3, "FORM", true, 3},
+        {4, "VB file", 1, "BAS", false, 1},  {5, "JAVA file", 1, "JAVA", false, 1}, {6, "Text file", 4, "TXT", false, 4}};
     return kinds;
 }
 

@@ -10,13 +10,15 @@ namespace velkast::shell {
 // One kind of the New dialog's file page: its tag and caption there, the
 // project file kind the file joins the project with (1 implementation,
 // 2 definition, 3 form, 4 other), the extension a name without one gets,
-// and whether it starts as an empty form rather than an empty file.
+// whether it starts as an empty form rather than an empty file, and its
+// picture on the page (1 source, 2 header, 3 form, 4 text).
 struct NewFileKind {
     int tag;
     const char* caption;
     int fileType;
     const char* defExt;
     bool form;
+    int picture;
 };
 
 // The six kinds in the order the dialog lists them.

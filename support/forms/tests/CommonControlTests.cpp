@@ -188,6 +188,18 @@ TEST(CommonControls, ListViewItemsColumnsAndSubItems)
     form.Unload();
 }
 
+TEST(CommonControls, AListViewShowsPicturesAddedToItsEmptyListAfterItWasMade)
+{
+    frmCommon form;
+    ImageList pictures;
+    form.lvFiles.SmallIcons = &pictures;
+    form.Show();
+    const long image = pictures.Add(L"app", LoadIconW(nullptr, IDI_APPLICATION));
+    form.lvFiles.AddItem(L"a", L"a.cpp", image, image);
+    EXPECT_EQ(ListView_GetImageList(form.lvFiles.hWnd(), LVSIL_SMALL), pictures.Handle());
+    form.Unload();
+}
+
 TEST(CommonControls, TabStripTabsAndSelection)
 {
     frmCommon form;

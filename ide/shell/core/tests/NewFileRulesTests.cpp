@@ -7,10 +7,10 @@ using namespace velkast::shell;
 
 TEST(NewFileRules, KindsOfTheFilePage)
 {
-    struct Case { int tag; const char* caption; int fileType; const char* defExt; bool form; };
-    const Case cases[] = {{1, "C++ file", 1, "CPP", false}, {2, "H file", 2, "H", false},
-                          {3, "Form file", 3, "FORM", true}, {4, "VB file", 1, "BAS", false},
-                          {5, "JAVA file", 1, "JAVA", false}, {6, "Text file", 4, "TXT", false}};
+    struct Case { int tag; const char* caption; int fileType; const char* defExt; bool form; int picture; };
+    const Case cases[] = {{1, "C++ file", 1, "CPP", false, 1}, {2, "H file", 2, "H", false, 2},
+                          {3, "Form file", 3, "FORM", true, 3}, {4, "VB file", 1, "BAS", false, 1},
+                          {5, "JAVA file", 1, "JAVA", false, 1}, {6, "Text file", 4, "TXT", false, 4}};
     ASSERT_EQ(NewFileKinds().size(), 6u);
     for (const Case& c : cases) {
         const NewFileKind* kind = NewFileKindOf(c.tag);
@@ -19,6 +19,7 @@ TEST(NewFileRules, KindsOfTheFilePage)
         EXPECT_EQ(kind->fileType, c.fileType);
         EXPECT_STREQ(kind->defExt, c.defExt);
         EXPECT_EQ(kind->form, c.form);
+        EXPECT_EQ(kind->picture, c.picture);
     }
     EXPECT_EQ(NewFileKindOf(0), nullptr);
     EXPECT_EQ(NewFileKindOf(7), nullptr);

@@ -1,14 +1,18 @@
 // File > New under Wine: the New dialog's project page making a project
-// through the chosen add-in (event 1), and its file page writing each kind
-// of new file, optionally added to the open project.
+// through the chosen add-in (event 1), its file page writing each kind of
+// new file, optionally added to the open project, and the dialog's own
+// rules: the pages offered, the Location following the name, OK, Help and
+// closing.
 #include "AddInFixture.h"
 
 #include "AddInEvents.h"
 #include "LateBound.h"
 #include "NewFileRules.h"
+#include "ShellHandOff.h"
 #include "clsAddIns.h"
 #include "clsDocuments.h"
 #include "clsForms.h"
+#include "frmBrowseForFolder.h"
 #include "frmNewProject.h"
 
 #include "Application.h"
@@ -16,12 +20,14 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 using namespace velkast;
 using namespace velkast::shell;
 using namespace velkast::shell::testing;
+using velkast::workspace::frmNewProject;
 using velkast::com::Variant;
 
 namespace {
@@ -52,6 +58,22 @@ std::vector<long> WithoutDesignerEvents(std::vector<long> ids)
     return ids;
 }
 
+void ChooseTab(frmNewProject& dialog, const std::wstring& key)
+{
+    for (long i = 1; i <= dialog.tbStrip.TabCount(); ++i) {
+        if (dialog.tbStrip.Tabs(i).Key() == key)
+            dialog.tbStrip.SetSelectedItem(i);
+    }
+}
+
+std::vector<std::wstring> TabKeys(frmNewProject& dialog)
+{
+    std::vector<std::wstring> keys;
+    for (long i = 1; i <= dialog.tbStrip.TabCount(); ++i)
+        keys.push_back(dialog.tbStrip.Tabs(i).Key());
+    return keys;
+}
+
 bool Has(const std::vector<long>& ids, long id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -73,6 +95,7 @@ protected:
         std::vector<std::wstring> offered;
         WhenShown(L"frmNewProject", [&](forms::Form& form) {
             auto& dialog = dynamic_cast<frmNewProject&>(form);
+            ChooseTab(dialog, L"project");
             for (long i = 1; i <= dialog.lView.ItemCount(); ++i)
                 offered.push_back(dialog.lView.ListItems(i).Text());
             dialog.txtProjectName.SetText(name);
@@ -90,7 +113,7 @@ protected:
     {
         WhenShown(L"frmNewProject", [&](forms::Form& form) {
             auto& dialog = dynamic_cast<frmNewProject&>(form);
-            dialog.tsPages.SetSelectedItem(2);
+            ChooseTab(dialog, L"file");
             dialog.txtFileName.SetText(name);
             dialog.txtFileLocation.SetText(folder.wstring());
             for (long i = 1; i <= dialog.lViewFileType.ItemCount(); ++i) {
@@ -171,6 +194,7 @@ TEST_F(NewProject, CancelOnANonEmptyFolderCreatesNothingAndLeavesTheProjectClose
 
 TEST_F(NewProject, TheFilePageWritesEachKindAndKeepsAnExistingFile)
 {
+    MakeProject(L"files", kLoggerId);
     struct Case { int kind; const wchar_t* name; const wchar_t* written; };
     const Case cases[] = {{1, L"main", L"main.CPP"},    {2, L"main", L"main.H"},     {3, L"Dialog1", L"Dialog1.FORM"},
                           {4, L"module", L"module.BAS"}, {5, L"App", L"App.JAVA"},    {6, L"notes", L"notes.TXT"},
@@ -184,7 +208,7 @@ TEST_F(NewProject, TheFilePageWritesEachKindAndKeepsAnExistingFile)
     EXPECT_EQ(FileText(folder / L"main.CPP"), "");
     EXPECT_NE(documents::Documents().FindDocument((folder / L"main.CPP").wstring()), nullptr) << "a new file opens";
     EXPECT_EQ(documents::FormWindows().FindDocument((folder / L"Dialog1.FORM").wstring()), nullptr)
-        << "a form outside the project opens no designer";
+        << "a form left outside the project opens no designer";
 
     std::ofstream(folder / L"keep.TXT", std::ios::binary) << "kept";
     NewFile(6, L"keep", false);
@@ -213,4 +237,171 @@ TEST_F(NewProject, AddToProjectAddsSavesAndAnnouncesTheFile)
     EXPECT_NE(saved.find("Form1.FORM"), std::string::npos);
     EXPECT_NE(documents::Documents().FindDocument(source.wstring()), nullptr);
     EXPECT_NE(documents::FormWindows().FindDocument(form.wstring()), nullptr) << "the form opens in its designer";
+}
+
+namespace {
+
+// The New dialog itself, opened by File > New and answered from inside its
+// modal loop; the help topics it asks for are recorded.
+class NewDialog : public NewProject {
+protected:
+    void SetUp() override
+    {
+        NewProject::SetUp();
+        showHelp_ = ShellHandOffs().ShowHelp;
+        ShellHandOffs().ShowHelp = [this](long, const std::wstring& content) { helpTopics.push_back(content); };
+    }
+    void TearDown() override
+    {
+        ShellHandOffs().ShowHelp = showHelp_;
+        NewProject::TearDown();
+    }
+
+    // File > New; check runs inside the dialog, which is then cancelled.
+    void WithDialog(const std::function<void(frmNewProject&)>& check)
+    {
+        bool shown = false;
+        WhenShown(L"frmNewProject", [&](forms::Form& form) {
+            shown = true;
+            auto& dialog = dynamic_cast<frmNewProject&>(form);
+            check(dialog);
+            if (dialog.Visible())
+                Press(dialog.cmdCancel.hWnd());
+        });
+        main.mnuFileNew.Click();
+        EXPECT_TRUE(shown);
+    }
+
+    std::vector<std::wstring> helpTopics;
+
+private:
+    std::function<void(long, const std::wstring&)> showHelp_;
+};
+
+}
+
+TEST_F(NewDialog, WithoutAProjectOnlyTheProjectPageIsOfferedAndTheLocationFollowsTheName)
+{
+    forms::SaveSetting(forms::App().Title, L"Dirs", L"LastCreatedProject", (folder / L"Old").wstring());
+    const std::wstring parent = folder.wstring() + L"\\";
+    WithDialog([&](frmNewProject& dialog) {
+        EXPECT_EQ(dialog.Caption(), L"New...");
+        EXPECT_EQ(TabKeys(dialog), std::vector<std::wstring>{L"project"});
+        EXPECT_EQ(dialog.tbStrip.Tabs(1).Caption(), L"Project...");
+        EXPECT_EQ(dialog.SelectionType, 2);
+        EXPECT_TRUE(dialog.pctTab[1].Visible());
+        EXPECT_FALSE(dialog.pctTab[0].Visible());
+        EXPECT_FALSE(dialog.cbAddToProject.Enabled());
+        EXPECT_EQ(dialog.cbAddToProject.Value(), forms::vbUnchecked);
+        ASSERT_NE(dialog.lView.SelectedItem(), nullptr) << "the first project kind is chosen";
+        EXPECT_EQ(dialog.lView.SelectedItem()->Text(), L"Test logger");
+        EXPECT_EQ(dialog.txtLocation.Text(), parent) << "one level up from the last project made";
+        EXPECT_FALSE(dialog.cmdOK.Enabled()) << "no name yet";
+
+        const std::pair<const wchar_t*, std::wstring> typed[] = {
+            {L"A", parent + L"A"}, {L"Ab", parent + L"Ab"}, {L"", parent}};
+        for (const auto& [name, location] : typed) {
+            dialog.txtProjectName.SetText(name);
+            EXPECT_EQ(dialog.txtLocation.Text(), location) << name;
+        }
+        for (const wchar_t* illegal : {L"1abc", L"my demo", L"a-b", L"Invoke"}) {
+            dialog.txtProjectName.SetText(illegal);
+            EXPECT_FALSE(dialog.cmdOK.Enabled()) << illegal;
+        }
+        dialog.txtProjectName.SetText(L"Demo");
+        EXPECT_TRUE(dialog.cmdOK.Enabled());
+        dialog.txtLocation.SetText(L"");
+        EXPECT_FALSE(dialog.cmdOK.Enabled()) << "an empty Location";
+        Press(dialog.cmdHelp.hWnd());
+    });
+    EXPECT_EQ(helpTopics, std::vector<std::wstring>{L"project"});
+    for (long id : EventIds())
+        EXPECT_NE(id, 1) << "Cancel makes no project";
+    EXPECT_EQ(forms::GetSetting(forms::App().Title, L"Dirs", L"LastCreatedProject"), (folder / L"Old").wstring());
+}
+
+TEST_F(NewDialog, WithAProjectTheFilePageOpensFirstAndClosingOnlyHidesIt)
+{
+    const fs::path project = MakeProject(L"open", kLoggerId);
+    WithDialog([&](frmNewProject& dialog) {
+        EXPECT_EQ(TabKeys(dialog), (std::vector<std::wstring>{L"file", L"project"}));
+        EXPECT_EQ(dialog.tbStrip.Tabs(1).Caption(), L"File...");
+        EXPECT_EQ(dialog.tbStrip.SelectedItem()->Key(), L"file");
+        EXPECT_EQ(dialog.SelectionType, 1);
+        EXPECT_TRUE(dialog.pctTab[0].Visible());
+        EXPECT_FALSE(dialog.pctTab[1].Visible());
+        std::vector<std::wstring> kinds;
+        for (long i = 1; i <= dialog.lViewFileType.ItemCount(); ++i)
+            kinds.push_back(dialog.lViewFileType.ListItems(i).Text() + L"=" + dialog.lViewFileType.ListItems(i).Tag);
+        EXPECT_EQ(kinds, (std::vector<std::wstring>{L"C++ file=1", L"H file=2", L"Form file=3", L"VB file=4",
+                                                   L"JAVA file=5", L"Text file=6"}));
+        ASSERT_NE(dialog.lViewFileType.SelectedItem(), nullptr);
+        EXPECT_EQ(dialog.lViewFileType.SelectedItem()->Text(), L"C++ file");
+        EXPECT_EQ(dialog.txtFileLocation.Text(), folder.wstring() + L"\\") << "the project's folder";
+        EXPECT_TRUE(dialog.cbAddToProject.Enabled());
+        EXPECT_EQ(dialog.cbAddToProject.Value(), forms::vbChecked);
+        EXPECT_FALSE(dialog.cmdOK.Enabled()) << "until a file name is typed";
+        dialog.txtFileName.SetText(L"main");
+        EXPECT_TRUE(dialog.cmdOK.Enabled());
+        Press(dialog.cmdHelp.hWnd());
+
+        ChooseTab(dialog, L"project");
+        EXPECT_EQ(dialog.SelectionType, 2);
+        EXPECT_TRUE(dialog.pctTab[1].Visible());
+        EXPECT_FALSE(dialog.pctTab[0].Visible());
+        Press(dialog.cmdHelp.hWnd());
+
+        // The system menu's Close only hides the dialog, with no result.
+        dialog.result = true;
+        SendMessageW(dialog.hWnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_FALSE(dialog.Visible());
+        EXPECT_TRUE(dialog.Loaded());
+        EXPECT_FALSE(dialog.result);
+    });
+    EXPECT_EQ(helpTopics, (std::vector<std::wstring>{L"file", L"project"}));
+    EXPECT_FALSE(fs::exists(folder / L"main.CPP"));
+    for (forms::Form* form : forms::Forms())
+        EXPECT_NE(form->Name(), L"frmNewProject") << "File > New unloads its dialog";
+}
+
+TEST_F(NewDialog, OKOnTheFilePageStoresTheLocationOfTheProjectPage)
+{
+    MakeProject(L"open", kLoggerId);
+    forms::SaveSetting(forms::App().Title, L"Dirs", L"LastCreatedProject", (folder / L"Old").wstring());
+    NewFile(6, L"notes", false);
+    EXPECT_TRUE(fs::exists(folder / L"notes.TXT"));
+    EXPECT_EQ(forms::GetSetting(forms::App().Title, L"Dirs", L"LastCreatedProject"), folder.wstring() + L"\\")
+        << "the project page's Location, as the dialog stores it for every OK";
+}
+
+TEST_F(NewDialog, TheFolderButtonsStartOnTheirBoxAndCancelKeepsIt)
+{
+    MakeProject(L"open", kLoggerId);
+    const fs::path sub = folder / L"sub";
+    fs::create_directories(sub);
+    std::vector<std::wstring> pickerCaptions;
+    auto pick = [&](forms::CommandButton& button, bool confirm) {
+        WhenShown(L"frmBrowseForFolder", [&, confirm](forms::Form& picker) {
+            pickerCaptions.push_back(picker.Caption());
+            auto& browse = dynamic_cast<frmBrowseForFolder&>(picker);
+            Press((confirm ? browse.cmdOK : browse.cmdCancel).hWnd());
+        });
+        Press(button.hWnd());
+    };
+    WithDialog([&](frmNewProject& dialog) {
+        dialog.txtFileLocation.SetText(sub.wstring());
+        pick(dialog.cmdSelectFile, true);
+        EXPECT_EQ(dialog.txtFileLocation.Text(), sub.wstring() + L"\\");
+        EXPECT_EQ(GetFocus(), dialog.txtFileName.hWnd());
+
+        ChooseTab(dialog, L"project");
+        dialog.txtLocation.SetText(sub.wstring());
+        pick(dialog.cmdSelectDir, false);
+        EXPECT_EQ(dialog.txtLocation.Text(), sub.wstring()) << "a cancelled picker changes nothing";
+        pick(dialog.cmdSelectDir, true);
+        EXPECT_EQ(dialog.txtLocation.Text(), sub.wstring() + L"\\");
+        EXPECT_EQ(GetFocus(), dialog.txtProjectName.hWnd());
+    });
+    EXPECT_EQ(pickerCaptions, (std::vector<std::wstring>{L"Selected directory...", L"Selected directory...",
+                                                          L"Selected directory..."}));
 }
