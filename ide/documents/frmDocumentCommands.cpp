@@ -31,7 +31,7 @@ void frmDocument::ExecuteMenuCommand(const std::wstring& MenuName)
     errors::Procedure proc(kModule, L"ExecuteMenuCommand", MenuName);
     proc.Step(1, [&] {
         EditorControl editor = Editor();
-        shell::frmSearch* search = shell::frmSearch::Instance();
+        workspace::frmSearch* search = workspace::frmSearch::Instance();
         if (MenuName == L"mnuEditCut") {
             editor.Call(L"Cut");
         } else if (MenuName == L"mnuEditCopy") {
@@ -44,8 +44,10 @@ void frmDocument::ExecuteMenuCommand(const std::wstring& MenuName)
             editor.Call(L"ClearSelection");
             editor.Refresh();
         } else if (MenuName == L"mnuEditFind" || MenuName == L"mnuEditReplace") {
-            if (search)
-                search->InitDialog(MenuName == L"mnuEditFind", this, tBox.Dispatch());
+            if (search) {
+                search->InitDialog(tBox.Dispatch(), this, MenuName == L"mnuEditFind");
+                search->Show(false, forms::MDIForm::Instance());
+            }
         } else if (MenuName == L"mnuEditFindNext") {
             if (search) {
                 search->SetTarget(tBox.Dispatch());

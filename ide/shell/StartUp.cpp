@@ -42,7 +42,7 @@ struct IdeWindows {
     std::unique_ptr<clsToolbox> toolbox;
     std::unique_ptr<clsCodeToolbox> codeToolbox;
     std::unique_ptr<frmMain> main;
-    std::unique_ptr<frmSearch> search;
+    std::unique_ptr<workspace::frmSearch> search;
     std::unique_ptr<frmPropertiesEx> properties;
     std::unique_ptr<frmProjectEx> workspace;
     std::unique_ptr<frmOutput> output;
@@ -148,7 +148,7 @@ void Main(const std::wstring& commandLine)
         windows.main->Load();
     });
     proc.Step(7, [&] {
-        windows.search = std::make_unique<frmSearch>();
+        windows.search = std::make_unique<workspace::frmSearch>();
         windows.search->Load();
         windows.properties = std::make_unique<frmPropertiesEx>();
         windows.properties->Load();

@@ -1,6 +1,10 @@
 // Click events and values of the button controls.
 #include "Buttons.h"
 
+#include "Form.h"
+
+#include <commctrl.h>
+
 namespace velkast::forms {
 
 bool CommandButton::OnCommand(int code, int)
@@ -68,6 +72,28 @@ bool OptionButton::OnCommand(int code, int)
     if (Click)
         Click();
     return true;
+}
+
+Frame::~Frame()
+{
+    if (hWnd())
+        RemoveWindowSubclass(hWnd(), ContainerProcedure, 0);
+}
+
+void Frame::AfterCreate()
+{
+    SetWindowSubclass(hWnd(), ContainerProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK Frame::ContainerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data)
+{
+    if (message == WM_COMMAND || message == WM_NOTIFY) {
+        const Form* form = reinterpret_cast<Frame*>(data)->Parent();
+        if (form && form->hWnd())
+            return SendMessageW(form->hWnd(), message, wParam, lParam);
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 }

@@ -62,14 +62,25 @@ protected:
     DWORD WindowStyle() const override { return WS_TABSTOP | BS_AUTORADIOBUTTON; }
 };
 
+// A frame may hold other controls (given it as their container): it passes
+// their notifications on to the form, so option buttons inside it behave as
+// on the form, and each frame keeps its own group of option buttons.
 class Frame : public Control {
 public:
+    ~Frame() override;
+
     std::wstring Caption() const { return WindowText(); }
     void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
 
 protected:
     const wchar_t* WindowClass() const override { return L"BUTTON"; }
     DWORD WindowStyle() const override { return BS_GROUPBOX; }
+    DWORD ExtendedStyle() const override { return WS_EX_CONTROLPARENT; }
+    void AfterCreate() override;
+
+private:
+    static LRESULT CALLBACK ContainerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                               UINT_PTR id, DWORD_PTR data);
 };
 
 }
