@@ -1,0 +1,131 @@
+// The search of find in files: the project's files or the folder walk, each
+// file loaded into the hidden editor and searched line by line, one hit row
+// per line, the limit tested between files or folders.
+#include "frmFindInFiles.h"
+
+#include "ExtensionPatterns.h"
+#include "FileSystemFolders.h"
+#include "SearchRules.h"
+
+#include "EditorControl.h"
+#include "ProjectModel.h"
+#include "clsDocuments.h"
+
+#include "LateBound.h"
+#include "frmOutput.h"
+
+#include "Application.h"
+#include "Bstr.h"
+#include "Procedure.h"
+#include "RuntimeError.h"
+
+namespace velkast::workspace {
+
+namespace {
+
+constexpr wchar_t kModule[] = L"frmFindInFiles.frm";
+constexpr short kStatusSearching = 16;  // the hourglass picture
+// The error number of a file that cannot be read.
+constexpr long kFileAccessError = 75;
+
+}
+
+void frmFindInFiles::cmdOK_Click()
+{
+    errors::Procedure proc(kModule, L"cmdOK_Click");
+    proc.Step(1, [this] { RunSearch(); });
+}
+
+void frmFindInFiles::RunSearch()
+{
+    ExtensionPatterns.clear();
+    PendingFolders.clear();
+    std::wstring ext = cmbExtension.Text();
+    if (ext.empty())
+        ext = L"*.*";
+    SearchText = txtFind.Text();
+    findHistory_.AddItem(SearchText);
+    ExtensionPatterns = SplitExtensionPatterns(ext);
+    MatchWhole = Ticked(kWholeWord);
+    MatchCase = Ticked(kMatchCase);
+    Pane = Ticked(kPane2) ? 2 : 1;
+
+    shell::frmOutput* output = shell::frmOutput::Instance();
+    if (output) {
+        output->ShowForm();
+        output->StartSearh(Pane, SearchStartMessage(SearchText));
+    }
+    Hide();
+    forms::DoEvents();
+    HitCount = 0;
+    if (SearchesProject(ext))
+        SearchProject();
+    else
+        SearchFolders();
+    if (output)
+        output->EndSearch(Pane, SearchEndMessage(HitCount));
+    Unload();
+    documents::Documents().SetStatusText(L"Ready", 0);
+}
+
+void frmFindInFiles::SearchProject()
+{
+    const com::Variant files = documents::ProjectFiles();
+    IDispatch* collection = shell::ObjectOf(files);
+    const long count = shell::LongOf(shell::GetMember(collection, L"Count"));
+    for (long i = 1; i <= count; ++i) {
+        const com::Variant file = shell::GetMember(collection, L"item", {com::Variant(i)});
+        if (!IsSearchedProjectFile(shell::LongOf(shell::GetMember(shell::ObjectOf(file), L"FileType"))))
+            continue;
+        SearchFile(shell::TextOf(shell::GetMember(shell::ObjectOf(file), L"FileName")));
+        if (LimitPassed(HitCount))
+            return;
+    }
+}
+
+void frmFindInFiles::SearchFolders()
+{
+    FileSystemFolders fileSystem;
+    FolderWalk walk(fileSystem, ExtensionPatterns, Ticked(kSubdirs));
+    walk.Run(txtWhere.Text(), {[this](const std::wstring& file) { SearchFile(file); },
+                               [this] { return LimitPassed(HitCount); }, [] { forms::DoEvents(); }});
+    PendingFolders = walk.PendingFolders();
+}
+
+void frmFindInFiles::SearchFile(const std::wstring& file)
+{
+    errors::Procedure proc(kModule, L"SearchFile", file);
+    documents::EditorControl editor(ctBox.Dispatch());
+    bool loaded = false;
+    proc.Step(1, [&] { documents::Documents().SetStatusText(L"Search " + file, kStatusSearching); });
+    proc.Step(2, [&] {
+        loaded = editor.Load(file);
+        if (!loaded)
+            throw errors::RuntimeError(kFileAccessError, "Path/File access error: '" + com::AnsiFromWide(file) + "'");
+        editor.GotoLine(1);
+    });
+    // Going on past a file that did not load searches nothing in its place.
+    proc.Step(3, [&] {
+        if (!loaded)
+            return;
+        const long lineCount = editor.LineCount();
+        long from = 1;
+        while (shell::FlagOf(editor.Call(L"Find", {com::Variant(SearchText), com::Variant(MatchWhole),
+                                                   com::Variant(MatchCase), com::Variant(true)}))) {
+            // A match above the line searched from is the editor starting
+            // over at the top: the file is done.
+            if (FoundLine < from)
+                break;
+            if (shell::frmOutput* output = shell::frmOutput::Instance())
+                output->FoundInFile(Pane, file, FoundLine, editor.Line(FoundLine));
+            ++HitCount;
+            if (FoundLine >= lineCount)
+                break;
+            from = FoundLine + 1;
+            editor.GotoLine(from);
+            forms::DoEvents();
+        }
+    });
+}
+
+}
