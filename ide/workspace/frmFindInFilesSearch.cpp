@@ -6,6 +6,7 @@
 #include "ExtensionPatterns.h"
 #include "FileSystemFolders.h"
 #include "SearchRules.h"
+#include "TextPresence.h"
 
 #include "EditorControl.h"
 #include "ProjectModel.h"
@@ -19,6 +20,8 @@
 #include "Procedure.h"
 #include "RuntimeError.h"
 
+#include <optional>
+
 namespace velkast::workspace {
 
 namespace {
@@ -27,6 +30,34 @@ constexpr wchar_t kModule[] = L"frmFindInFiles.frm";
 constexpr short kStatusSearching = 16;  // the hourglass picture
 // The error number of a file that cannot be read.
 constexpr long kFileAccessError = 75;
+
+// The file's bytes; nothing when it cannot be read (the editor then reports it).
+std::optional<std::string> FileBytes(const std::wstring& file)
+{
+    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    LARGE_INTEGER size{};
+    std::optional<std::string> bytes;
+    if (GetFileSizeEx(handle, &size) && size.QuadPart < MAXDWORD) {
+        std::string read(static_cast<std::size_t>(size.QuadPart), '\0');
+        DWORD done = 0;
+        if (ReadFile(handle, read.data(), static_cast<DWORD>(read.size()), &done, nullptr) && done == read.size())
+            bytes = std::move(read);
+    }
+    CloseHandle(handle);
+    return bytes;
+}
+
+// Whether the editor has to load the file: not when its bytes plainly do not
+// hold the text. Loading into the editor is by far the dearest step, and most
+// files of a tree hold no hit.
+bool MayHoldText(const std::wstring& file, const std::string& text, bool matchCase)
+{
+    const std::optional<std::string> bytes = FileBytes(file);
+    return !bytes || TextMayOccur(*bytes, text, matchCase);
+}
 
 }
 
@@ -99,6 +130,8 @@ void frmFindInFiles::SearchFile(const std::wstring& file)
     bool loaded = false;
     proc.Step(1, [&] { documents::Documents().SetStatusText(L"Search " + file, kStatusSearching); });
     proc.Step(2, [&] {
+        if (!MayHoldText(file, com::AnsiFromWide(SearchText), MatchCase))
+            return;
         loaded = editor.Load(file);
         if (!loaded)
             throw errors::RuntimeError(kFileAccessError, "Path/File access error: '" + com::AnsiFromWide(file) + "'");

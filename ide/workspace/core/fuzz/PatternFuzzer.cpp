@@ -1,12 +1,15 @@
-// Feeds any text to the extension box's splitting and the wildcard match:
-// the first half is the pattern list, the second a file name.
+// Feeds any text to the extension box's splitting and the wildcard match
+// (the first half is the pattern list, the second a file name), and the same
+// halves as bytes to the quick test for a text in a file.
 #include "ExtensionPatterns.h"
+#include "TextPresence.h"
 #include "WildcardMatch.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 using namespace velkast::workspace;
 
@@ -34,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     // A pattern list that matches keeps matching with one more pattern.
     if (matched && !NameMatchesPatterns(name, [&] { auto more = patterns; more.push_back(L"?"); return more; }()))
+        std::abort();
+
+    // The quick test never rules out a file the exact search would find the
+    // text in, and a text found with its case is found without it too.
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view fileBytes = bytes.substr(0, size / 2), needle = bytes.substr(size / 2, 8);
+    const bool exact = TextMayOccur(fileBytes, needle, true);
+    if (!needle.empty() && exact != (fileBytes.find(needle) != std::string_view::npos))
+        std::abort();
+    if (exact && !TextMayOccur(fileBytes, needle, false))
         std::abort();
     return 0;
 }
