@@ -76,18 +76,18 @@ std::vector<forms::ControlLayout> frmFindInFiles::Layout()
     // The editor lies outside the visible area: it only loads and searches.
     return {{&lblFind, L"lblFind", L"&Find:", 120, 90, 1500, 255},
             {&txtFind, L"txtFind", L"", 1680, 60, 3690, 315},
-            {&lblWhere, L"lblWhere", L"&Where:", 120, 480, 1500, 255},
-            {&txtWhere, L"txtWhere", L"", 1680, 450, 3210, 315},
-            {&cmdSelect, L"cmdSelect", L"...", 4950, 450, 420, 315},
-            {&lblExtension, L"lblExtension", L"Files with e&xtension:", 120, 870, 1560, 255},
-            {&cmbExtension, L"cmbExtension", L"", 1680, 840, 3690, 315},
-            {&cbFindWhat[kWholeWord], L"cbFindWhat(0)", L"Find Whole Word &Only", 120, 1230, 1980, 255},
-            {&cbFindWhat[kMatchCase], L"cbFindWhat(1)", L"Match Ca&se", 2160, 1230, 1260, 255},
-            {&cbFindWhat[kSubdirs], L"cbFindWhat(2)", L"&Look in subdirs", 3480, 1230, 1620, 255},
-            {&cbFindWhat[kPane2], L"cbFindWhat(3)", L"O&utput to pane 2", 5160, 1230, 1740, 255},
-            {&cmdOK, L"cmdOK", L"Search", 5520, 60, 1335, 345},
-            {&cmdCancel, L"cmdCancel", L"Cancel", 5520, 450, 1335, 345},
-            {&cmdHelp, L"cmdHelp", L"&Help", 5520, 840, 1335, 345}};
+            {&lblWhere, L"lblWhere", L"&Where:", 120, 450, 1500, 255},
+            {&txtWhere, L"txtWhere", L"", 1680, 420, 3210, 315},
+            {&cmdSelect, L"cmdSelect", L"...", 4950, 420, 420, 315},
+            {&lblExtension, L"lblExtension", L"Files with e&xtension:", 120, 810, 1560, 255},
+            {&cmbExtension, L"cmbExtension", L"", 1680, 780, 3690, 315},
+            {&cbFindWhat[kWholeWord], L"cbFindWhat(0)", L"Find Whole Word &Only", 120, 1140, 1980, 240},
+            {&cbFindWhat[kMatchCase], L"cbFindWhat(1)", L"Match Ca&se", 2160, 1140, 1260, 240},
+            {&cbFindWhat[kSubdirs], L"cbFindWhat(2)", L"&Look in subdirs", 3480, 1140, 1620, 240},
+            {&cbFindWhat[kPane2], L"cbFindWhat(3)", L"O&utput to pane 2", 5160, 1140, 1740, 240},
+            {&cmdOK, L"cmdOK", L"Search", 5520, 60, 1335, 330},
+            {&cmdCancel, L"cmdCancel", L"Cancel", 5520, 420, 1335, 330},
+            {&cmdHelp, L"cmdHelp", L"&Help", 5520, 780, 1335, 330}};
 }
 
 void frmFindInFiles::Form_Load()

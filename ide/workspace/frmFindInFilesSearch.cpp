@@ -125,13 +125,15 @@ void frmFindInFiles::SearchFolders()
 
 void frmFindInFiles::SearchFile(const std::wstring& file)
 {
+    // A file ruled out by its bytes is passed over unseen: not even the
+    // status bar, whose update would cost more than the whole test.
+    if (!MayHoldText(file, com::AnsiFromWide(SearchText), MatchCase))
+        return;
     errors::Procedure proc(kModule, L"SearchFile", file);
     documents::EditorControl editor(ctBox.Dispatch());
     bool loaded = false;
     proc.Step(1, [&] { documents::Documents().SetStatusText(L"Search " + file, kStatusSearching); });
     proc.Step(2, [&] {
-        if (!MayHoldText(file, com::AnsiFromWide(SearchText), MatchCase))
-            return;
         loaded = editor.Load(file);
         if (!loaded)
             throw errors::RuntimeError(kFileAccessError, "Path/File access error: '" + com::AnsiFromWide(file) + "'");
