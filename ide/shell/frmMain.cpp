@@ -1,6 +1,7 @@
 // The MDI main window: its menu tree designed with string ids as captions,
 // the toolbar, the status bar, the dock sites and its remembered place.
 #include "frmMain.h"
+#include "frmFindInFiles.h"
 
 #include "MListView.h"
 

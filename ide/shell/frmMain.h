@@ -5,7 +5,6 @@
 #include "CPictMenus.h"
 #include "DockingPlace.h"
 #include "frmAddIns.h"
-#include "frmFindInFiles.h"
 #include "frmOptions.h"
 #include "MSubclass.h"
 #include "SettingsMRUStore.h"
@@ -19,6 +18,10 @@
 
 #include <array>
 #include <memory>
+
+namespace velkast::workspace {
+class frmFindInFiles;
+}
 
 namespace velkast::shell {
 
@@ -243,7 +246,7 @@ private:
     // Loads the add-ins with the document manager and the workspace
     // window's class tree (loading that window when it was only created).
     void ConnectAddIns();
-    frmFindInFiles& FindInFilesWindow();
+    workspace::frmFindInFiles& FindInFilesWindow();
     void LoadMenuArrays();
     void ExecMenu(const std::wstring& MenuName);
     void mnuFile_Click();
@@ -261,7 +264,7 @@ private:
     void SavePosition();
 
     std::unique_ptr<CPictMenus> graphMenus_;
-    std::unique_ptr<frmFindInFiles> findInFiles_;
+    std::unique_ptr<workspace::frmFindInFiles> findInFiles_;
     // Makes the dialog afresh, fills it and shows it modeless over the
     // disabled main window; the dialog enables the main window as it unloads.
     template <typename Dialog>

@@ -115,16 +115,16 @@ void frmMain::mnuFileProperties_Click()
         ShowFileProperties(hWnd(), selected);
 }
 
-frmFindInFiles& frmMain::FindInFilesWindow()
+workspace::frmFindInFiles& frmMain::FindInFilesWindow()
 {
     if (!findInFiles_)
-        findInFiles_ = std::make_unique<frmFindInFiles>();
+        findInFiles_ = std::make_unique<workspace::frmFindInFiles>();
     return *findInFiles_;
 }
 
 void frmMain::mnuFileFind_Click()
 {
-    frmFindInFiles& findInFiles = FindInFilesWindow();
+    workspace::frmFindInFiles& findInFiles = FindInFilesWindow();
     findInFiles.InitDialog();
     findInFiles.Show(true, this);
 }

@@ -91,13 +91,20 @@ void ComboBox::SetListIndex(long index)
         Click();
 }
 
+void ComboBox::SetSelection(long start, long length)
+{
+    SendMessageW(hWnd(), CB_SETEDITSEL, 0, MAKELPARAM(start, start + length));
+}
+
 bool ComboBox::OnCommand(int code, int)
 {
     if (code == CBN_SELCHANGE && Click)
         Click();
     else if (code == CBN_EDITCHANGE && Change)
         Change();
-    return code == CBN_SELCHANGE || code == CBN_EDITCHANGE;
+    else if (code == CBN_SETFOCUS && GotFocus)
+        GotFocus();
+    return code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == CBN_SETFOCUS;
 }
 
 }

@@ -43,6 +43,7 @@ class ComboBox : public Control {
 public:
     std::function<void()> Click;
     std::function<void()> Change;
+    std::function<void()> GotFocus;
     ComboBoxStyleConstants Style = vbComboDropdown;  // set before the form loads
     bool Sorted = false;
 
@@ -57,6 +58,8 @@ public:
     void SetItemData(long index, LONG_PTR data);
     std::wstring Text() const { return WindowText(); }
     void SetText(const std::wstring& text) { SetWindowTextValue(text); }
+    // Selects length characters of the edit field from start (0-based).
+    void SetSelection(long start, long length);
     bool OnCommand(int code, int id) override;
 
 protected:

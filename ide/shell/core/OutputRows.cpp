@@ -1,5 +1,6 @@
 // Output window rows: printed lines, hit rows and jump targets.
 #include "OutputRows.h"
+#include "WildcardMatch.h"
 
 #include <cstdint>
 
@@ -59,29 +60,6 @@ std::wstring OutputRowText(const std::wstring& szString)
 std::wstring HitRow(const std::wstring& FileName, long FileLine, const std::wstring& FileLineText)
 {
     return FileName + L" line " + std::to_wstring(FileLine) + L" : " + std::wstring(8, L' ') + FileLineText;
-}
-
-bool MatchesWildcard(const std::wstring& text, const std::wstring& pattern)
-{
-    // Classic greedy match with one back-track point per star.
-    std::size_t t = 0, p = 0, starAt = std::wstring::npos, resumeAt = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == L'*') {
-            starAt = p++;
-            resumeAt = t;
-        } else if (p < pattern.size() && pattern[p] == text[t]) {
-            ++p;
-            ++t;
-        } else if (starAt != std::wstring::npos) {
-            p = starAt + 1;
-            t = ++resumeAt;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == L'*')
-        ++p;
-    return p == pattern.size();
 }
 
 std::optional<std::wstring> FoundInRowTarget(const std::wstring& row)

@@ -20,10 +20,6 @@ std::wstring HitRow(const std::wstring& FileName, long FileLine, const std::wstr
 // leading "Found in ". Any other row gives nothing (it goes to the add-in).
 std::optional<std::wstring> FoundInRowTarget(const std::wstring& row);
 
-// Whether a text matches a pattern in which "*" stands for any run of
-// characters, possibly empty, and every other character for itself.
-bool MatchesWildcard(const std::wstring& text, const std::wstring& pattern);
-
 // The file and line a row names: the file is the text before the first
 // "line ", blanks trimmed; the line the number after it (blanks skipped,
 // 0 when there is none). Nothing when the row holds no "line ".

@@ -3,7 +3,6 @@
 // answered by message.
 #include "clsDocuments.h"
 #include "frmDocument.h"
-#include "frmFindInFiles.h"
 #include "frmMain.h"
 #include "frmProjectEx.h"
 #include "MSubclass.h"
@@ -275,29 +274,6 @@ TEST_F(FileCommands, AMissingProjectOnTheCommandLineReachesTheProjectRoad)
     EXPECT_EQ(boxes[0].text, L"Project '" + lower + L"' can't be loaded!");
     EXPECT_EQ(boxes[0].title, kTitle);
     EXPECT_EQ(workspace.ProjectFileName(), L"");
-}
-
-TEST_F(FileCommands, FindInFilesProposesTheProjectFolderAndTheSelectionOnOneLine)
-{
-    frmDocument& code = OpenSource(source);
-    // From the start of "int main(void)" to after the "{" of the next line.
-    DispatchDriver(code.tBox.Dispatch())
-        .Call(L"SetSelection", {Variant(4L), Variant(1L), Variant(5L), Variant(2L), Variant(false)});
-    const fs::path project = folder / "demo.vkp";
-    DispatchDriver(workspace.tView.Dispatch()).Call(L"NewProject", {Variant(project.wstring()), Variant(0L), Variant(0L)});
-
-    frmFindInFiles findInFiles;
-    findInFiles.InitDialog();
-    EXPECT_EQ(findInFiles.txtFind.Text(), L"int main(void){");
-    EXPECT_EQ(findInFiles.txtFolder.Text(), folder.wstring() + L"\\");
-    EXPECT_EQ(findInFiles.cmbTypes.ListIndex(), 0);
-    findInFiles.Unload();
-
-    workspace.CloseProject();
-    fs::current_path(folder);
-    findInFiles.InitDialog();
-    EXPECT_EQ(findInFiles.txtFolder.Text(), folder.wstring() + L"\\") << "the current folder, ending in a backslash";
-    findInFiles.Unload();
 }
 
 TEST_F(FileCommands, DroppedFilesOpenInCodeWindows)

@@ -1,6 +1,7 @@
 // Feeds any text to the output window's row readers: a printed line, a
 // "Found in" row and a jump target must come out consistent with the row.
 #include "OutputRows.h"
+#include "WildcardMatch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!jump->file.empty() && (jump->file.front() == L' ' || jump->file.back() == L' '))
             std::abort();
     }
-    // The row used as its own pattern always matches itself when it has no star.
-    if (row.find(L'*') == std::wstring::npos && !MatchesWildcard(row, row))
+    // The row used as its own pattern always matches itself when it holds no
+    // wildcard character.
+    if (row.find_first_of(L"*?#[") == std::wstring::npos && !MatchesWildcard(row, row))
         std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Tables for the output window's rows: printed lines, hit rows, the
 // "Found in" rows of the Build pane, and the jump targets.
 #include "OutputRows.h"
+#include "WildcardMatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,2 @@
+#define NEEDLE_MAX 3
+extern int needle;

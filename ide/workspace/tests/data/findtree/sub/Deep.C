@@ -1,0 +1,2 @@
+static int needles;
+void f(void) { needle++; }

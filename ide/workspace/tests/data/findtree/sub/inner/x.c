@@ -1,0 +1,3 @@
+
+
+int needle_count;
