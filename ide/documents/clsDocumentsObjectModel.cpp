@@ -1,6 +1,8 @@
 // The dispatch members of the document manager, as add-ins call them.
 #include "clsDocuments.h"
 
+#include "clsEnumActiveX.h"
+
 #include "OpenWindows.h"
 #include "clsForms.h"
 #include "frmDocument.h"
@@ -113,8 +115,7 @@ STDMETHODIMP clsDocuments::PrintOutput(BSTR szString)
 
 STDMETHODIMP clsDocuments::GetActiveXList(IDispatch** result)
 {
-    // The control catalogue joins the object model with the control palette.
-    return Hand({}, result);
+    return Hand(com::ComPtr<IDispatch>(static_cast<IDispatch*>(&ActiveXCatalogue())), result);
 }
 
 STDMETHODIMP clsDocuments::GetMenuHandler(IDispatch** result)

@@ -131,7 +131,7 @@ void Main(const std::wstring& commandLine)
         windows.splash = std::make_unique<frmSplash>();
         windows.splash->ShowNow(VersionText());
     });
-    proc.Step(3, [] { EnumerateActiveX(); });
+    proc.Step(3, [] { documents::EnumerateActiveX(); });
     proc.Step(4, [&] {
         windows.draw = std::make_unique<frmDraw>();
         windows.draw->Load();
