@@ -2,12 +2,14 @@
 #include "clsDocuments.h"
 
 #include "clsEnumActiveX.h"
+#include "clsToolbox.h"
 
 #include "OpenWindows.h"
 #include "clsForms.h"
 #include "frmDocument.h"
 
 #include "LateBound.h"
+#include "StartUp.h"
 #include "WindowHelpers.h"
 #include "clsAddIns.h"
 #include "clsIHelp.h"
@@ -231,8 +233,8 @@ STDMETHODIMP clsDocuments::PresentHelpFile(long nContent, BSTR sContent)
 
 STDMETHODIMP clsDocuments::GetToolbox(IDispatch** result)
 {
-    // The control palette joins the object model with its own piece.
-    return Hand({}, result);
+    clsToolbox* palette = shell::Toolbox();
+    return Hand(com::ComPtr<IDispatch>(palette ? palette->Dispatch() : nullptr), result);
 }
 
 }

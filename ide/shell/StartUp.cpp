@@ -1,5 +1,6 @@
 // Start-up and shut-down of the IDE, and the command line's files.
 #include "StartUp.h"
+#include "clsToolbox.h"
 
 #include "CommandLine.h"
 #include "clsAddIns.h"

@@ -5,6 +5,7 @@
 #include "MListView.h"
 #include "PathHelpers.h"
 #include "StartUp.h"
+#include "PaletteToolArt.h"
 #include "ToolbarImages.h"
 #include "WindowHelpers.h"
 #include "clsCodeToolbox.h"
@@ -86,7 +87,16 @@ frmProjectEx::frmProjectEx()
     tTab.ToolTips = true;
     liHelp.Icons = &ImageList3;
     liHelp.SmallIcons = &ImageList3;
+    // The control palette's pictures and its built-in tools.
+    for (const PictureArt& picture : PaletteToolArt()) {
+        const HBITMAP image = MakeArtImage(picture);
+        ImageList2.Add(picture.key, image, kMenuImageMask);
+        DeleteObject(image);
+    }
     Toolbar.Images = &ImageList2;
+    Toolbar.Wrappable = true;
+    Toolbar.AddButton(L"Pointer", forms::tbrDefault, 1).ToolTipText = L"Pointer";
+    clsToolbox::AppendBuiltInTools(Toolbar);
     dckForm.SetCaption(L"Project");
     dckForm.SetMinWidth(60);
     dckForm.SetMinHeight(180);
@@ -152,7 +162,7 @@ void frmProjectEx::BindEvents()
     m_toolbox.MouseUp = paletteMenu;
     pv_menu_tb_controls.Click = [] {
         if (clsToolbox* palette = clsToolbox::Instance())
-            palette->PresentControlDialog(L"", L"");
+            palette->PresentControlDialog();
         SetFocusOnMainForm();
     };
 }
@@ -189,7 +199,7 @@ void frmProjectEx::Form_Load()
     }
     BaseClass.Init(*this, SettingIsOn(L"PROJECT_EXPLORER_DOCKABLE"), &dckForm);
     if (clsToolbox* palette = clsToolbox::Instance())
-        palette->Init(m_toolbox, pict1, ImageList2, Toolbar);
+        palette->Init(m_toolbox, ImageList2, Toolbar);
     if (documents::clsCodeToolbox* snippets = documents::clsCodeToolbox::Instance())
         snippets->Init(m_toolbox, tvCodeToolbox, lblCodeExpl);
     DockablePropChanged();
