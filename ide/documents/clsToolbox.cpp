@@ -256,6 +256,8 @@ void clsToolbox::Box_Resize()
     toolbar_->AutoSize();
 }
 
+// Saved as positions: keys of a position beyond the count are left behind
+// and ignored.
 void clsToolbox::SaveToolbox()
 {
     std::vector<SavedTool> buttons;
@@ -268,7 +270,5 @@ void clsToolbox::SaveToolbox()
     for (const auto& [key, value] : SavedToolboxValues(buttons))
         forms::SaveSetting(forms::App().Title, kToolboxSection, key, value);
 }
-
-void clsToolbox::PresentControlDialog() {}
 
 }

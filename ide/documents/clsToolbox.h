@@ -24,6 +24,7 @@ class ToolbarButton;
 namespace velkast::documents {
 
 class clsToolboxObject;
+class frmSelectOCX;
 
 class clsToolbox {
 public:
@@ -94,6 +95,9 @@ private:
     // Has the buttons take one square size after tools were appended.
     void SquareButtons(SIZE remembered);
     void SaveToolbox();
+    // Removes the ActiveX tools the dialog no longer ticks and appends those
+    // it newly ticks.
+    void ApplyControlDialog(frmSelectOCX& dialog);
 
     forms::PictureBox* box_ = nullptr;
     forms::ImageList* images_ = nullptr;

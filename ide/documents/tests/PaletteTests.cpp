@@ -19,6 +19,8 @@
 
 #include <commctrl.h>
 
+#include <functional>
+
 using namespace velkast::documents;
 using namespace velkast::documents::testing;
 using velkast::com::Variant;
@@ -197,4 +199,126 @@ TEST_F(Palette, AGoneToolboxAnswersDisconnected)
     velkast::com::DispatchDriver driver(kept.Get());
     Variant count;
     EXPECT_EQ(driver.Get(L"count", count), RPC_E_DISCONNECTED);
+}
+
+namespace {
+
+// Acts on the "ActiveX Components" dialog once the modal loop shows it: a
+// timer of the test's thread, which the dialog's message loop runs.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::function<void(HWND dialog)> action)
+    {
+        action_ = std::move(action);
+        timer_ = SetTimer(nullptr, 0, 50, Tick);
+    }
+    ~DialogDriver() { KillTimer(nullptr, timer_); }
+
+    // Ticks the list row of that text, through the list view's own messages.
+    static void Tick(HWND dialog, const std::wstring& text)
+    {
+        HWND list = FindWindowExW(dialog, nullptr, WC_LISTVIEWW, nullptr);
+        LVFINDINFOW find{};
+        find.flags = LVFI_STRING;
+        find.psz = text.c_str();
+        const auto row = static_cast<int>(SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1),
+                                                       reinterpret_cast<LPARAM>(&find)));
+        ASSERT_GE(row, 0) << text;
+        LVITEMW state{};
+        state.stateMask = LVIS_STATEIMAGEMASK;
+        state.state = INDEXTOSTATEIMAGEMASK(2);
+        SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
+    }
+    static std::vector<std::wstring> TickedRows(HWND dialog)
+    {
+        HWND list = FindWindowExW(dialog, nullptr, WC_LISTVIEWW, nullptr);
+        std::vector<std::wstring> ticked;
+        for (int row = 0; row < static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); ++row) {
+            if ((SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_STATEIMAGEMASK) >> 12) != 2)
+                continue;
+            wchar_t text[256] = {};
+            LVITEMW item{};
+            item.pszText = text;
+            item.cchTextMax = 256;
+            SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+            ticked.push_back(text);
+        }
+        return ticked;
+    }
+    // Clicks a button of the dialog by its caption.
+    static void Press(HWND dialog, const wchar_t* caption)
+    {
+        HWND button = FindWindowExW(dialog, nullptr, L"Button", caption);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+    }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        HWND dialog = FindWindowW(nullptr, L"ActiveX Components");
+        if (!dialog || !IsWindowVisible(dialog) || !action_)
+            return;
+        const auto action = std::move(action_);
+        action_ = nullptr;
+        action(dialog);
+    }
+
+    static inline std::function<void(HWND)> action_;
+    UINT_PTR timer_ = 0;
+};
+
+}
+
+TEST_F(Palette, TheDialogKeepsTheTickedToolsDropsClassIdToolsAndSavesByPosition)
+{
+    Save(L"ButtonsCount", L"21");
+    Save(L"Button19_Tag", L"Fixture.Old");
+    Save(L"Button19_Tooltip", L"Old");
+    Save(L"Button19_Picture", std::wstring(ICON_FIXTURE_DLL) + L", 1");
+    Save(L"Button20_Tag", L"Fixture.Both");
+    Save(L"Button21_Tag", L"Fixture.NoPath");
+    Save(L"Button21_Tooltip", L"No path");
+    palette.RestoreOriginalToolbox();
+    ASSERT_TRUE(palette.AddButton(kEditorProgID, L"Editor"));
+    ASSERT_EQ(palette.count(), 21);
+    std::wstring editorName, server, clsid;
+    ActiveXCatalogue().FindDataAboutClass(kEditorProgID, editorName, server, clsid);
+
+    // Cancelled: nothing changes, but the palette is saved.
+    std::vector<std::wstring> marked;
+    {
+        DialogDriver driver([&](HWND dialog) {
+            marked = DialogDriver::TickedRows(dialog);
+            DialogDriver::Press(dialog, L"Cancel");
+        });
+        palette.PresentControlDialog();
+    }
+    EXPECT_EQ(marked, (std::vector<std::wstring>{L"Fixture No Server Path", L"Fixture Old Bitmap"}))
+        << "the class-id tool's control is not ticked";
+    EXPECT_EQ(palette.count(), 21);
+    EXPECT_EQ(forms::GetSetting(kTitle, L"Toolbox", L"ButtonsCount"), L"21");
+    EXPECT_EQ(forms::GetSetting(kTitle, L"Toolbox", L"Button20_Tag"), L"Fixture.NoPath");
+    EXPECT_EQ(forms::GetSetting(kTitle, L"Toolbox", L"Button21_Tag"), clsid);
+
+    // Confirmed with the editor ticked: the class-id tool goes, the editor
+    // comes back under its ProgID after the kept tools.
+    {
+        DialogDriver driver([&](HWND dialog) {
+            DialogDriver::Tick(dialog, editorName);
+            DialogDriver::Press(dialog, L"OK");
+        });
+        palette.PresentControlDialog();
+    }
+    ASSERT_EQ(palette.count(), 21);
+    EXPECT_EQ(Button(19).Tag, L"Fixture.Old");
+    EXPECT_EQ(Button(20).Tag, L"Fixture.NoPath");
+    EXPECT_EQ(Button(21).Tag, kEditorProgID);
+    EXPECT_EQ(Button(21).ToolTipText, editorName);
+    EXPECT_NE(Button(21).Image(), 17) << "its registered bitmap";
+    EXPECT_EQ(forms::GetSetting(kTitle, L"Toolbox", L"ButtonsCount"), L"21");
+    EXPECT_EQ(forms::GetSetting(kTitle, L"Toolbox", L"Button19_Picture"), std::wstring(ICON_FIXTURE_DLL) + L", 1");
+    EXPECT_EQ(forms::GetSetting(kTitle, L"Toolbox", L"Button20_Tooltip"), L"No path");
+    EXPECT_EQ(forms::GetSetting(kTitle, L"Toolbox", L"Button21_Tag"), kEditorProgID);
+    EXPECT_TRUE(SystemPressed(1));
 }
