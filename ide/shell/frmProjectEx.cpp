@@ -110,7 +110,6 @@ std::vector<forms::ControlLayout> frmProjectEx::Layout()
             {&tTab, L"tTab", L"", 0, 285, 4950, 6270},
             {&m_toolbox, L"m_toolbox", L"", 60, 660, 4800, 5800},
             {&Toolbar, L"Toolbar", L"", 0, 0, 4800, 420, &m_toolbox},
-            {&pict1, L"pict1", L"", 0, 0, 480, 480, &m_toolbox},
             {&lblCodeExpl, L"lblCodeExpl", L"Drag the snippet to the code window", 0, 0, 4800, 255, &m_toolbox},
             {&tvCodeToolbox, L"tvCodeToolbox", L"", 0, 255, 4800, 5000, &m_toolbox},
             {&helpBox, L"helpBox", L"", 60, 660, 4800, 5800},
