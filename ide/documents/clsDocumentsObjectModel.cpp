@@ -1,11 +1,15 @@
 // The dispatch members of the document manager, as add-ins call them.
 #include "clsDocuments.h"
 
+#include "clsEnumActiveX.h"
+#include "clsToolbox.h"
+
 #include "OpenWindows.h"
 #include "clsForms.h"
 #include "frmDocument.h"
 
 #include "LateBound.h"
+#include "StartUp.h"
 #include "WindowHelpers.h"
 #include "clsAddIns.h"
 #include "clsIHelp.h"
@@ -113,8 +117,7 @@ STDMETHODIMP clsDocuments::PrintOutput(BSTR szString)
 
 STDMETHODIMP clsDocuments::GetActiveXList(IDispatch** result)
 {
-    // The control catalogue joins the object model with the control palette.
-    return Hand({}, result);
+    return Hand(com::ComPtr<IDispatch>(static_cast<IDispatch*>(&ActiveXCatalogue())), result);
 }
 
 STDMETHODIMP clsDocuments::GetMenuHandler(IDispatch** result)
@@ -230,8 +233,8 @@ STDMETHODIMP clsDocuments::PresentHelpFile(long nContent, BSTR sContent)
 
 STDMETHODIMP clsDocuments::GetToolbox(IDispatch** result)
 {
-    // The control palette joins the object model with its own piece.
-    return Hand({}, result);
+    clsToolbox* palette = shell::Toolbox();
+    return Hand(com::ComPtr<IDispatch>(palette ? palette->Dispatch() : nullptr), result);
 }
 
 }

@@ -193,7 +193,7 @@ void frmDocForm::fc_TrackFinished(long Left, long Top, long Right, long Bottom)
         if (shell::LongOf(Surface().Get(L"UserPointer")) == 0)
             return;
         place = true;
-        shell::clsToolbox* palette = shell::Toolbox();
+        clsToolbox* palette = shell::Toolbox();
         classString = palette ? palette->GetCLSID() : std::wstring();
         if (palette)
             palette->SelectPointer();

@@ -1,5 +1,6 @@
 // Start-up and shut-down of the IDE, and the command line's files.
 #include "StartUp.h"
+#include "clsToolbox.h"
 
 #include "CommandLine.h"
 #include "clsAddIns.h"
@@ -131,7 +132,7 @@ void Main(const std::wstring& commandLine)
         windows.splash = std::make_unique<frmSplash>();
         windows.splash->ShowNow(VersionText());
     });
-    proc.Step(3, [] { EnumerateActiveX(); });
+    proc.Step(3, [] { documents::EnumerateActiveX(); });
     proc.Step(4, [&] {
         windows.draw = std::make_unique<frmDraw>();
         windows.draw->Load();

@@ -2,17 +2,17 @@
 // command line names, and the orderly shut-down.
 #pragma once
 
-#include "clsToolbox.h"
-
 #include <string>
 
 namespace velkast::documents {
 class clsCodeToolbox;
+class clsToolbox;
 }
 
 namespace velkast::shell {
 
 using documents::clsCodeToolbox;
+using documents::clsToolbox;
 
 // Creates the IDE's windows in order, shows the main window and handles the
 // command line (the arguments after the program name).

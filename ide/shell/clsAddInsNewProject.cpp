@@ -7,6 +7,7 @@
 #include "LateBound.h"
 #include "NewFileRules.h"
 #include "StartUp.h"
+#include "clsToolbox.h"
 #include "ToolbarImages.h"
 #include "WindowHelpers.h"
 #include "clsCodeToolbox.h"

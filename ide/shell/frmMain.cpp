@@ -7,7 +7,7 @@
 
 #include "Application.h"
 #include "Settings.h"
-#include "CreateAssociation.h"
+#include "clsEnumActiveX.h"
 #include "StartUp.h"
 #include "ToolbarImages.h"
 
@@ -342,7 +342,7 @@ void frmMain::MDIForm_Load()
 
 void frmMain::Start()
 {
-    CreateAssociation();
+    documents::ActiveXCatalogue().CreateAssociation();
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
 }
 

@@ -6,6 +6,7 @@
 #include "AddInEvents.h"
 #include "DocumentCommands.h"
 #include "clsCodeToolbox.h"
+#include "clsToolbox.h"
 #include "clsDocuments.h"
 #include "frmDocForm.h"
 #include "frmFormPosition.h"

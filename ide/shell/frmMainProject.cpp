@@ -11,6 +11,7 @@
 #include "PathHelpers.h"
 #include "ProjectOpenDialog.h"
 #include "StartUp.h"
+#include "clsToolbox.h"
 #include "clsAddIns.h"
 #include "clsCodeToolbox.h"
 #include "clsDocuments.h"

@@ -45,7 +45,7 @@ void SendWithSelectedClass(long eventId)
 void PresentControlDialog()
 {
     if (clsToolbox* palette = Toolbox())
-        palette->PresentControlDialog(L"", L"");
+        palette->PresentControlDialog();
 }
 
 }

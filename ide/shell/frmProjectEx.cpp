@@ -5,6 +5,7 @@
 #include "MListView.h"
 #include "PathHelpers.h"
 #include "StartUp.h"
+#include "PaletteToolArt.h"
 #include "ToolbarImages.h"
 #include "WindowHelpers.h"
 #include "clsCodeToolbox.h"
@@ -86,7 +87,16 @@ frmProjectEx::frmProjectEx()
     tTab.ToolTips = true;
     liHelp.Icons = &ImageList3;
     liHelp.SmallIcons = &ImageList3;
+    // The control palette's pictures and its built-in tools.
+    for (const PictureArt& picture : PaletteToolArt()) {
+        const HBITMAP image = MakeArtImage(picture);
+        ImageList2.Add(picture.key, image, kMenuImageMask);
+        DeleteObject(image);
+    }
     Toolbar.Images = &ImageList2;
+    Toolbar.Wrappable = true;
+    Toolbar.AddButton(L"Pointer", forms::tbrDefault, 1).ToolTipText = L"Pointer";
+    clsToolbox::AppendBuiltInTools(Toolbar);
     dckForm.SetCaption(L"Project");
     dckForm.SetMinWidth(60);
     dckForm.SetMinHeight(180);
@@ -100,7 +110,6 @@ std::vector<forms::ControlLayout> frmProjectEx::Layout()
             {&tTab, L"tTab", L"", 0, 285, 4950, 6270},
             {&m_toolbox, L"m_toolbox", L"", 60, 660, 4800, 5800},
             {&Toolbar, L"Toolbar", L"", 0, 0, 4800, 420, &m_toolbox},
-            {&pict1, L"pict1", L"", 0, 0, 480, 480, &m_toolbox},
             {&lblCodeExpl, L"lblCodeExpl", L"Drag the snippet to the code window", 0, 0, 4800, 255, &m_toolbox},
             {&tvCodeToolbox, L"tvCodeToolbox", L"", 0, 255, 4800, 5000, &m_toolbox},
             {&helpBox, L"helpBox", L"", 60, 660, 4800, 5800},
@@ -152,7 +161,7 @@ void frmProjectEx::BindEvents()
     m_toolbox.MouseUp = paletteMenu;
     pv_menu_tb_controls.Click = [] {
         if (clsToolbox* palette = clsToolbox::Instance())
-            palette->PresentControlDialog(L"", L"");
+            palette->PresentControlDialog();
         SetFocusOnMainForm();
     };
 }
@@ -189,7 +198,7 @@ void frmProjectEx::Form_Load()
     }
     BaseClass.Init(*this, SettingIsOn(L"PROJECT_EXPLORER_DOCKABLE"), &dckForm);
     if (clsToolbox* palette = clsToolbox::Instance())
-        palette->Init(m_toolbox, pict1, ImageList2, Toolbar);
+        palette->Init(m_toolbox, ImageList2, Toolbar);
     if (documents::clsCodeToolbox* snippets = documents::clsCodeToolbox::Instance())
         snippets->Init(m_toolbox, tvCodeToolbox, lblCodeExpl);
     DockablePropChanged();

@@ -42,7 +42,6 @@ public:
     forms::Toolbar Toolbar;
     forms::TreeView tvCodeToolbox;
     forms::Label lblCodeExpl;
-    forms::PictureBox pict1;
     forms::ImageList ImageList2;
     // The Help page: the links Context, Index and Search above the list of
     // help files the add-ins offer (text, picture 5, Tag the file).

@@ -2,7 +2,6 @@
 #include "mdlExtractIcon.h"
 
 #include "IconFileName.h"
-#include "GdiObject.h"
 #include "Screen.h"
 
 #include <memory>
@@ -19,23 +18,29 @@ using ModuleHandle = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFree>
 
 }
 
-bool DrawIconFromFile(const std::wstring& szFileName, forms::PixelPictureBox& Ctrl)
+win32::UniqueGdiObject<HBITMAP> LoadToolboxBitmap(const std::wstring& szFileName)
 {
-    // An empty picture: the box shows its background again.
-    InvalidateRect(Ctrl.hWnd(), nullptr, TRUE);
-    UpdateWindow(Ctrl.hWnd());
-
     const IconFileName name = ParseIconFileName(szFileName);
     // The file named by registry data is read for its resources only, never
     // run: a full load would call its entry point.
     const ModuleHandle module(
         LoadLibraryExW(name.file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     if (!module || name.resource <= 0 || name.resource > 0xFFFF)
-        return false;
+        return {};
     const auto resource = MAKEINTRESOURCEW(name.resource);
     win32::UniqueGdiObject<HBITMAP> bitmap(LoadBitmapW(module.get(), resource));
     if (!bitmap)
         bitmap.reset(static_cast<HBITMAP>(LoadImageW(module.get(), resource, IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    return bitmap;
+}
+
+bool DrawIconFromFile(const std::wstring& szFileName, forms::PixelPictureBox& Ctrl)
+{
+    // An empty picture: the box shows its background again.
+    InvalidateRect(Ctrl.hWnd(), nullptr, TRUE);
+    UpdateWindow(Ctrl.hWnd());
+
+    const win32::UniqueGdiObject<HBITMAP> bitmap = LoadToolboxBitmap(szFileName);
     if (!bitmap)
         return false;
 

@@ -2,6 +2,7 @@
 // names it ("file, resource number"), into a picture box sized to it.
 #pragma once
 
+#include "GdiObject.h"
 #include "PixelPictureBox.h"
 
 #include <string>
@@ -12,5 +13,9 @@ namespace velkast::shell {
 // when the file or its bitmap cannot be loaded. The file is opened as an
 // image resource only: no code of it runs.
 bool DrawIconFromFile(const std::wstring& szFileName, forms::PixelPictureBox& Ctrl);
+
+// The bitmap that such a text names, read the same way; null when the file
+// or its bitmap cannot be loaded.
+win32::UniqueGdiObject<HBITMAP> LoadToolboxBitmap(const std::wstring& szFileName);
 
 }

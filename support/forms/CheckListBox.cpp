@@ -23,7 +23,8 @@ const wchar_t* CheckListBox::WindowClass() const
 
 DWORD CheckListBox::WindowStyle() const
 {
-    return WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+    return WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+           (Sorted ? LVS_SORTASCENDING : 0);
 }
 
 void CheckListBox::AfterCreate()
@@ -45,6 +46,11 @@ long CheckListBox::AddItem(const std::wstring& item)
     entry.iItem = static_cast<int>(ListCount());
     entry.pszText = const_cast<wchar_t*>(item.c_str());
     return static_cast<long>(Send(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&entry)));
+}
+
+void CheckListBox::RemoveItem(long index)
+{
+    Send(LVM_DELETEITEM, static_cast<WPARAM>(index));
 }
 
 void CheckListBox::Clear()
@@ -122,6 +128,8 @@ bool CheckListBox::OnNotify(NMHDR* header, LRESULT& result)
     if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_STATEIMAGEMASK) &&
         (change->uOldState & LVIS_STATEIMAGEMASK) && ItemCheck)
         ItemCheck(change->iItem);
+    if ((change->uChanged & LVIF_STATE) && (change->uNewState & ~change->uOldState & LVIS_FOCUSED) && Click)
+        Click();
     result = 0;
     return true;
 }

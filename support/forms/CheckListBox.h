@@ -13,9 +13,15 @@ class CheckListBox : public Control {
 public:
     // An entry's check box changed, by the user or by SetChecked.
     std::function<void(long index)> ItemCheck;
+    // Another entry became the current one.
+    std::function<void()> Click;
+    // Entries stand in alphabetical order; set before the form loads.
+    bool Sorted = false;
 
-    // Appends an entry, unchecked; answers its index.
+    // Adds an entry, unchecked, at the end or in its sorted place; answers
+    // its index.
     long AddItem(const std::wstring& item);
+    void RemoveItem(long index);
     void Clear();
     long ListCount() const;
     std::wstring List(long index) const;

@@ -77,7 +77,7 @@ const wchar_t* Toolbar::WindowClass() const
 
 DWORD Toolbar::WindowStyle() const
 {
-    return TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER;
+    return TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER | (Wrappable ? TBSTYLE_WRAPABLE : 0);
 }
 
 ToolbarButton& Toolbar::AddButton(const std::wstring& key, ButtonStyleConstants style, long image)
@@ -103,6 +103,22 @@ void Toolbar::RemoveButton(long index)
     if (hWnd())
         Send(TB_DELETEBUTTON, static_cast<WPARAM>(index - 1));
     buttons_.Remove(index);
+}
+
+SIZE Toolbar::ButtonSize() const
+{
+    const LRESULT size = Send(TB_GETBUTTONSIZE);
+    return {LOWORD(size), HIWORD(size)};
+}
+
+void Toolbar::SetButtonSize(SIZE size)
+{
+    Send(TB_SETBUTTONSIZE, 0, MAKELPARAM(size.cx, size.cy));
+}
+
+void Toolbar::AutoSize()
+{
+    Send(TB_AUTOSIZE);
 }
 
 void Toolbar::Insert(const ToolbarButton& button)

@@ -55,6 +55,7 @@ class Toolbar : public Control {
 public:
     std::function<void(ToolbarButton&)> ButtonClick;
     ImageList* Images = nullptr;  // set before the form loads
+    bool Wrappable = false;       // buttons go on in new rows; set before the form loads
 
     // Appends a button; a key already used raises error 457.
     ToolbarButton& AddButton(const std::wstring& key = {}, ButtonStyleConstants style = tbrDefault, long image = 0);
@@ -64,6 +65,11 @@ public:
     long IndexOf(const ToolbarButton& button) const;
     // Removes the button at that position; the later ones move up by one.
     void RemoveButton(long index);
+    // The size of every button, in pixels.
+    SIZE ButtonSize() const;
+    void SetButtonSize(SIZE size);
+    // Has the toolbar fit its size to its buttons and its parent.
+    void AutoSize();
 
     bool OnCommand(int code, int id) override;
     bool OnNotify(NMHDR* header, LRESULT& result) override;

@@ -37,7 +37,7 @@ protected:
     static void Drag(HWND window, POINT from, POINT to);
 
     shell::frmPropertiesEx properties;
-    shell::clsToolbox palette;
+    clsToolbox palette;
 };
 
 }

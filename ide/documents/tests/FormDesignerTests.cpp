@@ -12,6 +12,8 @@
 #include "Application.h"
 #include "DialogResponder.h"
 
+#include <commctrl.h>
+
 using namespace velkast::documents;
 using namespace velkast::documents::testing;
 using velkast::com::Variant;
@@ -167,7 +169,12 @@ TEST_F(FormDesigner, ARubberBandPlacesThePressedToolAndThePointerComesBack)
     EXPECT_EQ(surface.ControlCount(), before);
 
     addIn->events.clear();
-    palette.PressButton(8);
+    // The Label tool's real button, clicked as the toolbar reports a click.
+    HWND toolbar = workspace.Toolbar.hWnd();
+    TBBUTTON label{};
+    SendMessageW(toolbar, TB_GETBUTTON, 7, reinterpret_cast<LPARAM>(&label));
+    SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(label.idCommand, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(toolbar));
     EXPECT_EQ(palette.GetCLSID(), L"Control!Label");
     EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 7);
     Drag(form.fc.Window(), {20, 120}, {100, 150});

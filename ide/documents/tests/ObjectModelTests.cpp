@@ -100,7 +100,8 @@ TEST_F(ObjectModel, TheEmbeddedLibraryDescribesClsDocumentsWithItsIdsNamesOrderA
     ASSERT_EQ(library->GetDocumentation(-1, &name, nullptr, nullptr, nullptr), S_OK);
     EXPECT_STREQ(name, L"Velkast");
     SysFreeString(name);
-    EXPECT_EQ(library->GetTypeInfoCount(), 3u) << "the document manager, the menu service, the designed menu bar";
+    EXPECT_EQ(library->GetTypeInfoCount(), 5u)
+        << "the document manager, the menu service, the designed menu bar, the palette, the catalogue";
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
         TYPEKIND kind = TKIND_MAX;
         library->GetTypeInfoType(index, &kind);

@@ -3,6 +3,7 @@
 #include "StartUp.h"
 #include "frmTip.h"
 #include "clsCodeToolbox.h"
+#include "clsToolbox.h"
 #include "frmMain.h"
 #include "mdlCommonDialog.h"
 

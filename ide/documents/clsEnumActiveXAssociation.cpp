@@ -1,11 +1,12 @@
-// Registering the project-file type.
-#include "CreateAssociation.h"
+// Registering the project-file type with the shell: ".vkp" files open in
+// this program.
+#include "clsEnumActiveX.h"
 
 #include "Application.h"
 
 #include <windows.h>
 
-namespace velkast::shell {
+namespace velkast::documents {
 
 namespace {
 
@@ -26,22 +27,22 @@ bool WriteDefault(const std::wstring& key, const std::wstring& value)
     return true;
 }
 
-}
-
 // The program path is quoted so that a blank in the program folder cannot
 // start another program; the file name stays unquoted, and the command line
 // joins a name that blanks cut into several arguments.
-std::wstring AssociationOpenCommand(const std::wstring& programPath)
+std::wstring OpenCommand(const std::wstring& programPath)
 {
     return L"\"" + programPath + L"\" %1";
 }
 
-void CreateAssociation()
+}
+
+void clsEnumActiveX::CreateAssociation() const
 {
     const std::wstring program = forms::App().Path + L"\\Velkast.exe";
     // A key that cannot be created ends the registration there.
     WriteDefault(L".vkp", L"Velkast") && WriteDefault(L"Velkast", L"Velkast project") &&
-        WriteDefault(L"Velkast\\Shell\\Open\\Command", AssociationOpenCommand(program)) &&
+        WriteDefault(L"Velkast\\Shell\\Open\\Command", OpenCommand(program)) &&
         WriteDefault(L"Velkast\\DefaultIcon", program);
 }
 
