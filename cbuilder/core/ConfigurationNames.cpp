@@ -17,10 +17,12 @@ constexpr char runwrapQuote = static_cast<char>(174);
 
 } // namespace
 
-std::vector<std::string> ListedConfigurationNames(const LibraryState& library, const CCompiler& compiler)
+std::optional<std::vector<std::string>> ListedConfigurationNames(const LibraryState& library, const CCompiler& compiler)
 {
     const std::string section = compiler.CompilerPrefix() + "Configs";
     std::int32_t count = GetININum(library, section, "Num", -1);
+    if (count <= 0)
+        return std::nullopt;
     count = CountFileCanHold(*library.os, library.SettingsFileName(), count, shortestStoredName);
     std::vector<std::string> names;
     for (std::int32_t i = 1; i <= count; ++i) {

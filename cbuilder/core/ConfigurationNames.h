@@ -2,6 +2,7 @@
 // them, and the check of a name the user gives a new configuration.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@ struct LibraryState;
 
 // The names of the configurations of the back-end's list in the settings
 // file, in the order of their numbers: "Num" entries, empty ones skipped;
-// none when "Num" is missing or not above 0.
-std::vector<std::string> ListedConfigurationNames(const LibraryState& library, const CCompiler& compiler);
+// nothing when "Num" is missing or not above 0.
+std::optional<std::vector<std::string>> ListedConfigurationNames(const LibraryState& library, const CCompiler& compiler);
 
 // Why a new configuration cannot have this name, "" when it can. The build
 // hands the name to make inside cfg="...", through Runwrap, which turns

@@ -181,13 +181,14 @@ TEST_F(ConfigurationNamesTest, BatchListSkipsEmptyNamesAndStopsAtNum)
     const std::string section = compiler->CompilerPrefix() + "Configs";
     struct Case {
         const char* keys;
-        std::vector<std::string> names;
+        std::optional<std::vector<std::string>> names;
     };
     const Case cases[] = {
-        {"Num=3\r\nConfig1=A\r\nConfig2=\r\nConfig3=C\r\nConfig4=D\r\n", {"A", "C"}},
-        {"Config1=A\r\n", {}},
-        {"Num=0\r\nConfig1=A\r\n", {}},
-        {"Num=2000000000\r\nConfig1=A\r\nConfig2=B\r\n", {"A", "B"}},
+        {"Num=3\r\nConfig1=A\r\nConfig2=\r\nConfig3=C\r\nConfig4=D\r\n", std::vector<std::string>{"A", "C"}},
+        {"Num=1\r\nConfig1=\r\n", std::vector<std::string>{}},
+        {"Config1=A\r\n", std::nullopt},
+        {"Num=0\r\nConfig1=A\r\n", std::nullopt},
+        {"Num=2000000000\r\nConfig1=A\r\nConfig2=B\r\n", std::vector<std::string>{"A", "B"}},
     };
     for (const Case& c : cases) {
         WriteFile(library_.SettingsFileName(), "[" + section + "]\r\n" + c.keys);
