@@ -185,7 +185,7 @@ void frmSetup::LoadHelpFileRows()
             lstHelpFile.AddItem(L"", Wide(helpFiles_.HelpFileCategory(entry)), 1, 1);
         row.SetSubItem(1, Wide(helpFiles_.HelpFile(entry)));
     }
-    LVSetStyleEx(lstHelpFile, LVS_EX_FULLROWSELECT, true);
+    velkast::shell::LVSetStyleEx(lstHelpFile, LVS_EX_FULLROWSELECT, true);
 }
 
 void frmSetup::tbsSetup_Click()
@@ -248,6 +248,11 @@ void frmSetup::TakeRows()
     list.clear();
     for (short row = 0; row < lstDir.ListCount(); ++row)
         list.push_back(Ansi(lstDir.List(row)));
+    // The empty last row is where a new folder is typed, not a folder of the
+    // list: kept, it would come back as a second empty row each time the
+    // list is shown again.
+    if (!list.empty() && list.back().empty())
+        list.pop_back();
     if (lstDir.ListCount() == 0 || !lstDir.List(static_cast<short>(lstDir.ListCount() - 1)).empty())
         lstDir.AddItem(L"");
     cmbForDir.SetItemData(ChosenList(), 1);
