@@ -13,6 +13,7 @@
 
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "SceneHold.h"
 
 #include <atomic>
 #include <thread>
@@ -199,6 +200,7 @@ TEST_F(Setup, ShowsTheOptionsAndOkWritesThem)
     ChooseTab(2);
     EXPECT_TRUE(dialog_.fraSetup[1].Visible());
     EXPECT_FALSE(dialog_.fraSetup[0].Visible());
+    velkast::testing::HoldSceneOnScreen();
     Click(dialog_.cmdHelp);
     ASSERT_FALSE(documents_.calls.empty());
     EXPECT_EQ(documents_.calls.back(), L"PresentHelpFile|" + std::to_wstring(dialog_.HelpContextID) + L"|");
