@@ -1,5 +1,8 @@
 // Holding a test's windows on the screen for a look under a real display.
+// Header only, for the programs that link the forms layer.
 #pragma once
+
+#include "Application.h"
 
 #include <windows.h>
 
@@ -17,11 +20,7 @@ inline void HoldSceneOnScreen()
         return;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
     while (std::chrono::steady_clock::now() < end) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        velkast::forms::DoEvents();
         Sleep(20);
     }
 }

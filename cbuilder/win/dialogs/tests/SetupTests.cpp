@@ -13,6 +13,7 @@
 
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "PumpUntil.h"
 #include "SceneHold.h"
 
 #include <atomic>
@@ -22,20 +23,8 @@ namespace cbuilder::win::testing {
 namespace {
 
 using velkast::testing::DialogResponder;
+using velkast::testing::PumpUntil;
 using Strings = std::vector<std::wstring>;
-
-// Runs the message loop until done() holds or ten seconds went by.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > 10000)
-            return false;
-        velkast::forms::DoEvents();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 // Answers the next "Help File Properties" dialog of this process from a
 // thread of its own: the two fields get the texts given, then OK or Cancel
