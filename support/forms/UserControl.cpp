@@ -74,6 +74,34 @@ void UserControl::PlacePart(Control& part, double left, double top, double width
                    Screen::PixelsY(height), TRUE);
 }
 
+void UserControl::RelayInput(Control& part)
+{
+    part.KeyDown = [this](int& KeyCode, int& Shift) {
+        if (KeyDown)
+            KeyDown(KeyCode, Shift);
+    };
+    part.KeyUp = [this](int& KeyCode, int& Shift) {
+        if (KeyUp)
+            KeyUp(KeyCode, Shift);
+    };
+    part.KeyPress = [this](int& KeyAscii) {
+        if (KeyPress)
+            KeyPress(KeyAscii);
+    };
+    part.MouseDown = [this](int Button, int Shift, double X, double Y) {
+        if (MouseDown)
+            MouseDown(Button, Shift, X, Y);
+    };
+    part.MouseMove = [this](int Button, int Shift, double X, double Y) {
+        if (MouseMove)
+            MouseMove(Button, Shift, X, Y);
+    };
+    part.MouseUp = [this](int Button, int Shift, double X, double Y) {
+        if (MouseUp)
+            MouseUp(Button, Shift, X, Y);
+    };
+}
+
 bool UserControl::Contains(HWND window) const
 {
     return window && hWnd() && (window == hWnd() || IsChild(hWnd(), window));

@@ -47,9 +47,13 @@ protected:
     double ScaleHeight() const;
     // Places a part, in twips within the control.
     void PlacePart(Control& part, double left, double top, double width, double height);
+    // The part's keys and mouse raise the control's own KeyDown, KeyPress,
+    // KeyUp, MouseDown, MouseMove and MouseUp, with the part's arguments.
+    void RelayInput(Control& part);
 
     void AfterCreate() override;
-    DWORD WindowStyle() const override { return WS_CLIPCHILDREN | WS_TABSTOP; }
+    // Tab moves through the parts, not onto the control itself.
+    DWORD WindowStyle() const override { return WS_CLIPCHILDREN; }
     DWORD ExtendedStyle() const override { return WS_EX_CONTROLPARENT; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

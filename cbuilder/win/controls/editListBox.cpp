@@ -54,27 +54,9 @@ editListBox::editListBox()
         if (Click)
             Click();
     };
-    lstBox.KeyDown = [this](int& KeyCode, int& Shift) {
-        if (KeyDown)
-            KeyDown(KeyCode, Shift);
-    };
-    lstBox.KeyUp = [this](int& KeyCode, int& Shift) {
-        if (KeyUp)
-            KeyUp(KeyCode, Shift);
-    };
-    lstBox.KeyPress = [this](int& KeyAscii) {
-        if (KeyPress)
-            KeyPress(KeyAscii);
-    };
+    RelayInput(lstBox);
+    // A press in the list ends an open edit before the host hears of it.
     lstBox.MouseDown = [this](int Button, int Shift, double X, double Y) { lstBox_MouseDown(Button, Shift, X, Y); };
-    lstBox.MouseMove = [this](int Button, int Shift, double X, double Y) {
-        if (MouseMove)
-            MouseMove(Button, Shift, X, Y);
-    };
-    lstBox.MouseUp = [this](int Button, int Shift, double X, double Y) {
-        if (MouseUp)
-            MouseUp(Button, Shift, X, Y);
-    };
     txtEdit.Change = [this] { changed_ = true; };
     txtEdit.KeyDown = [this](int& KeyCode, int& Shift) { txtEdit_KeyDown(KeyCode, Shift); };
     cmdWiz.Click = [this] { cmdWiz_Click(); };

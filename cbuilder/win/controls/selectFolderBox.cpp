@@ -43,30 +43,7 @@ selectFolderBox::selectFolderBox()
         if (Change)
             Change();
     };
-    txt.KeyDown = [this](int& KeyCode, int& Shift) {
-        if (KeyDown)
-            KeyDown(KeyCode, Shift);
-    };
-    txt.KeyUp = [this](int& KeyCode, int& Shift) {
-        if (KeyUp)
-            KeyUp(KeyCode, Shift);
-    };
-    txt.KeyPress = [this](int& KeyAscii) {
-        if (KeyPress)
-            KeyPress(KeyAscii);
-    };
-    txt.MouseDown = [this](int Button, int Shift, double X, double Y) {
-        if (MouseDown)
-            MouseDown(Button, Shift, X, Y);
-    };
-    txt.MouseMove = [this](int Button, int Shift, double X, double Y) {
-        if (MouseMove)
-            MouseMove(Button, Shift, X, Y);
-    };
-    txt.MouseUp = [this](int Button, int Shift, double X, double Y) {
-        if (MouseUp)
-            MouseUp(Button, Shift, X, Y);
-    };
+    RelayInput(txt);
 }
 
 std::vector<ControlLayout> selectFolderBox::Parts()

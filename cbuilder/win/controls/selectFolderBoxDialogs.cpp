@@ -2,6 +2,8 @@
 // through their ANSI entry points, as paths travel in the system code page.
 #include "selectFolderBox.h"
 
+#include "UtilsText.h"
+
 #include <commdlg.h>
 
 #include <algorithm>
@@ -56,14 +58,6 @@ HINSTANCE ThisModule()
     return module;
 }
 
-std::wstring TrimmedBlanks(const std::wstring& text)
-{
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 // Runs the open-file or save-file dialog; "" when it failed or the user
 // cancelled. The dialog gets no default extension: a name typed without
 // one is taken as typed.
@@ -91,7 +85,7 @@ std::wstring RunFileDialog(bool save, HWND owner, const std::wstring& filter, co
     const BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
     if (!chosen)
         return {};
-    return TrimmedBlanks(Wide(file));
+    return Wide(TrimBlanks(file));
 }
 
 }

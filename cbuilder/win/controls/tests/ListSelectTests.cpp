@@ -185,6 +185,21 @@ TEST_F(ControlsTest, EnabledGreysThePartsButStoresTheControlWindowsState)
     other.Unload();
 }
 
+TEST_F(ControlsTest, CaptionsWrapAndTheirLabelsGrow)
+{
+    const auto height = [](const velkast::forms::Label& label) {
+        RECT place{};
+        GetWindowRect(label.hWnd(), &place);
+        return place.bottom - place.top;
+    };
+    form.sel.SetCaption1(L"Available files:");
+    const LONG oneLine = height(form.sel.lblCaption1);
+    form.sel.SetCaption1(L"Files in the project that the resource script may include:");
+    EXPECT_GE(height(form.sel.lblCaption1), 2 * oneLine);
+    form.sel.SetCaption1(L"Available files:");
+    EXPECT_EQ(height(form.sel.lblCaption1), oneLine);
+}
+
 TEST_F(ControlsTest, ChooserPropertiesRoundTrip)
 {
     const auto empty = MakeRecordingBag();

@@ -5,6 +5,7 @@
 
 #include "DialogResponder.h"
 #include "OwnDialogs.h"
+#include "TimerAct.h"
 #include "frmBrowseForFolder.h"
 
 #include <commdlg.h>
@@ -38,49 +39,17 @@ void PressSelect(selectFolderBox& box)
     SendMessageW(box.cmdSelect.hWnd(), BM_CLICK, 0, 0);
 }
 
-// Runs act once on the window of a shown dialog found by find(), from
-// this thread's message loop (the dialog's modal one).
-class WhenShown {
-public:
-    WhenShown(std::function<bool()> act)
-    {
-        Act() = std::move(act);
-        timer_ = SetTimer(nullptr, 0, 20, &Tick);
-    }
-    WhenShown(const WhenShown&) = delete;
-    WhenShown& operator=(const WhenShown&) = delete;
-    ~WhenShown()
-    {
-        KillTimer(nullptr, timer_);
-        Act() = nullptr;
-    }
-
-private:
-    // The act answers false while its dialog is not up yet.
-    static std::function<bool()>& Act()
-    {
-        static std::function<bool()> act;
-        return act;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        if (Act() && Act()())
-            Act() = nullptr;
-    }
-
-    UINT_PTR timer_ = 0;
-};
-
-// "Choose folder" answered with OK once shown; the folder it started on is kept.
-std::function<bool()> AnswerFolderPicker(std::wstring& start, std::wstring& title)
+// "Choose folder" answered with OK (or Cancel) once shown; the folder it
+// started on and its title are kept.
+std::function<bool()> AnswerFolderPicker(std::wstring& start, std::wstring& title, bool ok = true)
 {
-    return [&start, &title] {
+    return [&start, &title, ok] {
         for (velkast::forms::Form* shown : velkast::forms::Forms()) {
             auto* dialog = dynamic_cast<velkast::shell::frmBrowseForFolder*>(shown);
             if (dialog && dialog->Visible()) {
                 start = dialog->lstFolder.Path();
                 title = dialog->Caption();
-                PostMessageW(dialog->cmdOK.hWnd(), BM_CLICK, 0, 0);
+                PostMessageW((ok ? dialog->cmdOK : dialog->cmdCancel).hWnd(), BM_CLICK, 0, 0);
                 return true;
             }
         }
@@ -144,16 +113,8 @@ TEST_F(ControlsTest, CancelledDialogsChangeNothing)
     }
     {
         form.fld.SetSelectFile(false);
-        WhenShown close([] {
-            for (velkast::forms::Form* shown : velkast::forms::Forms()) {
-                auto* dialog = dynamic_cast<velkast::shell::frmBrowseForFolder*>(shown);
-                if (dialog && dialog->Visible()) {
-                    PostMessageW(dialog->cmdCancel.hWnd(), BM_CLICK, 0, 0);
-                    return true;
-                }
-            }
-            return false;
-        });
+        std::wstring start, title;
+        velkast::testing::TimerAct cancel(AnswerFolderPicker(start, title, false));
         PressSelect(form.fld);
     }
     EXPECT_EQ(form.fld.Text(), L"kept");
@@ -179,7 +140,7 @@ TEST_F(ControlsTest, TheFilterListIsTheSameWithOrWithoutAClosingBar)
         form.fld.SetFilter(filter);
         form.fld.SetCaption(L"Filter check");
         std::vector<std::wstring> types;
-        WhenShown readTypes([&types] {
+        velkast::testing::TimerAct readTypes([&types] {
             const HWND dialog = velkast::testing::FindOwnBox(L"Filter check");
             const HWND combo = dialog ? GetDlgItem(dialog, cmb1) : nullptr;
             if (!combo)
@@ -241,7 +202,7 @@ TEST_F(ControlsTest, FolderModeStartsThePickerOnTheTextAndKeepsItsBackslash)
         form.fld.BeforeSetFolder = [&](std::wstring& folder) { handed = folder; };
         std::wstring start, title;
         {
-            WhenShown ok(AnswerFolderPicker(start, title));
+            velkast::testing::TimerAct ok(AnswerFolderPicker(start, title));
             PressSelect(form.fld);
         }
         EXPECT_EQ(_wcsicmp(start.c_str(), c.start.c_str()), 0) << start << L" for " << c.text;
@@ -253,7 +214,7 @@ TEST_F(ControlsTest, FolderModeStartsThePickerOnTheTextAndKeepsItsBackslash)
     form.fld.SetText(L"c:\\windows");
     form.fld.BeforeSetFolder = [](std::wstring& folder) { folder = L"relative\\"; };
     std::wstring start, title;
-    WhenShown ok(AnswerFolderPicker(start, title));
+    velkast::testing::TimerAct ok(AnswerFolderPicker(start, title));
     PressSelect(form.fld);
     EXPECT_EQ(form.fld.Text(), L"relative\\");
 }
