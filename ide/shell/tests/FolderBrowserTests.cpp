@@ -4,6 +4,7 @@
 #include "BrowseFolder.h"
 #include "DialogResponder.h"
 #include "FileHelpers.h"
+#include "TimerAct.h"
 #include "frmBrowseForFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,41 +20,21 @@ namespace {
 
 // Runs act on "Choose folder" once it is up, from this thread's message loop
 // (the dialog's modal one).
-class WhenDialogShows {
+class WhenDialogShows : public velkast::testing::TimerAct {
 public:
     explicit WhenDialogShows(std::function<void(frmBrowseForFolder&)> act)
+        : TimerAct([act = std::move(act)] {
+              for (velkast::forms::Form* form : Forms()) {
+                  auto* dialog = dynamic_cast<frmBrowseForFolder*>(form);
+                  if (dialog && dialog->Visible()) {
+                      act(*dialog);
+                      return true;
+                  }
+              }
+              return false;
+          })
     {
-        Act() = std::move(act);
-        timer_ = SetTimer(nullptr, 0, 20, &Tick);
     }
-    WhenDialogShows(const WhenDialogShows&) = delete;
-    WhenDialogShows& operator=(const WhenDialogShows&) = delete;
-    ~WhenDialogShows()
-    {
-        KillTimer(nullptr, timer_);
-        Act() = nullptr;
-    }
-
-private:
-    static std::function<void(frmBrowseForFolder&)>& Act()
-    {
-        static std::function<void(frmBrowseForFolder&)> act;
-        return act;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        for (velkast::forms::Form* form : Forms()) {
-            auto* dialog = dynamic_cast<frmBrowseForFolder*>(form);
-            if (dialog && dialog->Visible() && Act()) {
-                const auto act = std::move(Act());
-                Act() = nullptr;
-                act(*dialog);
-                return;
-            }
-        }
-    }
-
-    UINT_PTR timer_ = 0;
 };
 
 long DriveEntryOf(const frmBrowseForFolder& dialog, wchar_t letter)

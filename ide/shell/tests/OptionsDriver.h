@@ -7,12 +7,11 @@
 
 #include "Application.h"
 #include "OwnDialogs.h"
+#include "SceneHold.h"
 
 #include <windows.h>
 
 #include <atomic>
-#include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -63,19 +62,7 @@ inline void PressWithCtrl(const forms::Control& focus, WORD key, bool shift)
     SetKeyboardState(state);
 }
 
-// With VELKAST_SCENE_SECONDS set, keeps the windows as they are on the
-// screen for that long, for a look at them under a real display.
-inline void HoldSceneOnScreen()
-{
-    const char* seconds = std::getenv("VELKAST_SCENE_SECONDS");
-    if (!seconds)
-        return;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
-    while (std::chrono::steady_clock::now() < end) {
-        forms::DoEvents();
-        Sleep(20);
-    }
-}
+using velkast::testing::HoldSceneOnScreen;
 
 // Waits, from a thread of its own, for the colour dialog of this process,
 // types the colour into its red, green and blue fields and presses OK.
