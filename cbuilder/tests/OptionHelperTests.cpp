@@ -158,8 +158,6 @@ INSTANTIATE_TEST_SUITE_P(Changes, OptionWriteTest, ::testing::ValuesIn(writeCase
 
 TEST_F(OptionHelperTest, AdditionalInputIsKeptOutsideTheLine)
 {
-    LoadOne("Type=AdditionalInput\nSwitch=(source)\n", "-c ", "");
-    model_.AdditionalInput = "";
     Load("[Compiler]\nNumberOfDefinedOptions=1\n[C1]\nGroup=G\nType=AdditionalInput\nSwitch=(source)\n", "-c ",
          "stdafx.cpp");
     EXPECT_EQ(model_.Option(1, 1)->valueText, "stdafx.cpp");
