@@ -144,6 +144,10 @@ TEST_F(OptionHelperControl, FirstCategoryShownWithValuesAndNothingDirty)
     EXPECT_EQ(ToolTipOf(options.CheckBox[1].hWnd()), L"Option -g");
     EXPECT_EQ(ToolTipOf(options.Text[1].hWnd()), L"Option -D");
     EXPECT_EQ(ToolTipOf(options.ComboBox[1].hWnd()), L"Options -O0 -O2");
+    RECT closed{}, dropped{};
+    GetWindowRect(options.ComboBox[1].hWnd(), &closed);
+    SendMessageW(options.ComboBox[1].hWnd(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    EXPECT_GT(dropped.bottom - dropped.top, 3 * (closed.bottom - closed.top)) << "the list drops down";
     EXPECT_FALSE(options.Dirty());
 }
 
