@@ -145,8 +145,8 @@ void ProjectPropertiesModel::ReadConfigurationNames(std::int32_t count)
 bool ProjectPropertiesModel::OptionLinesDirty()
 {
     // Both are asked: neither helper's state may be skipped.
-    const bool compilerDirty = view_.compilerOptions().Dirty();
-    const bool linkerDirty = view_.linkerOptions().Dirty();
+    const bool compilerDirty = view_.CompilerOptionLine().Dirty();
+    const bool linkerDirty = view_.LinkerOptionLine().Dirty();
     return compilerDirty || linkerDirty;
 }
 
@@ -173,9 +173,9 @@ void ProjectPropertiesModel::LoadConfiguration(const std::string& name)
     view_.SetBusy(true);
     backEnd_->LoadConfig(settingsPath_, name);
     loading_ = true;
-    view_.compilerOptions().InitOptionHelper(backEnd_->CompilerDefFile(), "Compiler",
+    view_.CompilerOptionLine().InitOptionHelper(backEnd_->CompilerDefFile(), "Compiler",
                                              backEnd_->CompilerCommandLine, backEnd_->CreatePrecompiledHeader);
-    view_.linkerOptions().InitOptionHelper(backEnd_->LinkerDefFile(), "Linker", backEnd_->LinkerCommandLine, "");
+    view_.LinkerOptionLine().InitOptionHelper(backEnd_->LinkerDefFile(), "Linker", backEnd_->LinkerCommandLine, "");
     view_.ShowConfiguration();
     loading_ = false;
     view_.SetBusy(false);
@@ -183,9 +183,9 @@ void ProjectPropertiesModel::LoadConfiguration(const std::string& name)
 
 void ProjectPropertiesModel::SaveCurrentConfiguration()
 {
-    backEnd_->CompilerCommandLine = view_.compilerOptions().ResultString();
-    backEnd_->CreatePrecompiledHeader = view_.compilerOptions().AdditionalInput();
-    backEnd_->LinkerCommandLine = view_.linkerOptions().ResultString();
+    backEnd_->CompilerCommandLine = view_.CompilerOptionLine().ResultString();
+    backEnd_->CreatePrecompiledHeader = view_.CompilerOptionLine().AdditionalInput();
+    backEnd_->LinkerCommandLine = view_.LinkerOptionLine().ResultString();
     backEnd_->SaveConfig(settingsPath_, currentConfiguration_);
 }
 
@@ -230,8 +230,8 @@ void ProjectPropertiesModel::OK()
     }
     if (makefileStale_)
         MakeMakefile(library_);
-    view_.compilerOptions().SetDirty(false);
-    view_.linkerOptions().SetDirty(false);
+    view_.CompilerOptionLine().SetDirty(false);
+    view_.LinkerOptionLine().SetDirty(false);
     if (stdafxStale_)
         CreateSTDAFXFile(library_, *library_.projectTree);
     if (resourceStale_)
@@ -265,16 +265,16 @@ void ProjectPropertiesModel::HandOverProjectType(int button)
     if (newType == backEnd_->ProjectType)
         return;
     const std::string compilerLine = backEnd_->CompilerCommandLine;
-    const std::string linkerLine = backEnd_->ChangeProjectType(newType, view_.linkerOptions().ResultString(),
-                                                               view_.compilerOptions().ResultString());
+    const std::string linkerLine = backEnd_->ChangeProjectType(newType, view_.LinkerOptionLine().ResultString(),
+                                                               view_.CompilerOptionLine().ResultString());
     backEnd_->ProjectType = newType;
     view_.SetBusy(true);
-    view_.linkerOptions().InitOptionHelper(backEnd_->LinkerDefFile(), "Linker", linkerLine, "");
-    view_.linkerOptions().SetDirty(true);
+    view_.LinkerOptionLine().InitOptionHelper(backEnd_->LinkerDefFile(), "Linker", linkerLine, "");
+    view_.LinkerOptionLine().SetDirty(true);
     if (backEnd_->CompilerCommandLine != compilerLine) {
-        view_.compilerOptions().InitOptionHelper(backEnd_->CompilerDefFile(), "Compiler",
+        view_.CompilerOptionLine().InitOptionHelper(backEnd_->CompilerDefFile(), "Compiler",
                                                  backEnd_->CompilerCommandLine, backEnd_->CreatePrecompiledHeader);
-        view_.compilerOptions().SetDirty(true);
+        view_.CompilerOptionLine().SetDirty(true);
     }
     view_.SetBusy(false);
     Changed(true);
@@ -458,6 +458,9 @@ std::string ProjectPropertiesModel::ProjectRelativeFolder(const std::string& fol
 
 std::string ProjectPropertiesModel::ProjectRelativeFile(const std::string& file) const
 {
+    // A name without a folder (or no name) is already relative.
+    if (file.find('\\') == std::string::npos)
+        return file;
     return RelativePath(ExtractPath(file), library_.ProjectFolder()) + ExtractFilename(file, false);
 }
 

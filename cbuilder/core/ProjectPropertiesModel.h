@@ -46,8 +46,8 @@ public:
     // Sets the output file name box; its change hands the text over.
     virtual void ShowOutputName(const std::string& text) = 0;
     virtual void SetBusy(bool busy) = 0;
-    virtual OptionLineEditor& compilerOptions() = 0;
-    virtual OptionLineEditor& linkerOptions() = 0;
+    virtual OptionLineEditor& CompilerOptionLine() = 0;
+    virtual OptionLineEditor& LinkerOptionLine() = 0;
 };
 
 // The project type of each project-type button (0 to 3), and back; -1 for

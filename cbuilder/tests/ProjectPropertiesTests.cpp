@@ -76,8 +76,8 @@ public:
         model->HandOverOutputName(text);
     }
     void SetBusy(bool) override {}
-    OptionLineEditor& compilerOptions() override { return compiler; }
-    OptionLineEditor& linkerOptions() override { return linker; }
+    OptionLineEditor& CompilerOptionLine() override { return compiler; }
+    OptionLineEditor& LinkerOptionLine() override { return linker; }
 
     ProjectPropertiesModel* model = nullptr;
     std::deque<bool> answers;
@@ -334,6 +334,8 @@ TEST_F(ProjectPropertiesTest, FoldersAreStoredWithoutATrailingBackslashExceptADr
     EXPECT_EQ(model_->ProjectRelativeFolder(Path("Out\\Bin\\")), "out\\bin");
     EXPECT_EQ(model_->ProjectRelativeFolder(Path("")), "");
     EXPECT_EQ(model_->ProjectRelativeFile(Path("tlb\\My.tlb")), "tlb\\My.tlb");
+    EXPECT_EQ(model_->ProjectRelativeFile("app.exe"), "app.exe");
+    EXPECT_EQ(model_->ProjectRelativeFile(""), "");
     EXPECT_EQ(model_->ProjectRelativeFile("D:\\other\\app.exe"), "D:\\other\\app.exe");
 }
 
