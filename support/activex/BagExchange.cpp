@@ -67,7 +67,8 @@ void BagReader::Picture(const wchar_t* name, com::ComPtr<IPictureDisp>& value)
         V_UNKNOWN(&read.Get())->QueryInterface(IID_IPictureDisp, value.ReceiveVoid());
 }
 
-BagWriter::BagWriter(IPropertyBag& bag, DWORD version) : PropertyExchange(false, version), bag_(bag)
+BagWriter::BagWriter(IPropertyBag& bag, DWORD version, bool storeDefaults)
+    : PropertyExchange(false, version), bag_(bag), storeDefaults_(storeDefaults)
 {
     long number = static_cast<long>(version);
     Long(versionName, number, number);
@@ -79,26 +80,34 @@ void BagWriter::Write(const wchar_t* name, VARIANT& value)
         Fail(bag_.Write(name, &value));
 }
 
-void BagWriter::Long(const wchar_t* name, long& value, long)
+void BagWriter::Long(const wchar_t* name, long& value, long defaultValue)
 {
+    if (!storeDefaults_ && value == defaultValue)
+        return;
     com::Variant written(value);
     Write(name, const_cast<VARIANT&>(written.Get()));
 }
 
-void BagWriter::Bool(const wchar_t* name, bool& value, bool)
+void BagWriter::Bool(const wchar_t* name, bool& value, bool defaultValue)
 {
+    if (!storeDefaults_ && value == defaultValue)
+        return;
     com::Variant written(value);
     Write(name, const_cast<VARIANT&>(written.Get()));
 }
 
-void BagWriter::Text(const wchar_t* name, std::wstring& value, std::wstring_view)
+void BagWriter::Text(const wchar_t* name, std::wstring& value, std::wstring_view defaultValue)
 {
+    if (!storeDefaults_ && value == defaultValue)
+        return;
     com::Variant written{std::wstring_view(value)};
     Write(name, const_cast<VARIANT&>(written.Get()));
 }
 
-void BagWriter::Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont*)
+void BagWriter::Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue)
 {
+    if (!storeDefaults_ && value && defaultValue && value->IsEqual(defaultValue) == S_OK)
+        return;
     // A copy, so that the bag keeps the font as it is now.
     com::ComPtr<IFont> copy;
     com::ComPtr<IFontDisp> font;

@@ -27,7 +27,10 @@ private:
 
 class BagWriter final : public PropertyExchange {
 public:
-    BagWriter(IPropertyBag& bag, DWORD version);
+    // With storeDefaults false a value equal to its default is left out of
+    // the bag (the version too, which is its own default), as controls do
+    // whose readers fall back on the same defaults.
+    BagWriter(IPropertyBag& bag, DWORD version, bool storeDefaults = true);
 
     void Long(const wchar_t* name, long& value, long defaultValue) override;
     void Bool(const wchar_t* name, bool& value, bool defaultValue) override;
@@ -39,6 +42,7 @@ private:
     void Write(const wchar_t* name, VARIANT& value);
 
     IPropertyBag& bag_;
+    bool storeDefaults_;
 };
 
 } // namespace velkast::activex

@@ -1,7 +1,51 @@
-// Click events and values of the button controls.
+// Click events and values of the button controls, and the face of a
+// graphical button.
 #include "Buttons.h"
 
+#include "GdiObject.h"
+
 namespace velkast::forms {
+
+DWORD CommandButton::WindowStyle() const
+{
+    if (Graphical)
+        return WS_TABSTOP | BS_OWNERDRAW;
+    return WS_TABSTOP | (Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+}
+
+COLORREF CommandButton::BackColor() const
+{
+    return backColor_ == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : backColor_;
+}
+
+void CommandButton::SetBackColor(COLORREF color)
+{
+    backColor_ = color;
+    if (hWnd())
+        InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+bool CommandButton::OnDrawItem(const DRAWITEMSTRUCT& item)
+{
+    if (!Graphical)
+        return false;
+    RECT face = item.rcItem;
+    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+    const velkast::win32::UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(BackColor()));
+    FillRect(item.hDC, &face, brush.get());
+    DrawEdge(item.hDC, &face, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    if (pushed)
+        OffsetRect(&face, 1, 1);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    const std::wstring caption = Caption();
+    DrawTextW(item.hDC, caption.c_str(), -1, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (item.itemState & ODS_FOCUS) {
+        InflateRect(&face, -3, -3);
+        DrawFocusRect(item.hDC, &face);
+    }
+    return true;
+}
 
 bool CommandButton::OnCommand(int code, int)
 {

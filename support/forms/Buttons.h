@@ -16,14 +16,23 @@ public:
     // Enter presses the Default button, Escape the Cancel button.
     bool Default = false;
     bool Cancel = false;
+    // A graphical button draws itself in its BackColor; set before the form loads.
+    bool Graphical = false;
 
     std::wstring Caption() const { return WindowText(); }
     void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
+    // The face colour of a graphical button (the system's button face at first).
+    COLORREF BackColor() const;
+    void SetBackColor(COLORREF color);
     bool OnCommand(int code, int id) override;
+    bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
 protected:
     const wchar_t* WindowClass() const override { return L"BUTTON"; }
-    DWORD WindowStyle() const override { return WS_TABSTOP | (Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON); }
+    DWORD WindowStyle() const override;
+
+private:
+    COLORREF backColor_ = CLR_INVALID;
 };
 
 class CheckBox : public Control {

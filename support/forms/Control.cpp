@@ -4,6 +4,8 @@
 #include "Form.h"
 #include "ManualDrag.h"
 
+#include <commctrl.h>
+
 namespace velkast::forms {
 
 Control::~Control()
@@ -11,6 +13,8 @@ Control::~Control()
     ManualDrag::Cancel(*this);
     if (parent_)
         parent_->ForgetControl(this);
+    if (toolTip_)
+        DestroyWindow(toolTip_);
     if (hwnd_)
         DestroyWindow(hwnd_);
 }
@@ -31,12 +35,42 @@ void Control::Create(Form& parent, const ControlLayout& layout)
                             parent.ScaleToPixelsX(layout.width), parent.ScaleToPixelsY(layout.height), container,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    if (!toolTipText_.empty())
+        ShowToolTipText();
     AfterCreate();
 }
 
 void Control::Detach()
 {
+    // The tip window is owned by the form's window and goes with it.
+    toolTip_ = nullptr;
     hwnd_ = nullptr;
+}
+
+void Control::SetToolTipText(const std::wstring& text)
+{
+    toolTipText_ = text;
+    if (hwnd_)
+        ShowToolTipText();
+}
+
+void Control::ShowToolTipText()
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(hwnd_);
+    tool.uId = reinterpret_cast<UINT_PTR>(hwnd_);
+    tool.lpszText = const_cast<wchar_t*>(toolTipText_.c_str());
+    if (!toolTip_) {
+        toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(hwnd_, GA_ROOT), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+        SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SendMessageW(toolTip_, TTM_ACTIVATE, !toolTipText_.empty(), 0);
 }
 
 bool Control::OnCommand(int, int)

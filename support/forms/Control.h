@@ -51,6 +51,10 @@ public:
     std::function<void(Control& Source, double X, double Y, int State)> DragOver;
     std::function<void(Control& Source, double X, double Y)> DragDrop;
 
+    // The tip shown when the mouse rests on the control; empty for none.
+    const std::wstring& ToolTipText() const { return toolTipText_; }
+    void SetToolTipText(const std::wstring& text);
+
     bool Visible() const;
     void SetVisible(bool visible);
     bool Enabled() const;
@@ -103,6 +107,12 @@ protected:
     int id_ = 0;
     bool initiallyVisible_ = true;
     bool initiallyEnabled_ = true;
+
+private:
+    void ShowToolTipText();
+
+    std::wstring toolTipText_;
+    HWND toolTip_ = nullptr;
 };
 
 }

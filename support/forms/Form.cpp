@@ -205,10 +205,14 @@ HWND Form::CreateFormWindow(DWORD style, DWORD exStyle, RECT place)
 
 void Form::CreateControls()
 {
-    for (const ControlLayout& line : Layout()) {
-        controls_.push_back(line.control);
-        line.control->Create(*this, line);
-    }
+    for (const ControlLayout& line : Layout())
+        LoadControl(line);
+}
+
+void Form::LoadControl(const ControlLayout& layout)
+{
+    controls_.push_back(layout.control);
+    layout.control->Create(*this, layout);
 }
 
 bool Form::Unload(UnloadModeConstants mode)

@@ -150,6 +150,10 @@ public:
 
     // A control member going away before its form does.
     void ForgetControl(Control* control);
+    // Creates a control of the loaded form at run time, as its layout line
+    // says: a control-array element or a part of a composite control. It
+    // goes with the form's window, or earlier with its own destruction.
+    void LoadControl(const ControlLayout& layout);
 
 protected:
     virtual std::vector<ControlLayout> Layout() { return {}; }

@@ -20,7 +20,10 @@ std::wstring ItemText(HWND window, UINT lengthMessage, UINT textMessage, long in
 
 DWORD ListBox::WindowStyle() const
 {
-    return WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | (Sorted ? LBS_SORT : 0);
+    const DWORD selection = MultiSelect == vbMultiSelectExtended ? LBS_EXTENDEDSEL
+                          : MultiSelect == vbMultiSelectSimple   ? LBS_MULTIPLESEL
+                                                                 : 0;
+    return WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | (Sorted ? LBS_SORT : 0) | selection;
 }
 
 long ListBox::AddItem(const std::wstring& item, long index)
@@ -34,18 +37,57 @@ void ListBox::RemoveItem(long index) { Send(LB_DELETESTRING, static_cast<WPARAM>
 void ListBox::Clear() { Send(LB_RESETCONTENT); }
 long ListBox::ListCount() const { return static_cast<long>(Send(LB_GETCOUNT)); }
 std::wstring ListBox::List(long index) const { return ItemText(hWnd(), LB_GETTEXTLEN, LB_GETTEXT, index); }
-long ListBox::ListIndex() const { return static_cast<long>(Send(LB_GETCURSEL)); }
+long ListBox::ListIndex() const
+{
+    if (MultiSelect == vbMultiSelectNone)
+        return static_cast<long>(Send(LB_GETCURSEL));
+    return ListCount() > 0 ? static_cast<long>(Send(LB_GETCARETINDEX)) : -1;
+}
+
+void ListBox::SetList(long index, const std::wstring& item)
+{
+    if (index < 0 || index >= ListCount())
+        return;
+    const LONG_PTR data = ItemData(index);
+    const bool selected = Selected(index);
+    RemoveItem(index);
+    const long row = AddItem(item, Sorted ? -1 : index);
+    SetItemData(row, data);
+    if (selected)
+        SetSelected(row, true);
+}
 LONG_PTR ListBox::ItemData(long index) const { return Send(LB_GETITEMDATA, static_cast<WPARAM>(index)); }
 void ListBox::SetItemData(long index, LONG_PTR data) { Send(LB_SETITEMDATA, static_cast<WPARAM>(index), data); }
 std::wstring ListBox::Text() const { return ListIndex() < 0 ? std::wstring{} : List(ListIndex()); }
 
 void ListBox::SetListIndex(long index)
 {
-    if (index == ListIndex())
-        return;
-    Send(LB_SETCURSEL, static_cast<WPARAM>(index));
+    if (MultiSelect != vbMultiSelectNone) {
+        Send(LB_SETSEL, FALSE, -1);
+        if (index >= 0) {
+            Send(LB_SETSEL, TRUE, index);
+            Send(LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+        }
+    } else {
+        if (index == ListIndex())
+            return;
+        Send(LB_SETCURSEL, static_cast<WPARAM>(index));
+    }
     if (Click)
         Click();
+}
+
+bool ListBox::Selected(long index) const
+{
+    return Send(LB_GETSEL, static_cast<WPARAM>(index)) > 0;
+}
+
+void ListBox::SetSelected(long index, bool selected)
+{
+    if (MultiSelect != vbMultiSelectNone)
+        Send(LB_SETSEL, selected ? TRUE : FALSE, index);
+    else
+        Send(LB_SETCURSEL, selected ? static_cast<WPARAM>(index) : static_cast<WPARAM>(-1));
 }
 
 bool ListBox::OnCommand(int code, int)

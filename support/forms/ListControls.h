@@ -8,6 +8,8 @@
 
 namespace velkast::forms {
 
+enum MultiSelectConstants { vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSelectExtended = 2 };
+
 enum ComboBoxStyleConstants { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
 
 class ListBox : public Control {
@@ -15,6 +17,7 @@ public:
     std::function<void()> Click;
     std::function<void()> DblClick;
     bool Sorted = false;  // set before the form loads
+    MultiSelectConstants MultiSelect = vbMultiSelectNone;  // likewise
 
     // index -1 appends; answers the item's index.
     long AddItem(const std::wstring& item, long index = -1);
@@ -22,9 +25,17 @@ public:
     void Clear();
     long ListCount() const;
     std::wstring List(long index) const;
+    // Replaces an item's text; it keeps its item data and its selection.
+    void SetList(long index, const std::wstring& item);
+    // The selected item; in a list with several selected, the item with the
+    // focus. -1 for none.
     long ListIndex() const;
-    // Selecting another item runs Click.
+    // Selecting another item runs Click; in a list with several selected it
+    // selects that item alone.
     void SetListIndex(long index);
+    // Whether an item is selected (highlighted).
+    bool Selected(long index) const;
+    void SetSelected(long index, bool selected);
     LONG_PTR ItemData(long index) const;
     void SetItemData(long index, LONG_PTR data);
     std::wstring Text() const;

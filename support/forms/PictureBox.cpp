@@ -74,6 +74,7 @@ LRESULT PictureBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NOTIFY:
     case WM_HSCROLL:
     case WM_VSCROLL:
+    case WM_DRAWITEM:
         if (Form* form = Parent(); form && form->hWnd())
             return SendMessageW(form->hWnd(), message, wParam, lParam);
         break;
