@@ -145,10 +145,10 @@ void NativeLibraryTest::InstallAllTemplates()
         InstallTemplate(name);
 }
 
-void NativeLibraryTest::InstallTemplate(const std::string& relativePath)
+void NativeLibraryTest::InstallTemplate(const std::string& relativePath, const std::string& targetName)
 {
     std::string source = std::string(CBUILDER_DATA_DIR) + "/galery/" + relativePath;
-    std::string target = library_.builderFolder + "\\galery\\" + relativePath;
+    std::string target = targetName.empty() ? library_.builderFolder + "\\galery\\" + relativePath : targetName;
     for (char& c : target)
         if (c == '/')
             c = '\\';

@@ -122,8 +122,9 @@ protected:
     // with its files in the project's order.
     MemoryProject& OpenSampleProject();
     // Copies one of the builder's templates from the data folder into the
-    // builder's folder of the test ("Compiler/MS/...").
-    void InstallTemplate(const std::string& relativePath);
+    // builder's folder of the test ("Compiler/MS/..."), or to the full name
+    // target when one is given.
+    void InstallTemplate(const std::string& relativePath, const std::string& target = "");
     void InstallAllTemplates();
     // A file of tests/data.
     static std::string TestData(const std::string& relativePath);
