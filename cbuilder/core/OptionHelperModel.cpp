@@ -29,23 +29,10 @@ std::vector<std::string> ValuePieces(std::string_view text)
 
 } // namespace
 
-// Sets the busy flag for a scope and restores what it was.
-class OptionHelperModel::BusyScope {
-public:
-    explicit BusyScope(bool& busy) : busy_(busy), previous_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = previous_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& busy_;
-    bool previous_;
-};
-
 void OptionHelperModel::InitOptionHelper(OperatingSystem& os, const std::string& defFile, const std::string& Section,
                                          const std::string& InputString, const std::string& AddInput)
 {
-    BusyScope busy(busy_);
+    BusyScope busy(*this);
     Dirty = false;
     ResultString = InputString;
     defFile_ = defFile;
@@ -126,7 +113,7 @@ void OptionHelperModel::RunPanelChange(std::string_view tag, Change change)
 {
     if (busy_)
         return;
-    BusyScope busy(busy_);
+    BusyScope busy(*this);
     const std::string before = ResultString;
     const int category = view_.SelectedCategory();
     const std::optional<std::int16_t> number = NumericTextToInt16(tag);
@@ -166,7 +153,7 @@ void OptionHelperModel::Change_CompleteLine(const std::string& text)
 {
     if (busy_)
         return;
-    BusyScope busy(busy_);
+    BusyScope busy(*this);
     ResultString = text;
     ParseInputString();
     Dirty = true;

@@ -35,6 +35,21 @@ public:
 
 class OptionHelperModel {
 public:
+    // Sets the busy flag for a scope and restores what it was: the control
+    // holds it while it builds a panel, so that the values it shows do not
+    // come back as changes.
+    class BusyScope {
+    public:
+        explicit BusyScope(OptionHelperModel& model) : busy_(model.busy_), previous_(model.busy_) { busy_ = true; }
+        ~BusyScope() { busy_ = previous_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        bool& busy_;
+        bool previous_;
+    };
+
     explicit OptionHelperModel(OptionHelperView& view) : view_(view) {}
 
     std::string ResultString;
@@ -74,7 +89,6 @@ public:
     void ForgetControls();
 
 private:
-    class BusyScope;
     template <typename Change>
     void RunPanelChange(std::string_view tag, Change change);
     void WriteCheckBox(OptionEntry& option, int category, int number, bool checked);

@@ -35,9 +35,14 @@ private:
     COLORREF backColor_ = CLR_INVALID;
 };
 
+enum AlignmentConstants { vbLeftJustify = 0, vbRightJustify = 1 };
+
 class CheckBox : public Control {
 public:
     std::function<void()> Click;
+    // vbRightJustify puts the caption to the left of the box; set before
+    // the form loads.
+    AlignmentConstants Alignment = vbLeftJustify;
 
     std::wstring Caption() const { return WindowText(); }
     void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
@@ -48,7 +53,10 @@ public:
 
 protected:
     const wchar_t* WindowClass() const override { return L"BUTTON"; }
-    DWORD WindowStyle() const override { return WS_TABSTOP | BS_AUTOCHECKBOX; }
+    DWORD WindowStyle() const override
+    {
+        return WS_TABSTOP | BS_AUTOCHECKBOX | (Alignment == vbRightJustify ? BS_LEFTTEXT : 0);
+    }
     void AfterCreate() override;
 
 private:
