@@ -149,7 +149,8 @@ private:
     std::string settingsPath_;
     std::vector<std::string> configurations_;
     std::string currentConfiguration_;
-    bool initialising_ = false;
+    // Nothing is handed over before the dialog has opened.
+    bool initialising_ = true;
     bool loading_ = false;
     bool configurationChanged_ = false;
     bool makefileStale_ = false;
