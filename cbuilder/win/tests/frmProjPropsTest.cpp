@@ -23,6 +23,40 @@ namespace {
 using dialogs::frmProjProps;
 using velkast::forms::vbChecked;
 
+// Answers the input box that asks for a configuration's name: a timer of
+// the test's thread, run by the input box's own message loop, types the name
+// and presses OK.
+class NameTyper {
+public:
+    explicit NameTyper(std::wstring name)
+    {
+        name_ = std::move(name);
+        answered_ = false;
+        timer_ = SetTimer(nullptr, 0, 20, &NameTyper::Tick);
+    }
+    ~NameTyper() { KillTimer(nullptr, timer_); }
+    bool Answered() const { return answered_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        for (velkast::forms::Form* form : velkast::forms::Forms()) {
+            HWND edit = FindWindowExW(form->hWnd(), nullptr, L"Edit", nullptr);
+            HWND ok = FindWindowExW(form->hWnd(), nullptr, L"Button", L"OK");
+            if (answered_ || form->Name() != L"frmInputBox" || !edit || !ok)
+                continue;
+            answered_ = true;
+            SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name_.c_str()));
+            PostMessageW(form->hWnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(ok));
+        }
+    }
+
+    static inline std::wstring name_;
+    static inline bool answered_ = false;
+    UINT_PTR timer_ = 0;
+};
+
 class frmProjPropsTest : public BuilderTest {
 protected:
     void SetUp() override
@@ -66,7 +100,9 @@ protected:
 
 TEST_F(frmProjPropsTest, OpensWithTheDefaultConfigurationsAndItsPages)
 {
+    velkast::testing::DialogResponder responder(L"", IDNO);
     frmProjProps& dialog = Open();
+    EXPECT_TRUE(responder.Boxes().empty());
     EXPECT_EQ(dialog.Caption(), L"Project properties - sample");
     EXPECT_EQ(Settings(), TestData("golden\\MINGW\\sample.vkp.ini"));
     EXPECT_TRUE(std::filesystem::exists(Path("MingwMakefile")));
@@ -170,6 +206,36 @@ TEST_F(frmProjPropsTest, NoKeepsTheStoredValuesButAChangedLineRegeneratesTheMake
     Click(dialog.cmdOK);
     EXPECT_TRUE(std::filesystem::exists(Path("MingwMakefile")));
     EXPECT_EQ(Stored("MINGW32-Debug", "MakeCommand"), "make -f MingwMakefile");
+}
+
+TEST_F(frmProjPropsTest, AddedConfigurationsInheritTheHandedOverValues)
+{
+    frmProjProps& dialog = Open();
+    Focus(dialog.txtOutputDir.txt.hWnd());
+    dialog.txtOutputDir.SetText(L"bin\\");
+    Focus(dialog.txtBuildCommand.hWnd());
+    {
+        NameTyper typer(L"Profile");
+        Click(dialog.cmdAddSettings);
+        EXPECT_TRUE(typer.Answered());
+    }
+    EXPECT_EQ(Stored("MINGWConfigs", "Num"), "3");
+    EXPECT_EQ(Stored("MINGWConfigs", "Config3"), "Profile");
+    EXPECT_EQ(Stored("Profile", "OutputDir"), "bin");
+    EXPECT_EQ(Stored("MINGW32-Debug", "OutputDir"), "Debug");
+    EXPECT_EQ(dialog.cmbSettings.ListCount(), 3);
+    EXPECT_EQ(dialog.cmbSettings.Text(), L"Profile");
+
+    // A name the build could not pass is refused with a message.
+    const std::string settings = Settings();
+    velkast::testing::DialogResponder responder(L"", IDOK);
+    {
+        NameTyper typer(L"My \"best\"");
+        Click(dialog.cmdAddSettings);
+    }
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    EXPECT_NE(responder.Boxes()[0].text.find(L"double quote"), std::wstring::npos);
+    EXPECT_EQ(Settings(), settings);
 }
 
 TEST_F(frmProjPropsTest, AnUnknownProjectTypeSelectsNoButton)
