@@ -10,7 +10,6 @@
 #include "InputBox.h"
 #include "Screen.h"
 
-#include <commctrl.h>
 
 namespace cbuilder::dialogs {
 
@@ -245,14 +244,8 @@ void frmProjProps::AddTabs()
 
 void frmProjProps::PlacePages()
 {
-    // The tab strip's display area, below its tabs, in the form's twips.
-    RECT area{};
-    GetClientRect(tbStrip.hWnd(), &area);
-    TabCtrl_AdjustRect(tbStrip.hWnd(), FALSE, &area);
-    MapWindowPoints(tbStrip.hWnd(), hWnd(), reinterpret_cast<POINT*>(&area), 2);
     for (PictureBox& page : pctControls) {
-        page.Move(PixelsToScaleX(area.left), PixelsToScaleY(area.top), PixelsToScaleX(area.right - area.left),
-                  PixelsToScaleY(area.bottom - area.top));
+        PlaceOnDisplayArea(tbStrip, page);
         page.SetVisible(page.Tag == L"tbGeneral");
         page.ZOrder(0);
     }
@@ -280,17 +273,8 @@ void frmProjProps::PreparePathBoxes()
 // The tab strip's tooltips are its tabs' Tags.
 LRESULT frmProjProps::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NOTIFY && tbStrip.hWnd()) {
-        auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (header->code == TTN_GETDISPINFOW && header->hwndFrom == TabCtrl_GetToolTips(tbStrip.hWnd())) {
-            auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-            const long position = static_cast<long>(header->idFrom) + 1;
-            static std::wstring tip;
-            tip = position >= 1 && position <= tbStrip.TabCount() ? tbStrip.Tabs(position).Tag : std::wstring();
-            info->lpszText = tip.data();
-            return 0;
-        }
-    }
+    if (message == WM_NOTIFY && AnswerTabToolTipFromTag(tbStrip, lParam))
+        return 0;
     return Form::WindowProc(message, wParam, lParam);
 }
 
