@@ -6,6 +6,29 @@ namespace velkast::activex {
 
 namespace {
 constexpr const wchar_t* versionName = L"_Version";
+
+// Two fonts that draw the same: name, size, weight, style and character set.
+bool SameFont(IFont& one, IFont& other)
+{
+    BSTR oneName = nullptr, otherName = nullptr;
+    CY oneSize{}, otherSize{};
+    SHORT oneWeight = 0, otherWeight = 0, oneCharset = 0, otherCharset = 0;
+    BOOL oneItalic = FALSE, otherItalic = FALSE, oneUnderline = FALSE, otherUnderline = FALSE;
+    BOOL oneStrike = FALSE, otherStrike = FALSE;
+    const bool read = SUCCEEDED(one.get_Name(&oneName)) && SUCCEEDED(other.get_Name(&otherName)) &&
+                      SUCCEEDED(one.get_Size(&oneSize)) && SUCCEEDED(other.get_Size(&otherSize)) &&
+                      SUCCEEDED(one.get_Weight(&oneWeight)) && SUCCEEDED(other.get_Weight(&otherWeight)) &&
+                      SUCCEEDED(one.get_Charset(&oneCharset)) && SUCCEEDED(other.get_Charset(&otherCharset)) &&
+                      SUCCEEDED(one.get_Italic(&oneItalic)) && SUCCEEDED(other.get_Italic(&otherItalic)) &&
+                      SUCCEEDED(one.get_Underline(&oneUnderline)) && SUCCEEDED(other.get_Underline(&otherUnderline)) &&
+                      SUCCEEDED(one.get_Strikethrough(&oneStrike)) && SUCCEEDED(other.get_Strikethrough(&otherStrike));
+    const bool same = read && VarBstrCmp(oneName, otherName, LOCALE_USER_DEFAULT, NORM_IGNORECASE) == VARCMP_EQ &&
+                      oneSize.int64 == otherSize.int64 && oneWeight == otherWeight && oneCharset == otherCharset &&
+                      !oneItalic == !otherItalic && !oneUnderline == !otherUnderline && !oneStrike == !otherStrike;
+    SysFreeString(oneName);
+    SysFreeString(otherName);
+    return same;
+}
 } // namespace
 
 BagReader::BagReader(IPropertyBag& bag, IErrorLog* errorLog, DWORD defaultVersion)
@@ -106,7 +129,7 @@ void BagWriter::Text(const wchar_t* name, std::wstring& value, std::wstring_view
 
 void BagWriter::Font(const wchar_t* name, com::ComPtr<IFont>& value, IFont* defaultValue)
 {
-    if (!storeDefaults_ && value && defaultValue && value->IsEqual(defaultValue) == S_OK)
+    if (!storeDefaults_ && value && defaultValue && SameFont(*value.Get(), *defaultValue))
         return;
     // A copy, so that the bag keeps the font as it is now.
     com::ComPtr<IFont> copy;

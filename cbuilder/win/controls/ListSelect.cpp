@@ -21,6 +21,27 @@ HFONT ButtonFont()
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
 }
 
+// A caption label keeps its width and grows or shrinks to the height its
+// wrapped text needs.
+void FitCaption(velkast::forms::Label& label)
+{
+    const HWND window = label.hWnd();
+    if (!window)
+        return;
+    RECT place{};
+    GetClientRect(window, &place);
+    const std::wstring caption = label.Caption();
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, caption.empty() ? L" " : caption.c_str(), -1, &place, DT_CALCRECT | DT_WORDBREAK);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, place.bottom - place.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }
 
 ListSelect::ListSelect()
@@ -145,6 +166,7 @@ std::wstring ListSelect::Caption1() const { return lblCaption1.Caption(); }
 void ListSelect::SetCaption1(const std::wstring& value)
 {
     lblCaption1.SetCaption(value);
+    FitCaption(lblCaption1);
     NotifyChanged(L"Caption1");
 }
 
@@ -153,6 +175,7 @@ std::wstring ListSelect::Caption2() const { return lblCaption2.Caption(); }
 void ListSelect::SetCaption2(const std::wstring& value)
 {
     lblCaption2.SetCaption(value);
+    FitCaption(lblCaption2);
     NotifyChanged(L"Caption2");
 }
 
@@ -231,6 +254,8 @@ void ListSelect::ExchangeProperties(velkast::activex::PropertyExchange& exchange
     if (exchange.IsLoading()) {
         lblCaption1.SetCaption(caption1);
         lblCaption2.SetCaption(caption2);
+        FitCaption(lblCaption1);
+        FitCaption(lblCaption2);
         complete_ = ParseString(completeList_);
         chosen_ = ParsePartialString(selectedItems_);
         LoadListBoxes();
