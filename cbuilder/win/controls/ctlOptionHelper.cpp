@@ -16,8 +16,8 @@ namespace {
 // Entering a text field or the line box selects its text.
 constexpr long wholeText = 8192;
 
-// Template heights in twips; a drop-down list's height is that of its
-// list when it drops down.
+// Template heights in twips; a drop-down list is made as high as its list
+// when it drops down, and the system gives its closed box its own height.
 constexpr double textHeight = 285;
 constexpr double checkBoxHeight = 255;
 constexpr double comboBoxListHeight = 1800;
@@ -48,11 +48,6 @@ ctlOptionHelper::ctlOptionHelper()
     txtCompleteLine.Change = [this] { txtCompleteLine_Change(); };
     txtCompleteLine.GotFocus = [this] { txtCompleteLine.SetSelection(0, wholeText); };
     lstCat.Click = [this] { BuildPanel(); };
-}
-
-ctlOptionHelper::~ctlOptionHelper()
-{
-    model_.ForgetControls();
 }
 
 std::vector<ControlLayout> ctlOptionHelper::Parts()
@@ -220,7 +215,8 @@ Control& ctlOptionHelper::LoadText(const OptionPanelElement& element, int index)
 Control& ctlOptionHelper::LoadComboBox(const OptionPanelElement& element, int index)
 {
     velkast::forms::ComboBox& list =
-        ComboBox.Load(*Parent(), index, PlaceOf(element, ComboBox[0].Height()), &pctImpl, L"",
+        ComboBox.Load(*Parent(), index, PlaceOf(element, Parent()->PixelsToScaleY(Screen::PixelsY(comboBoxListHeight))),
+                      &pctImpl, L"",
                       [](velkast::forms::ComboBox& made) { made.Style = vbComboDropdownList; });
     for (const std::string& item : element.items)
         list.AddItem(WideFromAnsi(item));

@@ -32,7 +32,6 @@ protected:
 class ctlOptionHelper : public velkast::forms::UserControl, private OptionHelperView {
 public:
     ctlOptionHelper();
-    ~ctlOptionHelper() override;
 
     velkast::forms::Label lblCategories;
     velkast::forms::ListBox lstCat;
@@ -46,8 +45,9 @@ public:
     velkast::forms::ControlArray<velkast::forms::ComboBox> ComboBox{L"ComboBox"};
     velkast::forms::ControlArray<velkast::forms::Label> Label{L"Label"};
 
-    // Loads a definition file, its header section ("Compiler" or "Linker")
-    // and a command line; AddInput is the value kept outside the line.
+    // With the form loaded: loads a definition file, its header section
+    // ("Compiler" or "Linker") and a command line; AddInput is the value kept
+    // outside the line.
     void InitOptionHelper(const std::string& defFile, const std::string& Section, const std::string& InputString,
                           const std::string& AddInput);
     // Unloads the panel and drops the definitions.
