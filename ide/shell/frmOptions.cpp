@@ -189,14 +189,8 @@ void frmOptions::InitDialog()
 
 void frmOptions::PlacePages()
 {
-    // The tab strip's display area, below its tabs, in the form's twips.
-    RECT area{};
-    GetClientRect(tbsOptions.hWnd(), &area);
-    TabCtrl_AdjustRect(tbsOptions.hWnd(), FALSE, &area);
-    MapWindowPoints(tbsOptions.hWnd(), hWnd(), reinterpret_cast<POINT*>(&area), 2);
     for (size_t n = 0; n < picOptions.size(); ++n) {
-        picOptions[n].Move(PixelsToScaleX(area.left), PixelsToScaleY(area.top),
-                           PixelsToScaleX(area.right - area.left), PixelsToScaleY(area.bottom - area.top));
+        forms::PlaceOnDisplayArea(tbsOptions, picOptions[n]);
         picOptions[n].SetVisible(n == 0);
         picOptions[n].ZOrder(0);
     }

@@ -368,17 +368,8 @@ void frmProjectEx::PaintPropBox(HDC dc)
 // The tab strip's tooltips are the pages' Tags.
 LRESULT frmProjectEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NOTIFY && tTab.hWnd()) {
-        auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (header->code == TTN_GETDISPINFOW && header->hwndFrom == TabCtrl_GetToolTips(tTab.hWnd())) {
-            auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-            const long position = static_cast<long>(header->idFrom) + 1;
-            static std::wstring tip;
-            tip = position >= 1 && position <= tTab.TabCount() ? tTab.Tabs(position).Tag : std::wstring();
-            info->lpszText = tip.data();
-            return 0;
-        }
-    }
+    if (message == WM_NOTIFY && forms::AnswerTabToolTipFromTag(tTab, lParam))
+        return 0;
     return Form::WindowProc(message, wParam, lParam);
 }
 

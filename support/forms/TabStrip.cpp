@@ -2,6 +2,7 @@
 #include "TabStrip.h"
 
 #include "CommonControls.h"
+#include "Form.h"
 #include "ImageList.h"
 
 #include <commctrl.h>
@@ -98,6 +99,31 @@ bool TabStrip::OnNotify(NMHDR* header, LRESULT& result)
         return false;
     if (Click)
         Click();
+    return true;
+}
+
+void PlaceOnDisplayArea(TabStrip& strip, Control& page)
+{
+    Form& form = *page.Parent();
+    RECT area{};
+    GetClientRect(strip.hWnd(), &area);
+    TabCtrl_AdjustRect(strip.hWnd(), FALSE, &area);
+    MapWindowPoints(strip.hWnd(), form.hWnd(), reinterpret_cast<POINT*>(&area), 2);
+    page.Move(form.PixelsToScaleX(area.left), form.PixelsToScaleY(area.top),
+              form.PixelsToScaleX(area.right - area.left), form.PixelsToScaleY(area.bottom - area.top));
+}
+
+bool AnswerTabToolTipFromTag(TabStrip& strip, LPARAM lParam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!strip.hWnd() || header->code != TTN_GETDISPINFOW || header->hwndFrom != TabCtrl_GetToolTips(strip.hWnd()))
+        return false;
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+    const long position = static_cast<long>(header->idFrom) + 1;
+    // The tooltip reads the text after the notification returns.
+    static std::wstring tip;
+    tip = position >= 1 && position <= strip.TabCount() ? strip.Tabs(position).Tag : std::wstring();
+    info->lpszText = tip.data();
     return true;
 }
 

@@ -59,4 +59,12 @@ private:
     Collection<std::unique_ptr<Tab>, std::wstring> tabs_;
 };
 
+// Moves a page (a control of the strip's form) onto the strip's display
+// area, below its tabs.
+void PlaceOnDisplayArea(TabStrip& strip, Control& page);
+
+// Answers a tooltip request of the strip's tooltips (a WM_NOTIFY its form
+// received) with the hovered tab's Tag; false for any other notification.
+bool AnswerTabToolTipFromTag(TabStrip& strip, LPARAM lParam);
+
 }

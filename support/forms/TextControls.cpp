@@ -35,7 +35,10 @@ void TextBox::SetSelection(long start, long length)
 
 bool TextBox::OnCommand(int code, int)
 {
-    const std::function<void()>* handler = code == EN_CHANGE ? &Change : code == EN_SETFOCUS ? &GotFocus : nullptr;
+    const std::function<void()>* handler = code == EN_CHANGE      ? &Change
+                                           : code == EN_SETFOCUS  ? &GotFocus
+                                           : code == EN_KILLFOCUS ? &LostFocus
+                                                                  : nullptr;
     if (!handler)
         return false;
     if (*handler)

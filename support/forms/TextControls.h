@@ -1,5 +1,5 @@
-// The text controls: TextBox (editable, Change on every edit, GotFocus) and
-// Label.
+// The text controls: TextBox (editable, Change on every edit, GotFocus and
+// LostFocus) and Label.
 #pragma once
 
 #include "Control.h"
@@ -12,6 +12,7 @@ class TextBox : public Control {
 public:
     std::function<void()> Change;
     std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
     // Set before the form loads.
     bool MultiLine = false;
     bool Locked = false;
