@@ -13,8 +13,8 @@
 #include "Application.h"
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "SceneHold.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace cbuilder::win::testing {
@@ -280,18 +280,15 @@ TEST_F(frmProjPropsTest, CheckingOneDebugBoxClearsTheOther)
     EXPECT_EQ(Stored("MINGW32-Debug", "DebugStartSystemDebugger"), "1");
 }
 
-// For a look at the dialog: shows it on its Compiler page for the seconds
-// that VELKAST_SHOW_SECONDS gives (run under Xvfb, then take a screenshot).
-TEST_F(frmProjPropsTest, DISABLED_ShowTheCompilerPage)
+// The Compiler page shows the MinGW option panel with its categories; with
+// VELKAST_SCENE_SECONDS set the dialog stays on the screen for a look.
+TEST_F(frmProjPropsTest, TheCompilerPageShowsTheMinGWOptionPanel)
 {
     frmProjProps& dialog = Open();
     dialog.tbStrip.SetSelectedItem(2);
-    const char* seconds = std::getenv("VELKAST_SHOW_SECONDS");
-    const DWORD end = GetTickCount() + 1000 * (seconds ? std::atoi(seconds) : 10);
-    while (GetTickCount() < end && dialog.Loaded()) {
-        velkast::forms::DoEvents();
-        Sleep(50);
-    }
+    EXPECT_TRUE(IsWindowVisible(dialog.compilerOptions.lstCat.hWnd()));
+    EXPECT_GT(SendMessageW(dialog.compilerOptions.lstCat.hWnd(), LB_GETCOUNT, 0, 0), 0);
+    velkast::testing::HoldSceneOnScreen();
 }
 
 } // namespace
