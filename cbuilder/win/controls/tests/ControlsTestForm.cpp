@@ -1,22 +1,9 @@
-// The test form's set-up, the message pump and the recording property bag.
+// The test form's set-up, clicks and the recording property bag.
 #include "ControlsTestForm.h"
 
-#include "Application.h"
 #include "VariantText.h"
 
 namespace cbuilder::controls::testing {
-
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > 10000)
-            return false;
-        velkast::forms::DoEvents();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 void ClickAt(HWND window, int x, int y)
 {

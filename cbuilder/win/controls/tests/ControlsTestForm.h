@@ -5,6 +5,7 @@
 
 #include "ComApartment.h"
 #include "MemoryPropertyBag.h"
+#include "PumpUntil.h"
 #include "RefCounted.h"
 #include "Form.h"
 #include "ListSelect.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +39,7 @@ protected:
     }
 };
 
-// Runs the message loop until done() holds or ten seconds went by; answers done().
-bool PumpUntil(const std::function<bool()>& done);
+using velkast::testing::PumpUntil;
 
 // Posts a left click at a point of a window's client area.
 void ClickAt(HWND window, int x, int y);
