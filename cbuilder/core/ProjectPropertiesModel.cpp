@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "CCompiler.h"
+#include "ConfigurationNames.h"
 #include "LibraryState.h"
 #include "UtilsPaths.h"
 #include "UtilsProjectFiles.h"
@@ -69,11 +70,6 @@ std::string FolderWithoutTrailingBackslash(std::string folder)
     if (folder.ends_with('\\') && !folder.ends_with(":\\"))
         folder.pop_back();
     return folder;
-}
-
-bool IsUsableConfigurationName(const std::string& name)
-{
-    return name.find_first_of("\"\xAE") == std::string::npos;
 }
 
 ProjectPropertiesModel::ProjectPropertiesModel(LibraryState& library, ProjectPropertiesView& view)
@@ -198,9 +194,8 @@ void ProjectPropertiesModel::AddConfiguration()
         "configuration '" + currentConfiguration_ + "'");
     if (name.empty() || std::find(configurations_.begin(), configurations_.end(), name) != configurations_.end())
         return;
-    if (!IsUsableConfigurationName(name)) {
-        library_.ShowMessage("The name of a configuration cannot hold a double quote or the character \xAE: "
-                             "the build passes the name in double quotes.");
+    if (const std::string problem = NewConfigurationNameProblem(name); !problem.empty()) {
+        library_.ShowMessage(problem);
         return;
     }
     backEnd_->SaveConfig(settingsPath_, name);

@@ -66,10 +66,6 @@ std::array<bool, 2> DebugBoxesAfterClick(int clicked, std::array<bool, 2> boxes)
 // A folder as a configuration keeps it: without a trailing backslash,
 // unless it is a drive root ("C:\").
 std::string FolderWithoutTrailingBackslash(std::string folder);
-// Whether a new configuration's name can be passed to the build: the build
-// hands it inside double quotes through Runwrap, which turns the character
-// 174 into a double quote.
-bool IsUsableConfigurationName(const std::string& name);
 
 class ProjectPropertiesModel {
 public:

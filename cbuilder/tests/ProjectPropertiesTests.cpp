@@ -4,6 +4,7 @@
 // Cancel leave in the project's files.
 #include "AnsiText.h"
 #include "CCompiler.h"
+#include "ConfigurationNames.h"
 #include "ProjectPropertiesModel.h"
 #include "UtilsProjectSettings.h"
 
@@ -245,8 +246,8 @@ TEST_F(ProjectPropertiesTest, NamesThatCannotBeAddedLeaveTheSettingsAlone)
         EXPECT_EQ(Settings(), settings);
         EXPECT_EQ(MessageTexts().size(), messages + (c.message ? 1 : 0));
     }
-    EXPECT_EQ(MessageTexts().back(), "The name of a configuration cannot hold a double quote or the character \xAE: "
-                                     "the build passes the name in double quotes.");
+    EXPECT_EQ(MessageTexts().back(), NewConfigurationNameProblem("a\"b"));
+    EXPECT_NE(MessageTexts().back(), "");
     // A name differing only in case is another configuration.
     view_.inputAnswer = "mingw32-release";
     model_->AddConfiguration();
