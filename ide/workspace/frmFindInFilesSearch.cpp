@@ -59,6 +59,24 @@ bool MayHoldText(const std::wstring& file, const std::string& text, bool matchCa
     return !bytes || TextMayOccur(*bytes, text, matchCase);
 }
 
+// Holds a list's drawing while one file's hit rows go in. A list that draws
+// after every row, scrolling to it, spends far longer on that than the search
+// spends on the file; the rows show together once the file is done.
+class DrawingPaused {
+public:
+    explicit DrawingPaused(HWND list) : list_(list) { SendMessageW(list_, WM_SETREDRAW, FALSE, 0); }
+    ~DrawingPaused()
+    {
+        SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list_, nullptr, TRUE);
+    }
+    DrawingPaused(const DrawingPaused&) = delete;
+    DrawingPaused& operator=(const DrawingPaused&) = delete;
+
+private:
+    HWND list_;
+};
+
 }
 
 void frmFindInFiles::cmdOK_Click()
@@ -143,6 +161,9 @@ void frmFindInFiles::SearchFile(const std::wstring& file)
     proc.Step(3, [&] {
         if (!loaded)
             return;
+        std::optional<DrawingPaused> paused;
+        if (shell::frmOutput* output = shell::frmOutput::Instance())
+            paused.emplace(output->lvFind[Pane - 1].hWnd());
         const long lineCount = editor.LineCount();
         long from = 1;
         while (shell::FlagOf(editor.Call(L"Find", {com::Variant(SearchText), com::Variant(MatchWhole),
