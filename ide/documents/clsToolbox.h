@@ -87,10 +87,10 @@ private:
     void Box_Resize();
     void ResetButtons();
     // Appends an ActiveX tool showing the picture drawn from a toolbox
-    // bitmap spec.
+    // bitmap entry ("file,number").
     void AppendActiveXTool(const std::wstring& tag, const std::wstring& tooltip, const std::wstring& bitmap);
-    // The image-list picture drawn from the spec, appended with the spec as
-    // its tag; the fallback picture when it cannot be drawn.
+    // The image-list picture drawn from the bitmap entry, appended with the
+    // entry as its tag; the fallback picture when it cannot be drawn.
     long DrawToolPicture(const std::wstring& bitmap);
     // Has the buttons take one square size after tools were appended.
     void SquareButtons(SIZE remembered);

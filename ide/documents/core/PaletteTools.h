@@ -36,7 +36,7 @@ bool IsActiveXTag(const std::wstring& tag);
 struct SavedTool {
     std::wstring tag;
     std::wstring tooltip;
-    std::wstring picture;  // the toolbox bitmap spec its picture was drawn from
+    std::wstring picture;  // the toolbox bitmap entry its picture was drawn from
 };
 
 // The store's key of a saved tool's field: "Button", the position in
