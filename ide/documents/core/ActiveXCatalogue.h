@@ -37,7 +37,7 @@ struct ActiveXEntry {
     std::string ProgID;
     std::string ClsId;       // the class key's name, braces included
     std::string Name;        // the class key's default value
-    std::string Bitmap;      // toolbox bitmap spec: "file, resource number"
+    std::string Bitmap;      // toolbox bitmap entry: "file, resource number"
     std::string ServerPath;  // the in-process server
 };
 
