@@ -9,7 +9,9 @@ add_subdirectory(${VELKAST_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUD
 # velkast_add_test(<name> SOURCES <files...> LIBS <libs...> [LOCKS <locks...>])
 # One test executable, registered as one CTest entry. LOCKS names shared
 # resources (such as a COM server's registration) that tests must not touch
-# at the same time.
+# at the same time. A test that shows a top-level window takes
+# foreground_window: showing it takes the activation, and the focus with it,
+# from the windows of any other test running beside it.
 function(velkast_add_test name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LOCKS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
