@@ -164,34 +164,6 @@ com::ComPtr<clsEnumeratorObject> clsEnumeratorObject::Create()
     return com::ComPtr<clsEnumeratorObject>(new clsEnumeratorObject());
 }
 
-STDMETHODIMP clsEnumeratorObject::QueryInterface(REFIID riid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    if (riid != IID_IUnknown && riid != IID_IDispatch) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP clsEnumeratorObject::GetTypeInfoCount(UINT* count)
-{
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
-
-STDMETHODIMP clsEnumeratorObject::GetTypeInfo(UINT, LCID, ITypeInfo** typeInfo)
-{
-    if (typeInfo)
-        *typeInfo = nullptr;
-    return DISP_E_BADINDEX;
-}
-
 STDMETHODIMP clsEnumeratorObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
 {
     if (!names || !ids)

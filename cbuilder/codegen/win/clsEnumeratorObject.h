@@ -8,30 +8,24 @@
 #include "clsEnumerator.h"
 
 #include "ComPtr.h"
-#include "RefCounted.h"
-
-#include <oaidl.h>
+#include "LateBoundObject.h"
 
 namespace velkast::codegen {
 
-class clsEnumeratorObject final : public com::RefCounted<IDispatch> {
+class clsEnumeratorObject final : public com::LateBoundObject {
 public:
     // A new collector with an empty table.
     static com::ComPtr<clsEnumeratorObject> Create();
 
     clsEnumerator& Entries() { return enumerator_; }
 
-    // IUnknown
-    STDMETHODIMP QueryInterface(REFIID riid, void** object) override;
-    // IDispatch
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override;
-    STDMETHODIMP GetTypeInfo(UINT index, LCID, ITypeInfo** typeInfo) override;
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                         EXCEPINFO* exception, UINT* argumentError) override;
 
 private:
     clsEnumeratorObject() = default;
+    ~clsEnumeratorObject() override = default;
 
     clsEnumerator enumerator_;
 };
