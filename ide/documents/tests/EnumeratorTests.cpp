@@ -117,3 +117,23 @@ TEST_F(Enumerator, EventDefinitionsFillTheParameterTableFromColumnOne)
     EXPECT_FALSE(std::wstring(first).empty());
     SysFreeString(first);
 }
+
+TEST_F(Enumerator, EventsAndValueListsOfAControl)
+{
+    frmDocForm& form = OpenForm(L"CCircle.form");
+    const PropertySet label = ControlNamed(form, L"lblRadius");
+
+    const long events = shell::LongOf(shell::CallMember(label.Object(), L"CountEvents"));
+    Call(L"StartPropertyEnumeration", {Variant(events)});
+    shell::CallMember(label.Object(), L"EnumEvents", {Handed()});
+    EXPECT_EQ(Number(L"GetCount"), events + 1);
+    const long dblClick = Number(L"FindByName", {Variant(L"DblClick")});
+    ASSERT_GT(dblClick, 0);
+    EXPECT_EQ(Number(L"GetDispid", {Variant(dblClick)}), DISPID_DBLCLICK);
+
+    Call(L"StartPropertyEnumeration", {Variant(10L)});
+    shell::CallMember(label.Object(), L"EnumValuesForProperty", {Variant(L"Alignment"), Handed()});
+    ASSERT_GT(Number(L"GetCount"), 2);
+    EXPECT_EQ(Text(L"GetName", {Variant(1L)}), L"") << "a value list stores values only";
+    EXPECT_EQ(Text(L"GetValue", {Variant(1L)}).substr(0, 4), L"0 - ");
+}
