@@ -30,6 +30,15 @@ protected:
         return shell::TextOf(Call(member, arguments));
     }
     Variant Handed() { return Variant(static_cast<IDispatch*>(collector.Get())); }
+    // Sizes the collector by a count the object answers, then has the
+    // object enumerate into it; answers that count.
+    long EnumerateCounted(IDispatch* object, const wchar_t* countMember, const wchar_t* enumMember)
+    {
+        const long count = shell::LongOf(shell::CallMember(object, countMember));
+        Call(L"StartPropertyEnumeration", {Variant(count)});
+        shell::CallMember(object, enumMember, {Handed()});
+        return count;
+    }
 
     velkast::com::ComPtr<clsEnumeratorObject> collector = clsEnumeratorObject::Create();
 };
@@ -41,8 +50,7 @@ TEST_F(Enumerator, TheSurfaceListsItsControlsAndPropertiesThroughIt)
     frmDocForm& form = OpenForm(L"CCircle.form");
     const DesignSurface surface(form.fc.Dispatch());
 
-    Call(L"StartPropertyEnumeration", {Variant(surface.ControlCount())});
-    shell::CallMember(surface.Controls().Get(), L"EnumControls", {Handed()});
+    ASSERT_EQ(EnumerateCounted(surface.Controls().Get(), L"Count", L"EnumControls"), 2);
     ASSERT_EQ(Number(L"GetCount"), 3);
     EXPECT_EQ(Text(L"GetName", {Variant(1L)}), L"lblRadius");
     EXPECT_EQ(Text(L"GetValue", {Variant(1L)}), L"Control!Label");
@@ -52,9 +60,7 @@ TEST_F(Enumerator, TheSurfaceListsItsControlsAndPropertiesThroughIt)
 
     PropertySet formSet = FormSet(form);
     ASSERT_TRUE(formSet.AddUserProperty(L"___CClass", L"CCircle"));
-    const long count = shell::LongOf(shell::CallMember(formSet.Object(), L"CountProperties"));
-    Call(L"StartPropertyEnumeration", {Variant(count)});
-    shell::CallMember(formSet.Object(), L"EnumProperties", {Handed()});
+    const long count = EnumerateCounted(formSet.Object(), L"CountProperties", L"EnumProperties");
     EXPECT_EQ(Number(L"GetCount"), count + 1);
     const long caption = Number(L"FindByName", {Variant(L"Caption")});
     ASSERT_GT(caption, 0);
@@ -123,9 +129,7 @@ TEST_F(Enumerator, EventsAndValueListsOfAControl)
     frmDocForm& form = OpenForm(L"CCircle.form");
     const PropertySet label = ControlNamed(form, L"lblRadius");
 
-    const long events = shell::LongOf(shell::CallMember(label.Object(), L"CountEvents"));
-    Call(L"StartPropertyEnumeration", {Variant(events)});
-    shell::CallMember(label.Object(), L"EnumEvents", {Handed()});
+    const long events = EnumerateCounted(label.Object(), L"CountEvents", L"EnumEvents");
     EXPECT_EQ(Number(L"GetCount"), events + 1);
     const long dblClick = Number(L"FindByName", {Variant(L"DblClick")});
     ASSERT_GT(dblClick, 0);
