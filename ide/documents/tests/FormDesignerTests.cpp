@@ -11,6 +11,7 @@
 
 #include "Application.h"
 #include "DialogResponder.h"
+#include "Settings.h"
 
 #include <commctrl.h>
 
@@ -211,6 +212,45 @@ TEST_F(FormDesigner, AToolTheSurfaceCannotMakeGivesTheBoxWithTheErrorNumber)
     Drag(form.fc.Window(), {20, 120}, {100, 150});
     ASSERT_EQ(responder.Boxes().size(), 1u);
     EXPECT_EQ(responder.Boxes()[0].text, L"Can not create ActiveX object! (0x0)");
+}
+
+TEST_F(FormDesigner, ASavedToolWhoseClassIsNotInstalledShowsTheBoxWhenPlaced)
+{
+    // The settings are those of a palette saved on a machine where the
+    // control was installed; here no class of that ProgID is registered.
+    struct SavedPalette {
+        SavedPalette()
+        {
+            forms::SaveSetting(kTitle, L"Toolbox", L"ButtonsCount", L"19");
+            forms::SaveSetting(kTitle, L"Toolbox", L"Button19_Tag", L"Velkast.NotInstalledCtrl.1");
+            forms::SaveSetting(kTitle, L"Toolbox", L"Button19_Tooltip", L"Not installed");
+            forms::SaveSetting(kTitle, L"Toolbox", L"Button19_Picture", L"C:\\gone\\gone.ocx, 1");
+        }
+        ~SavedPalette() { forms::DeleteSetting(kTitle, L"Toolbox"); }
+    } saved;
+    palette.RestoreOriginalToolbox();
+    ASSERT_EQ(palette.count(), 19);
+
+    frmDocForm& form = OpenForm(L"about.form");
+    const DesignSurface surface(form.fc.Dispatch());
+    const long before = surface.ControlCount();
+    HWND toolbar = workspace.Toolbar.hWnd();
+    TBBUTTON tool{};
+    SendMessageW(toolbar, TB_GETBUTTON, 18, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(tool.idCommand, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(toolbar));
+    EXPECT_EQ(palette.GetCLSID(), L"Velkast.NotInstalledCtrl.1");
+    EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 18);
+
+    velkast::testing::DialogResponder responder(L"");
+    Drag(form.fc.Window(), {20, 120}, {100, 150});
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    // The surface answers no object for a class it cannot create.
+    EXPECT_EQ(responder.Boxes()[0].text, L"Can not create ActiveX object! (0x0)");
+    EXPECT_EQ(responder.Boxes()[0].title, forms::App().Title);
+    EXPECT_EQ(surface.ControlCount(), before);
+    EXPECT_EQ(palette.PressedButton(), 1) << "the pointer is armed again";
+    EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 0);
 }
 
 TEST_F(FormDesigner, SavingTellsTheAddInOnlyWhenTheFormsClassIsFound)
