@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
-#include <cwctype>
 
 namespace velkast::documents {
 
@@ -20,16 +19,28 @@ std::wstring UpperHex(long number)
     return text;
 }
 
+// The value of an ASCII hexadecimal digit, or -1.
+long HexDigitValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    return -1;
+}
+
 // Leading blanks skipped, then as many hexadecimal digits as there are; a
 // colour part holds at most FF.
 long ReadColourPart(const std::wstring& part)
 {
     long value = 0;
-    std::size_t position = part.find_first_not_of(L' ');
-    for (; position < part.size() && std::iswxdigit(part[position]); ++position) {
-        const wchar_t digit = part[position];
-        const long digitValue = digit <= L'9' ? digit - L'0' : (std::towupper(digit) - L'A' + 10);
-        value = std::min(value * 16 + digitValue, 255L);
+    for (std::size_t position = part.find_first_not_of(L' '); position < part.size(); ++position) {
+        const long digit = HexDigitValue(part[position]);
+        if (digit < 0)
+            break;
+        value = std::min(value * 16 + digit, 255L);
     }
     return value;
 }
