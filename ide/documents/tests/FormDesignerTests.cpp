@@ -27,6 +27,16 @@ class FormDesigner : public DesignerTest {
 protected:
     // The surface's place in the container.
     static RECT SurfacePlace(const frmDocForm& form) { return PlaceInParent(form.fc.Window()); }
+    // Clicks the palette's real button at that position, as the toolbar
+    // reports a click.
+    void ClickTool(long position)
+    {
+        HWND toolbar = workspace.Toolbar.hWnd();
+        TBBUTTON tool{};
+        SendMessageW(toolbar, TB_GETBUTTON, static_cast<WPARAM>(position - 1), reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(tool.idCommand, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(toolbar));
+    }
 };
 
 std::wstring HandleText(const void* handle)
@@ -170,12 +180,7 @@ TEST_F(FormDesigner, ARubberBandPlacesThePressedToolAndThePointerComesBack)
     EXPECT_EQ(surface.ControlCount(), before);
 
     addIn->events.clear();
-    // The Label tool's real button, clicked as the toolbar reports a click.
-    HWND toolbar = workspace.Toolbar.hWnd();
-    TBBUTTON label{};
-    SendMessageW(toolbar, TB_GETBUTTON, 7, reinterpret_cast<LPARAM>(&label));
-    SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(label.idCommand, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(toolbar));
+    ClickTool(8);  // the Label tool
     EXPECT_EQ(palette.GetCLSID(), L"Control!Label");
     EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 7);
     Drag(form.fc.Window(), {20, 120}, {100, 150});
@@ -234,11 +239,7 @@ TEST_F(FormDesigner, ASavedToolWhoseClassIsNotInstalledShowsTheBoxWhenPlaced)
     frmDocForm& form = OpenForm(L"about.form");
     const DesignSurface surface(form.fc.Dispatch());
     const long before = surface.ControlCount();
-    HWND toolbar = workspace.Toolbar.hWnd();
-    TBBUTTON tool{};
-    SendMessageW(toolbar, TB_GETBUTTON, 18, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(tool.idCommand, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(toolbar));
+    ClickTool(19);
     EXPECT_EQ(palette.GetCLSID(), L"Velkast.NotInstalledCtrl.1");
     EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 18);
 
