@@ -11,6 +11,7 @@
 
 #include "Application.h"
 #include "DialogResponder.h"
+#include "Settings.h"
 
 #include <commctrl.h>
 
@@ -26,6 +27,16 @@ class FormDesigner : public DesignerTest {
 protected:
     // The surface's place in the container.
     static RECT SurfacePlace(const frmDocForm& form) { return PlaceInParent(form.fc.Window()); }
+    // Clicks the palette's real button at that position, as the toolbar
+    // reports a click.
+    void ClickTool(long position)
+    {
+        HWND toolbar = workspace.Toolbar.hWnd();
+        TBBUTTON tool{};
+        SendMessageW(toolbar, TB_GETBUTTON, static_cast<WPARAM>(position - 1), reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(tool.idCommand, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(toolbar));
+    }
 };
 
 std::wstring HandleText(const void* handle)
@@ -169,12 +180,7 @@ TEST_F(FormDesigner, ARubberBandPlacesThePressedToolAndThePointerComesBack)
     EXPECT_EQ(surface.ControlCount(), before);
 
     addIn->events.clear();
-    // The Label tool's real button, clicked as the toolbar reports a click.
-    HWND toolbar = workspace.Toolbar.hWnd();
-    TBBUTTON label{};
-    SendMessageW(toolbar, TB_GETBUTTON, 7, reinterpret_cast<LPARAM>(&label));
-    SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(label.idCommand, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(toolbar));
+    ClickTool(8);  // the Label tool
     EXPECT_EQ(palette.GetCLSID(), L"Control!Label");
     EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 7);
     Drag(form.fc.Window(), {20, 120}, {100, 150});
@@ -211,6 +217,41 @@ TEST_F(FormDesigner, AToolTheSurfaceCannotMakeGivesTheBoxWithTheErrorNumber)
     Drag(form.fc.Window(), {20, 120}, {100, 150});
     ASSERT_EQ(responder.Boxes().size(), 1u);
     EXPECT_EQ(responder.Boxes()[0].text, L"Can not create ActiveX object! (0x0)");
+}
+
+TEST_F(FormDesigner, ASavedToolWhoseClassIsNotInstalledShowsTheBoxWhenPlaced)
+{
+    // The settings are those of a palette saved on a machine where the
+    // control was installed; here no class of that ProgID is registered.
+    struct SavedPalette {
+        SavedPalette()
+        {
+            forms::SaveSetting(kTitle, L"Toolbox", L"ButtonsCount", L"19");
+            forms::SaveSetting(kTitle, L"Toolbox", L"Button19_Tag", L"Velkast.NotInstalledCtrl.1");
+            forms::SaveSetting(kTitle, L"Toolbox", L"Button19_Tooltip", L"Not installed");
+            forms::SaveSetting(kTitle, L"Toolbox", L"Button19_Picture", L"C:\\gone\\gone.ocx, 1");
+        }
+        ~SavedPalette() { forms::DeleteSetting(kTitle, L"Toolbox"); }
+    } saved;
+    palette.RestoreOriginalToolbox();
+    ASSERT_EQ(palette.count(), 19);
+
+    frmDocForm& form = OpenForm(L"about.form");
+    const DesignSurface surface(form.fc.Dispatch());
+    const long before = surface.ControlCount();
+    ClickTool(19);
+    EXPECT_EQ(palette.GetCLSID(), L"Velkast.NotInstalledCtrl.1");
+    EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 18);
+
+    velkast::testing::DialogResponder responder(L"");
+    Drag(form.fc.Window(), {20, 120}, {100, 150});
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    // The surface answers no object for a class it cannot create.
+    EXPECT_EQ(responder.Boxes()[0].text, L"Can not create ActiveX object! (0x0)");
+    EXPECT_EQ(responder.Boxes()[0].title, forms::App().Title);
+    EXPECT_EQ(surface.ControlCount(), before);
+    EXPECT_EQ(palette.PressedButton(), 1) << "the pointer is armed again";
+    EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 0);
 }
 
 TEST_F(FormDesigner, SavingTellsTheAddInOnlyWhenTheFormsClassIsFound)

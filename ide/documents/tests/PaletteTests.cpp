@@ -14,6 +14,7 @@
 #include "DispatchDriver.h"
 #include "ImageList.h"
 #include "RegistryReader.h"
+#include "SceneHold.h"
 #include "Settings.h"
 #include "Toolbar.h"
 
@@ -285,10 +286,19 @@ TEST_F(Palette, TheDialogKeepsTheTickedToolsDropsClassIdToolsAndSavesByPosition)
     std::wstring editorName, server, clsid;
     ActiveXCatalogue().FindDataAboutClass(kEditorProgID, editorName, server, clsid);
 
-    // Cancelled: nothing changes, but the palette is saved.
+    // The dialog is opened from the Toolbox page, as its context menu does,
+    // with the palette in place of the snippets, as beside a designer.
+    workspace.SelectToolboxTab();
+    workspace.tvCodeToolbox.SetVisible(false);
+    workspace.lblCodeExpl.SetVisible(false);
+    palette.SetVisible(true);
+    // Cancelled: nothing changes, but the palette is saved. With
+    // VELKAST_SCENE_SECONDS set the dialog stays open over the palette and
+    // its ActiveX tools for a look at them.
     std::vector<std::wstring> marked;
     {
         DialogDriver driver([&](HWND dialog) {
+            velkast::testing::HoldSceneOnScreen();
             marked = DialogDriver::TickedRows(dialog);
             DialogDriver::Press(dialog, L"Cancel");
         });
