@@ -1,0 +1,250 @@
+// The build commands on a small MinGW project (in a folder whose name holds
+// a blank) with real make and gcc through Runwrap and the tool bridge: the
+// Build pane's lines in order, Run after a failed and a successful build,
+// Clean, Compile one file, Rebuild, a batch of two configurations with and
+// without Stop, and form files compressed so that they read the same.
+#include "BuildHost.h"
+
+#include "UtilsProjectFiles.h"
+#include "mdlBuild.h"
+
+#include "DialogResponder.h"
+#include "TimerAct.h"
+
+#include "FormParser.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace cbuilder::win::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class mdlBuildTest : public BuildHostTest {
+protected:
+    void SetUp() override
+    {
+        BuildHostTest::SetUp();
+        folder_ += "my project\\";
+        CopyData("hello");
+        NewProject("hello.vkp");
+        AddFile("stdafx.cpp", 1);
+        AddFile("main.cpp", 1);
+        AddFile("greeting.cpp", 1);
+        AddFile("stdafx.h", 2);
+        AddFile("app\\greeting.h", 2);
+        ASSERT_TRUE(library_.projectTree->Save());
+        SetCompilerOption("MINGW");
+        ASSERT_EQ(MakeMakefile(library_), "hello.mak");
+        CreateRESOURCEFile(library_);
+    }
+
+    // Runs a command of the build and waits for make's end; false when it
+    // did not end.
+    bool RunToEnd(const std::function<void()>& command)
+    {
+        console_->Finished = false;
+        command();
+        return WaitForFinish();
+    }
+
+    bool Exists(const std::string& name) { return GetFileAttributesA(Path(name).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    // The printed lines that hold the text.
+    long CountHolding(const std::string& text) const
+    {
+        return static_cast<long>(std::count_if(pane_.lines.begin(), pane_.lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
+    std::string AllLines() const
+    {
+        std::string all;
+        for (const std::string& line : pane_.lines)
+            all += line + "\n";
+        return all;
+    }
+
+    const std::string makeLine = "---> Executing make -f MingwMakefile cfg=\"MINGW32-Debug\" <---";
+};
+
+TEST_F(mdlBuildTest, BuildPrintsItsStepsMakesAndGccsLinesAndFinish)
+{
+    ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(false, false); })) << AllLines();
+
+    EXPECT_EQ(std::vector<std::wstring>(pane_.calls.begin(), pane_.calls.begin() + 3),
+              (std::vector<std::wstring>{L"ShowOutputWindow", L"ClearOutputWindow", L"PrintOutput"}));
+    ASSERT_GT(pane_.lines.size(), 7u) << AllLines();
+    EXPECT_EQ(Lines(pane_.lines.begin(), pane_.lines.begin() + 6),
+              (Lines{"Saving all files...", "Creating OLE types...", "--------------- MINGW32-Debug ---------------",
+                     "Compressing form files...", makeLine, "Compiling..."}));
+    EXPECT_EQ(pane_.lines.back(), "Finish.");
+    EXPECT_EQ(console_->console.ExitCode(), 0) << AllLines();
+    EXPECT_EQ(CountHolding("-c main.cpp"), 1) << AllLines();
+    EXPECT_EQ(CountHolding("windres"), 1) << AllLines();
+    EXPECT_TRUE(Exists("Debug\\hello.EXE"));
+    // Nothing is started after a plain build.
+    EXPECT_EQ(CountHolding("Starting"), 0);
+}
+
+TEST_F(mdlBuildTest, RunStartsTheProgramOnlyAfterASuccessfulBuild)
+{
+    const std::string good = ReadFile(Path("main.cpp"));
+    WriteFile(Path("main.cpp"), "#include \"stdafx.h\"\r\n\r\nint main() { return undeclared; }\r\n");
+    velkast::testing::DialogResponder responder(L"");
+
+    ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(true, false); })) << AllLines();
+    EXPECT_GE(CountHolding("main.cpp:3:"), 1) << AllLines();
+    EXPECT_EQ(pane_.lines.back(), "Process exit code is 2 - can not start DEBUG\\HELLO.EXE") << AllLines();
+    EXPECT_FALSE(Exists("Debug\\hello.EXE"));
+
+    WriteFile(Path("main.cpp"), good);
+    ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(true, false); })) << AllLines();
+    EXPECT_EQ(pane_.lines.back(), "Starting DEBUG\\HELLO.EXE") << AllLines();
+    EXPECT_TRUE(responder.Boxes().empty());
+}
+
+TEST_F(mdlBuildTest, CleanRemovesTheResults)
+{
+    ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(false, false); }));
+    ASSERT_TRUE(Exists("Debug\\main.o"));
+    ASSERT_TRUE(RunToEnd([this] { build_->CleanProject(); })) << AllLines();
+    EXPECT_EQ(Lines(pane_.lines.begin(), pane_.lines.begin() + 5),
+              (Lines{"Saving all files...", "--------------- MINGW32-Debug ---------------",
+                     "Deleting temporary files...",
+                     "---> Executing make -f MingwMakefile cfg=\"MINGW32-Debug\" clean <---", "Compiling..."}));
+    EXPECT_EQ(pane_.lines.back(), "Finish.");
+    EXPECT_FALSE(Exists("Debug\\main.o"));
+    EXPECT_FALSE(Exists("Debug\\hello.EXE"));
+}
+
+TEST_F(mdlBuildTest, CompileOneFileRunsTheCompilerOnTheQuotedSource)
+{
+    ASSERT_TRUE(RunToEnd([this] { build_->CompileOneFile(Path("greeting.cpp")); })) << AllLines();
+    EXPECT_EQ(pane_.lines.front(), "--------------- MINGW32-Debug - Compiling greeting.cpp --------------");
+    EXPECT_EQ(pane_.lines[1], "Compiling...");
+    EXPECT_EQ(pane_.lines.back(), "Finish.");
+    EXPECT_EQ(console_->console.ExitCode(), 0) << AllLines();
+    EXPECT_EQ(console_->m_runAfter, "");
+}
+
+TEST_F(mdlBuildTest, RebuildCompilesEverySourceAgain)
+{
+    ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(false, false); }));
+    Sleep(1100);
+    ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(false, false); }));
+    EXPECT_EQ(CountHolding("-c main.cpp"), 0) << AllLines();
+
+    Sleep(1100);
+    ASSERT_TRUE(RunToEnd([this] {
+        build_->TouchAllFiles();
+        build_->BuildProject(false, false);
+    }));
+    for (const char* source : {"-c stdafx.cpp", "-c main.cpp", "-c greeting.cpp"})
+        EXPECT_EQ(CountHolding(source), 1) << source << "\n" << AllLines();
+    EXPECT_EQ(console_->console.ExitCode(), 0);
+}
+
+TEST_F(mdlBuildTest, ABuildCommandWhileMakeRunsStartsNothing)
+{
+    build_->BuildProject(false, false);
+    ASSERT_TRUE(console_->console.IsRunning());
+    const std::size_t callsBefore = pane_.calls.size();
+    build_->CleanProject();
+    build_->CompileOneFile(Path("main.cpp"));
+    build_->BuildProject(true, false);
+    EXPECT_EQ(pane_.calls.size(), callsBefore);
+    EXPECT_EQ(console_->m_runAfter, "");
+    ASSERT_TRUE(WaitForFinish());
+    EXPECT_EQ(console_->console.ExitCode(), 0) << AllLines();
+}
+
+// Presses OK in the batch build dialog once it is up.
+bool PressBatchBuildOK()
+{
+    HWND dialog = FindWindowW(nullptr, L"Batch build");
+    if (!dialog || !IsWindowVisible(dialog))
+        return false;
+    HWND ok = FindWindowExW(dialog, nullptr, nullptr, L"OK");
+    if (!ok)
+        return false;
+    SendMessageW(ok, BM_CLICK, 0, 0);
+    return true;
+}
+
+TEST_F(mdlBuildTest, ABatchRunsMakeForEachConfigurationInTurn)
+{
+    velkast::testing::TimerAct pressOK(PressBatchBuildOK);
+    build_->BatchBuild();
+
+    const long debugFrame = pane_.IndexOf("--------------- MINGW32-Debug ---------------");
+    const long releaseFrame = pane_.IndexOf("--------------- MINGW32-Release ---------------");
+    ASSERT_GE(debugFrame, 0) << AllLines();
+    ASSERT_GT(releaseFrame, debugFrame) << AllLines();
+    EXPECT_EQ(Lines(pane_.lines.begin(), pane_.lines.begin() + 3),
+              (Lines{"Saving all files...", "Creating OLE types...", "Compressing form files..."}));
+    EXPECT_EQ(pane_.lines[debugFrame + 1], makeLine);
+    EXPECT_EQ(pane_.lines[releaseFrame + 1], "---> Executing make -f MingwMakefile cfg=\"MINGW32-Release\" <---");
+    // The second make starts after the first one's end.
+    EXPECT_EQ(pane_.lines[releaseFrame - 1], "Finish.") << AllLines();
+    EXPECT_EQ(pane_.lines.back(), "Finish.");
+    EXPECT_EQ(CountHolding("Compiling..."), 2);
+    EXPECT_TRUE(Exists("Debug\\hello.EXE"));
+    EXPECT_TRUE(Exists("Release\\hello.EXE"));
+    EXPECT_FALSE(build_->BatchRunning());
+    EXPECT_FALSE(console_->console.IsRunning());
+}
+
+TEST_F(mdlBuildTest, StopDuringTheFirstConfigurationLeavesTheSecondUnstarted)
+{
+    bool pressed = false;
+    velkast::testing::TimerAct pressOKThenStop([&] {
+        if (!pressed) {
+            pressed = PressBatchBuildOK();
+            return false;
+        }
+        if (!console_->console.IsRunning())
+            return false;
+        build_->StopCompilation();
+        return true;
+    });
+    build_->BatchBuild();
+
+    EXPECT_GE(pane_.IndexOf("Attempt to stop compilation..."), 0) << AllLines();
+    EXPECT_EQ(pane_.IndexOf("--------------- MINGW32-Release ---------------"), -1) << AllLines();
+    EXPECT_EQ(CountHolding("cfg=\"MINGW32-Release\""), 0);
+    EXPECT_FALSE(build_->BatchRunning());
+    EXPECT_FALSE(console_->console.IsRunning());
+    EXPECT_FALSE(Exists("Release\\hello.EXE"));
+}
+
+TEST_F(mdlBuildTest, CompressedFormFilesReadToTheSameForm)
+{
+    const std::string form = "VERSION 5.00\r\nBegin Form\r\n\t(Name) = frmMain\r\n\tCaption = \"Main\"\r\n"
+                             "\tBegin Control\r\n\t\t(Name) = cmdOK\r\n\t\tCaption = \"A = B\"\r\n\tEnd\r\nEnd\r\n";
+    WriteFile(Path("MainForm.form"), form);
+    AddFile("MainForm.form", FILETYPE_FORM);
+    WriteFile(Path("Other.form"), "VERSION 5.00\rBegin Form\r(Name)= frmOther\rEnd\r");
+    AddFile("Other.form", FILETYPE_FORM);
+
+    build_->CompressFormFiles();
+
+    EXPECT_EQ(pane_.lines, (Lines{"Compressing form files...", "Compressing MainForm.form"}));
+    const std::string compressed = ReadFile(Path("MainForm.form"));
+    EXPECT_LT(compressed.size(), form.size());
+    EXPECT_EQ(compressed.find('\t'), std::string::npos);
+    const std::vector<designpad::FormEntry> before = designpad::ParseFormText(form);
+    const std::vector<designpad::FormEntry> after = designpad::ParseFormText(compressed);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].name, before[i].name);
+        EXPECT_EQ(after[i].value, before[i].value);
+        EXPECT_EQ(after[i].code, before[i].code);
+    }
+}
+
+} // namespace
+} // namespace cbuilder::win::testing
