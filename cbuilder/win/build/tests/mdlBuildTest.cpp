@@ -5,13 +5,16 @@
 // without Stop, and form files compressed so that they read the same.
 #include "BuildHost.h"
 
+#include "CCompiler.h"
 #include "UtilsProjectFiles.h"
 #include "mdlBuild.h"
 
+#include "Bstr.h"
 #include "DialogResponder.h"
 #include "TimerAct.h"
 
 #include "FormParser.h"
+#include "NamedDispatch.h"
 
 #include <windows.h>
 
@@ -48,6 +51,16 @@ protected:
         console_->Finished = false;
         command();
         return WaitForFinish();
+    }
+
+    // The debug configuration compiles one file into its folder: the MinGW
+    // switches alone leave compiling to the makefile's rules.
+    void CompileOnlyIntoTempDir()
+    {
+        std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
+        compiler->LoadConfig(library_.SettingsFileName(), "MINGW32-Debug");
+        compiler->CompilerCommandLine = "-c -o $(INTDIR)/$(PROJNAME)_one.o";
+        compiler->SaveConfig(library_.SettingsFileName(), "MINGW32-Debug");
     }
 
     bool Exists(const std::string& name) { return GetFileAttributesA(Path(name).c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -98,12 +111,13 @@ TEST_F(mdlBuildTest, RunStartsTheProgramOnlyAfterASuccessfulBuild)
 
     ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(true, false); })) << AllLines();
     EXPECT_GE(CountHolding("main.cpp:3:"), 1) << AllLines();
-    EXPECT_EQ(pane_.lines.back(), "Process exit code is 2 - can not start DEBUG\\HELLO.EXE") << AllLines();
+    // The MinGW debug configuration's program name holds two backslashes.
+    EXPECT_EQ(pane_.lines.back(), "Process exit code is 2 - can not start DEBUG\\\\HELLO.EXE") << AllLines();
     EXPECT_FALSE(Exists("Debug\\hello.EXE"));
 
     WriteFile(Path("main.cpp"), good);
     ASSERT_TRUE(RunToEnd([this] { build_->BuildProject(true, false); })) << AllLines();
-    EXPECT_EQ(pane_.lines.back(), "Starting DEBUG\\HELLO.EXE") << AllLines();
+    EXPECT_EQ(pane_.lines.back(), "Starting DEBUG\\\\HELLO.EXE") << AllLines();
     EXPECT_TRUE(responder.Boxes().empty());
 }
 
@@ -123,12 +137,15 @@ TEST_F(mdlBuildTest, CleanRemovesTheResults)
 
 TEST_F(mdlBuildTest, CompileOneFileRunsTheCompilerOnTheQuotedSource)
 {
+    CompileOnlyIntoTempDir();
+    CreateDirectoryA(Path("Debug").c_str(), nullptr);
     ASSERT_TRUE(RunToEnd([this] { build_->CompileOneFile(Path("greeting.cpp")); })) << AllLines();
     EXPECT_EQ(pane_.lines.front(), "--------------- MINGW32-Debug - Compiling greeting.cpp --------------");
     EXPECT_EQ(pane_.lines[1], "Compiling...");
     EXPECT_EQ(pane_.lines.back(), "Finish.");
     EXPECT_EQ(console_->console.ExitCode(), 0) << AllLines();
     EXPECT_EQ(console_->m_runAfter, "");
+    EXPECT_TRUE(Exists("Debug\\hello_one.o"));
 }
 
 TEST_F(mdlBuildTest, RebuildCompilesEverySourceAgain)
@@ -159,6 +176,83 @@ TEST_F(mdlBuildTest, ABuildCommandWhileMakeRunsStartsNothing)
     EXPECT_EQ(pane_.calls.size(), callsBefore);
     EXPECT_EQ(console_->m_runAfter, "");
     ASSERT_TRUE(WaitForFinish());
+    EXPECT_EQ(console_->console.ExitCode(), 0) << AllLines();
+}
+
+// A project file of the active window, or a code window with its editor, as
+// the IDE hands them out.
+class StandInFile : public velkast::testing::NamedDispatch {
+public:
+    StandInFile(std::string fileName, short fileType)
+        : NamedDispatch({L"FileName", L"FileType", L"tBox", L"Dirty", L"Save"}), fileName_(std::move(fileName)),
+          fileType_(fileType)
+    {
+    }
+    bool dirty = false;
+    bool saves = true;
+    int saveCalls = 0;
+
+protected:
+    HRESULT InvokeMember(std::size_t index, DISPPARAMS&, VARIANT* result) override
+    {
+        if (!result)
+            return S_OK;
+        switch (index) {
+        case 0:
+            V_VT(result) = VT_BSTR;
+            V_BSTR(result) = SysAllocString(velkast::com::WideFromAnsi(fileName_).c_str());
+            break;
+        case 1:
+            V_VT(result) = VT_I2;
+            V_I2(result) = fileType_;
+            break;
+        case 2:
+            AddRef();
+            V_VT(result) = VT_DISPATCH;
+            V_DISPATCH(result) = this;
+            break;
+        default:
+            saveCalls += index == 4;
+            V_VT(result) = VT_BOOL;
+            V_BOOL(result) = (index == 3 ? dirty : saves) ? VARIANT_TRUE : VARIANT_FALSE;
+        }
+        return S_OK;
+    }
+
+private:
+    std::string fileName_;
+    short fileType_;
+};
+
+TEST_F(mdlBuildTest, CompileFileTakesTheActiveImplementationFileSavedFirst)
+{
+    StandInFile header(Path("stdafx.h"), FILETYPE_DEFINITION);
+    pane_.topFile = &header;
+    {
+        velkast::testing::DialogResponder responder(L"");
+        build_->CompileFile();
+        ASSERT_EQ(responder.Boxes().size(), 1u);
+        EXPECT_EQ(responder.Boxes()[0].text, L"Open the file you want to compile!");
+    }
+    EXPECT_TRUE(pane_.lines.empty());
+    EXPECT_FALSE(console_->console.IsRunning());
+
+    // A dirty window that cannot be saved is not compiled.
+    StandInFile source(Path("greeting.cpp"), FILETYPE_IMPLEMENTATION);
+    source.dirty = true;
+    source.saves = false;
+    pane_.topFile = &source;
+    pane_.openWindow = &source;
+    build_->CompileFile();
+    EXPECT_EQ(source.saveCalls, 1);
+    EXPECT_FALSE(console_->console.IsRunning());
+
+    source.saves = true;
+    CompileOnlyIntoTempDir();
+    CreateDirectoryA(Path("Debug").c_str(), nullptr);
+    ASSERT_TRUE(RunToEnd([this] { build_->CompileFile(); })) << AllLines();
+    EXPECT_EQ(source.saveCalls, 2);
+    EXPECT_EQ(pane_.lines.front(), "--------------- MINGW32-Debug - Compiling greeting.cpp --------------");
     EXPECT_EQ(console_->console.ExitCode(), 0) << AllLines();
 }
 
