@@ -5,7 +5,9 @@
 // running. The control draws nothing; it only raises its events.
 #pragma once
 
+#include "ConsoleOutputLines.h"
 #include "Timer.h"
+#include "UniqueHandle.h"
 #include "UserControl.h"
 
 #include <windows.h>
@@ -62,22 +64,26 @@ protected:
 
 private:
     bool Start(const std::string& CmdLine, const std::string& StartDir);
+    bool CreateStopEvent(SECURITY_ATTRIBUTES& inheritable);
     void tmrRead_Timer();
     void ReadLoop();
-    // Reads what is waiting in the output pipe into the accumulator, splitting it.
+    // Reads what is waiting in the output pipe and reports the lines it completes.
     void ReadWaitingOutput();
-    void Split(bool final);
+    // The run's end: the rest of the output, the exit code, EndProgram.
+    void FinishRun();
+    void RaiseTextOut(const std::string& line);
     void CloseRun();
 
     velkast::forms::Timer tmrRead;
     std::string builderFolder_;
     std::int32_t exitCode_ = 0;
-    std::string accumulator_;
-    HANDLE outputRead_ = nullptr;
-    HANDLE inputWrite_ = nullptr;
-    HANDLE process_ = nullptr;
+    // Only the unfinished last line of the running command's output.
+    cbuilder::ConsoleOutputLines accumulator_;
+    velkast::win32::UniqueHandle outputRead_;
+    velkast::win32::UniqueHandle inputWrite_;
+    velkast::win32::UniqueHandle process_;
     DWORD processId_ = 0;
-    HANDLE stopEvent_ = nullptr;
+    velkast::win32::UniqueHandle stopEvent_;
 };
 
 } // namespace cbuilder::win
