@@ -5,6 +5,7 @@
 #include "BuildPaneLines.h"
 #include "CCompiler.h"
 #include "DialogHandler.h"
+#include "ProjectFilesOfType.h"
 #include "UtilsPaths.h"
 #include "UtilsProjectFiles.h"
 #include "frmBatchBuild.h"
@@ -30,6 +31,25 @@ constexpr DWORD batchWaitMilliseconds = 200;
 mdlBuild::mdlBuild(LibraryState& library, frmConsole& console, IDispatch* documents, IDispatch* projectTree)
     : library_(library), console_(console), docs_(documents), projectTree_(projectTree)
 {
+}
+
+std::unique_ptr<CCompiler> mdlBuild::ActiveCompiler()
+{
+    std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
+    console_.m_docs = docs_;
+    return compiler;
+}
+
+std::string mdlBuild::PrepareDefaultConfiguration(CCompiler& compiler)
+{
+    const std::string configuration = compiler.LoadDefaultConfig();
+    if (configuration.empty()) {
+        Print("Can not load default configuration!");
+        return {};
+    }
+    Print(ConfigurationFrameLine(configuration));
+    compiler.BeforeCompile();
+    return configuration;
 }
 
 void mdlBuild::StartOutput()
@@ -77,17 +97,12 @@ void mdlBuild::BuildProject(bool startAfter, bool ForceDebug)
     RunHandler(library_, kModule, "BuildProject", [&] {
         if (ConsoleBusy())
             return;
-        std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
-        console_.m_docs = docs_;
+        std::unique_ptr<CCompiler> compiler = ActiveCompiler();
         StartOutput();
         CreateOLETypesStep();
-        const std::string configuration = compiler->LoadDefaultConfig();
-        if (configuration.empty()) {
-            Print("Can not load default configuration!");
+        const std::string configuration = PrepareDefaultConfiguration(*compiler);
+        if (configuration.empty())
             return;
-        }
-        Print(ConfigurationFrameLine(configuration));
-        compiler->BeforeCompile();
         if (startAfter)
             FillRunAfter(*compiler, ForceDebug);
         else
@@ -108,16 +123,11 @@ void mdlBuild::CleanProject()
     RunHandler(library_, kModule, "CleanProject", [&] {
         if (ConsoleBusy())
             return;
-        std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
-        console_.m_docs = docs_;
+        std::unique_ptr<CCompiler> compiler = ActiveCompiler();
         StartOutput();
-        const std::string configuration = compiler->LoadDefaultConfig();
-        if (configuration.empty()) {
-            Print("Can not load default configuration!");
+        const std::string configuration = PrepareDefaultConfiguration(*compiler);
+        if (configuration.empty())
             return;
-        }
-        Print(ConfigurationFrameLine(configuration));
-        compiler->BeforeCompile();
         console_.m_runAfter.clear();
         Print("Deleting temporary files...");
         StartMake(MakeCommandLine(compiler->MakeCommand, configuration, "clean"),
@@ -183,8 +193,7 @@ void mdlBuild::CompileOneFile(const std::string& sFileName)
     RunHandler(library_, kModule, "CompileOneFile", [&] {
         if (ConsoleBusy())
             return;
-        std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
-        console_.m_docs = docs_;
+        std::unique_ptr<CCompiler> compiler = ActiveCompiler();
         library_.os->SetEnvironment("Include", GetTextOption(library_, OPTION_INCLUDEPATH));
         library_.os->SetEnvironment("Lib", GetTextOption(library_, OPTION_LIBPATH));
         library_.os->SetEnvironment("Path", GetTextOption(library_, OPTION_EXEPATH));
@@ -218,8 +227,7 @@ void mdlBuild::BatchBuild()
             return;
         }
         const std::string settingsFile = library_.SettingsFileName();
-        std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
-        console_.m_docs = docs_;
+        std::unique_ptr<CCompiler> compiler = ActiveCompiler();
         StartOutput();
         CreateOLETypesStep();
         CompressFormFiles();
@@ -259,13 +267,8 @@ void mdlBuild::StopCompilation()
 void mdlBuild::CompressFormFiles()
 {
     Print("Compressing form files...");
-    ProjectFiles& files = library_.projectTree->files();
     SharedFile& shared = *library_.file;
-    const std::int32_t count = files.Count();
-    for (std::int32_t index = 1; index <= count; ++index) {
-        std::shared_ptr<ProjectFile> file = files.Item(index);
-        if (!file || file->FileType() != FILETYPE_FORM)
-            continue;
+    for (const std::shared_ptr<ProjectFile>& file : FilesOfType(library_.projectTree->files(), FILETYPE_FORM)) {
         const std::string fileName = file->FileName();
         shared.Load(fileName);
         if (shared.ReplaceTABs()) {
@@ -292,12 +295,8 @@ void mdlBuild::TouchAllFiles()
 {
     RunHandler(library_, kModule, "TouchAllFiles", [&] {
         TouchResourceFile();
-        ProjectFiles& files = library_.projectTree->files();
-        const std::int32_t count = files.Count();
-        for (std::int32_t index = 1; index <= count; ++index) {
-            std::shared_ptr<ProjectFile> file = files.Item(index);
-            if (!file || file->FileType() != FILETYPE_IMPLEMENTATION)
-                continue;
+        for (const std::shared_ptr<ProjectFile>& file :
+             FilesOfType(library_.projectTree->files(), FILETYPE_IMPLEMENTATION)) {
             try {
                 library_.file->Touch(file->FileName());
             } catch (...) {

@@ -11,6 +11,7 @@
 #include "frmConsole.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace cbuilder {
@@ -56,6 +57,12 @@ private:
     // A build command started while make runs would orphan it.
     bool ConsoleBusy() const { return console_.console.IsRunning(); }
     void Print(const std::string& line) { docs_.PrintOutput(line); }
+    // A new back-end for a command; the console prints where the commands do.
+    std::unique_ptr<CCompiler> ActiveCompiler();
+    // Loads the active configuration, prints its frame line and lets the
+    // back-end prepare the build; its name, or "" after the message when
+    // there is none.
+    std::string PrepareDefaultConfiguration(CCompiler& compiler);
     // Shows the Build pane cleared, prints "Saving all files..." and saves.
     void StartOutput();
     void CreateOLETypesStep();

@@ -6,7 +6,6 @@
 #include "BuildHost.h"
 
 #include "CCompiler.h"
-#include "UtilsProjectFiles.h"
 #include "mdlBuild.h"
 
 #include "Bstr.h"
@@ -30,18 +29,7 @@ protected:
     void SetUp() override
     {
         BuildHostTest::SetUp();
-        folder_ += "my project\\";
-        CopyData("hello");
-        NewProject("hello.vkp");
-        AddFile("stdafx.cpp", 1);
-        AddFile("main.cpp", 1);
-        AddFile("greeting.cpp", 1);
-        AddFile("stdafx.h", 2);
-        AddFile("app\\greeting.h", 2);
-        ASSERT_TRUE(library_.projectTree->Save());
-        SetCompilerOption("MINGW");
-        ASSERT_EQ(MakeMakefile(library_), "hello.mak");
-        CreateRESOURCEFile(library_);
+        NewMingwHelloProject();
     }
 
     // Runs a command of the build and waits for make's end; false when it
