@@ -8,6 +8,7 @@
 #include "mdlINIFile.h"
 
 #include "DialogResponder.h"
+#include "Programs.h"
 
 #include <windows.h>
 
@@ -129,6 +130,30 @@ TEST_F(frmConsoleTest, WithoutADebuggerTheDebugConsoleIsTriedAndItsAbsenceReport
     EXPECT_EQ(boxes[0].title, L"VelkCBuilder");
     EXPECT_EQ(boxes[0].text.rfind(L"Can not create Tracewin program (0x8", 0), 0u) << boxes[0].text;
     EXPECT_EQ(boxes[0].text.back(), L')');
+}
+
+TEST_F(frmConsoleTest, TheDebugConsoleStartsTheProgramFoundFromTheProjectFolderOrAsItStands)
+{
+    ASSERT_EQ(velkast::testing::RegisterServer(TRACEWIN_DLL), 0);
+    struct Unregister {
+        ~Unregister() { velkast::testing::UnregisterServer(TRACEWIN_DLL); }
+    } unregister;
+    std::filesystem::create_directories(Path("debug"));
+    std::filesystem::create_directories(Path("out"));
+    console_->m_startWithConsole = true;
+    console_->m_startDir = Path("start");
+    console_->m_programArgs = "-v";
+
+    console_->m_runAfter = "debug\\demo.exe";
+    Run("cmd /c exit 0");
+    EXPECT_EQ(pane_.lines.back(), "Starting DEBUG\\DEMO.EXE via debug console");
+    EXPECT_EQ(ReadFile(Path("debug\\demo.exe.tracewin.txt")),
+              Path("debug\\demo.exe") + "\r\n" + Path("start") + "\r\n-v\r\n");
+
+    const std::string absolute = Path("out\\demo.exe");
+    console_->m_runAfter = absolute;
+    Run("cmd /c exit 0");
+    EXPECT_EQ(ReadFile(absolute + ".tracewin.txt"), absolute + "\r\n" + Path("start") + "\r\n-v\r\n");
 }
 
 TEST_F(frmConsoleTest, AProgramThatCannotStartIsReported)
