@@ -153,6 +153,30 @@ TEST_F(mdlBuildTest, RebuildCompilesEverySourceAgain)
     EXPECT_EQ(console_->console.ExitCode(), 0);
 }
 
+// The file's last write time as a number of 100 ns steps.
+ULONGLONG WriteTime(const std::string& name)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data);
+    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+TEST_F(mdlBuildTest, TouchAllFilesReportsASourceItCannotOpenAndTouchesTheOthers)
+{
+    const ULONGLONG before = WriteTime(Path("greeting.cpp"));
+    Sleep(1100);
+    // Another program holds main.cpp open without sharing it.
+    HANDLE locked = CreateFileA(Path("main.cpp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+    build_->TouchAllFiles();
+    CloseHandle(locked);
+    EXPECT_EQ(pane_.lines, Lines{"ERROR while accessing " + Path("main.cpp") + ". Check this file!"});
+    EXPECT_GT(WriteTime(Path("greeting.cpp")), before);
+    EXPECT_GT(WriteTime(Path("stdafx.cpp")), before);
+    EXPECT_GT(WriteTime(Path("resource.rc")), before);
+    EXPECT_LT(WriteTime(Path("stdafx.h")), before + 10'000'000);
+}
+
 TEST_F(mdlBuildTest, ABuildCommandWhileMakeRunsStartsNothing)
 {
     build_->BuildProject(false, false);
