@@ -3,6 +3,7 @@
 // the IDE's messages keep running.
 #include "TextOutput.h"
 
+#include "MessageBoxes.h"
 #include "RunwrapCommandLine.h"
 
 #include "Application.h"
@@ -154,7 +155,7 @@ bool TextOutput::CreateStopEvent(SECURITY_ATTRIBUTES& inheritable)
     stopEvent_.Close();
     stopEvent_ = UniqueHandle(CreateEventA(&inheritable, TRUE, FALSE, nullptr));
     if (!stopEvent_) {
-        velkast::forms::MsgBox(L"Failed to create unnamed event!", velkast::forms::vbCritical);
+        MessageBoxes().Show("Failed to create unnamed event!", MessageIcon::critical);
         return false;
     }
     SetHandleInformation(stopEvent_.Get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);

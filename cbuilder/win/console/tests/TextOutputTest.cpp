@@ -115,6 +115,10 @@ protected:
 
 TEST_F(TextOutputTest, LinesComeAsTheyEndAndTheUnfinishedLastOneAtTheEnd)
 {
+    // Placed larger, the runner keeps its own size of 480 twips square.
+    EXPECT_NEAR(host_.console.Width(), 480, 15);
+    EXPECT_NEAR(host_.console.Height(), 480, 15);
+    EXPECT_FALSE(host_.console.IsRunning());
     EXPECT_EQ(host_.console.ExitCode(), 0);
     Run("\"" + consoleChild + "\" ab");
     EXPECT_EQ(events_, (std::vector<std::string>{"StartProgram", "TextOut a", "TextOut b", "EndProgram"}));
