@@ -43,6 +43,8 @@ public:
     virtual std::unique_ptr<Editor> GetFile_Saved(const std::string& fileName) = 0;
     virtual void PresentHelpFile(std::int32_t contentNumber, const std::string& content) = 0;
     virtual void SetStatusText(const std::string& text, std::int32_t level) = 0;
+    // Opens or activates the file's code window with the caret on the line.
+    virtual void PresentToUser(const std::string& fileName, std::int32_t line) = 0;
 };
 
 } // namespace cbuilder

@@ -93,12 +93,17 @@ public:
     {
         statusTexts.push_back(text + "|" + std::to_string(level));
     }
+    void PresentToUser(const std::string& fileName, std::int32_t line) override
+    {
+        presented.push_back(fileName + "|" + std::to_string(line));
+    }
 
     // Open code windows by file name; the builder receives views of them.
     std::map<std::string, std::shared_ptr<RecordingWindow>> openWindows;
     std::vector<std::string> released;
     std::vector<std::string> helpShown;
     std::vector<std::string> statusTexts;
+    std::vector<std::string> presented;
     // What GetFile_Saved answers: an editor, nothing, or a failure.
     std::shared_ptr<RecordingEditor> savedEditor;
     bool failGetFileSaved = false;

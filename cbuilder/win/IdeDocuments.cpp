@@ -83,4 +83,9 @@ void IdeDocuments::SetStatusText(const std::string& text, std::int32_t level)
     CallMember(documents_, L"SetStatusText", {AnsiArgument(text), Variant(static_cast<long>(level))});
 }
 
+void IdeDocuments::PresentToUser(const std::string& fileName, std::int32_t line)
+{
+    CallMember(documents_, L"PresentToUser", {AnsiArgument(fileName), Variant(static_cast<long>(line))});
+}
+
 } // namespace cbuilder::win

@@ -42,6 +42,7 @@ public:
     std::unique_ptr<Editor> GetFile_Saved(const std::string& fileName) override;
     void PresentHelpFile(std::int32_t contentNumber, const std::string& content) override;
     void SetStatusText(const std::string& text, std::int32_t level) override;
+    void PresentToUser(const std::string& fileName, std::int32_t line) override;
 
 private:
     DispatchDriver documents_;
