@@ -20,6 +20,21 @@ public:
                                  const std::string& replacement) = 0;
     virtual bool Dirty() = 0;
     virtual void SetFreezeUpdate(bool freeze) = 0;
+
+    // Lines and columns count from 1.
+    virtual std::int32_t GetLineCount() = 0;
+    virtual std::string Line(std::int32_t lineNumber) = 0;
+    virtual void SetLine(std::int32_t lineNumber, const std::string& text) = 0;
+    virtual void DeleteLine(std::int32_t lineNumber) = 0;
+    // Puts the caret at the start of the line, nothing selected.
+    virtual void SetLineNum(std::int32_t lineNumber) = 0;
+    // The same, scrolling the line into view.
+    virtual void GotoLine(std::int32_t lineNumber) = 0;
+    // A start column below 1 means the line's start, an end column beyond
+    // the line its end.
+    virtual void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
+                              std::int32_t endColumn, bool update) = 0;
+    virtual void Refresh() = 0;
 };
 
 // A code window of the IDE.

@@ -16,6 +16,15 @@ public:
                          const std::string& replacement) override;
     bool Dirty() override;
     void SetFreezeUpdate(bool freeze) override;
+    std::int32_t GetLineCount() override;
+    std::string Line(std::int32_t lineNumber) override;
+    void SetLine(std::int32_t lineNumber, const std::string& text) override;
+    void DeleteLine(std::int32_t lineNumber) override;
+    void SetLineNum(std::int32_t lineNumber) override;
+    void GotoLine(std::int32_t lineNumber) override;
+    void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
+                      std::int32_t endColumn, bool update) override;
+    void Refresh() override;
 
 private:
     DispatchDriver editor_;
