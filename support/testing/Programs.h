@@ -25,7 +25,9 @@ std::wstring QuoteArgument(const std::wstring& argument);
 long RegisterServer(const std::wstring& serverPath);
 long UnregisterServer(const std::wstring& serverPath);
 
-// A fresh empty folder under the temporary folder, for a test's files.
+// A folder under the temporary folder, for a test's files, named for the
+// test and the process. Wine hands out the same process numbers again after
+// a restart, so it may still hold the files of an earlier run.
 std::wstring MakeTemporaryFolder(const std::wstring& name);
 
 } // namespace velkast::testing

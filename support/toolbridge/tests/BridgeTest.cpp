@@ -111,6 +111,9 @@ bool LinuxProcessIsGone(const std::string& pid)
 TEST(ToolBridge, AStopEndsTheToolAndItsChildren)
 {
     const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"bridge-stop");
+    // Numbers an earlier run left would be read as this run's.
+    DeleteFileW((folder + L"\\tool.pid").c_str());
+    DeleteFileW((folder + L"\\child.pid").c_str());
     std::wstring commandLine = Tool(L"sleeper");
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
