@@ -24,7 +24,7 @@ Builder::~Builder()
     Disconnect();
 }
 
-STDMETHODIMP Builder::OnEvent(long eventID, VARIANT* p1, VARIANT* p2, VARIANT* p3, VARIANT* answer)
+STDMETHODIMP Builder::OnEvent(long eventID, VARIANT p1, VARIANT p2, VARIANT p3, VARIANT* answer)
 {
     if (!answer)
         return E_POINTER;
@@ -35,10 +35,7 @@ STDMETHODIMP Builder::OnEvent(long eventID, VARIANT* p1, VARIANT* p2, VARIANT* p
         Library().state.messages->ReportUnexpectedError("Builder", "OnEvent", std::current_exception());
     }
     VariantInit(answer);
-    *answer = *made.Receive();
-    // The answer's contents now belong to the caller.
-    V_VT(made.Receive()) = VT_EMPTY;
-    return S_OK;
+    return VariantCopy(answer, const_cast<VARIANT*>(&made.Get()));
 }
 
 STDMETHODIMP Builder::GetID(long* id)

@@ -27,7 +27,7 @@ public:
     Builder();
 
     // _Builder
-    STDMETHODIMP OnEvent(long eventID, VARIANT* p1, VARIANT* p2, VARIANT* p3, VARIANT* answer) override;
+    STDMETHODIMP OnEvent(long eventID, VARIANT p1, VARIANT p2, VARIANT p3, VARIANT* answer) override;
     STDMETHODIMP GetID(long* id) override;
     STDMETHODIMP GetLongName(BSTR* name) override;
     STDMETHODIMP GetPresentationPicture(IPictureDisp** picture) override;

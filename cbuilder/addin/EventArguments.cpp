@@ -7,20 +7,19 @@ namespace {
 
 // The variant an argument stands for: a VT_BYREF | VT_VARIANT reference is
 // followed, any other reference read through VariantCopyInd.
-win::Variant Dereferenced(const VARIANT* argument)
+win::Variant Dereferenced(const VARIANT& argument)
 {
-    win::Variant value;
-    if (!argument)
-        return value;
-    if (V_VT(argument) == (VT_BYREF | VT_VARIANT))
-        argument = V_VARIANTREF(argument);
-    VariantCopyInd(value.Receive(), const_cast<VARIANT*>(argument));
-    return value;
+    const VARIANT* value = &argument;
+    if (V_VT(value) == (VT_BYREF | VT_VARIANT))
+        value = V_VARIANTREF(value);
+    win::Variant copy;
+    VariantCopyInd(copy.Receive(), const_cast<VARIANT*>(value));
+    return copy;
 }
 
 } // namespace
 
-EventArguments::EventArguments(VARIANT* p1, VARIANT* p2, VARIANT* p3)
+EventArguments::EventArguments(const VARIANT& p1, const VARIANT& p2, const VARIANT& p3)
     : values_{Dereferenced(p1), Dereferenced(p2), Dereferenced(p3)}
 {
 }

@@ -11,8 +11,7 @@ namespace cbuilder::addin {
 
 class EventArguments {
 public:
-    // Null pointers stand for missing arguments.
-    EventArguments(VARIANT* p1, VARIANT* p2, VARIANT* p3);
+    EventArguments(const VARIANT& p1, const VARIANT& p2, const VARIANT& p3);
 
     // Argument n (1 to 3) converted to a string; "" when it cannot be.
     std::string Text(int n) const;
