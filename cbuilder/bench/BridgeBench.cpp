@@ -2,17 +2,23 @@
 // writes a MinGW project of 40 sources that include <windows.h> and has the
 // MinGW back-end write its makefile and prepare it; "build" cleans it and
 // times one build of its Release configuration by make.exe (the tool bridge)
-// from the builder's tool folder, as the IDE starts it; "again" times one
-// more make over the built project. The shell half is in
+// from the builder's tool folder, started directly; "console" does the same
+// through the builder's console runner and Runwrap, as the Build command
+// starts it, with every output line delivered; "again" and "console-again"
+// time one more make over the built project each way. The shell half is in
 // compare-bridge-with-shell.sh.
 #include "CCompiler.h"
 #include "LibraryState.h"
 #include "MemoryProject.h"
 #include "MessageBoxes.h"
 #include "TextFileBuffer.h"
+#include "TextOutput.h"
 #include "WindowsSystem.h"
 #include "mdlBuild.h"
 #include "mdlINIFile.h"
+
+#include "Application.h"
+#include "Form.h"
 
 #include <windows.h>
 
@@ -126,7 +132,47 @@ DWORD RunMake(const std::string& folder, const std::string& target)
     return exitCode;
 }
 
-int Build(const std::string& folder, bool fromClean)
+// The hidden window that holds the console runner, as the builder's console
+// window does.
+class frmBenchConsole : public velkast::forms::Form {
+public:
+    frmBenchConsole() : Form(L"frmBenchConsole", {L"Form1", 0, 0, 3000, 3000}) {}
+
+    win::TextOutput console;
+
+protected:
+    std::vector<velkast::forms::ControlLayout> Layout() override
+    {
+        return {{&console, L"console", L"", 0, 0, 480, 480}};
+    }
+};
+
+// Runs make with the configuration through the console runner (Runwrap in
+// the builder's folder) in the project folder, as the Build command does,
+// and lets the messages run until its end; the lines are counted.
+DWORD RunMakeThroughConsole(const std::string& folder, const std::string& builderFolder)
+{
+    frmBenchConsole window;
+    window.Load();
+    window.console.SetBuilderFolder(builderFolder);
+    bool ended = false;
+    int lines = 0;
+    window.console.Events.TextOut = [&lines](const std::string&) { ++lines; };
+    window.console.Events.EndProgram = [&ended] { ended = true; };
+    const std::string commandLine = "make -f MingwMakefile cfg=\"" + std::string(configuration) + "\"";
+    if (!window.console.StartProgram(commandLine, folder))
+        return 127;
+    while (!ended) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+        velkast::forms::DoEvents();
+    }
+    std::fprintf(stderr, "%d lines of output\n", lines);
+    const DWORD exitCode = static_cast<DWORD>(window.console.ExitCode());
+    window.Unload();
+    return exitCode;
+}
+
+int Build(const std::string& folder, const std::string& builderFolder, bool fromClean, bool throughConsole)
 {
     LibraryState library;
     Connect(library, folder);
@@ -137,7 +183,7 @@ int Build(const std::string& folder, bool fromClean)
     if (fromClean && RunMake(folder, "clean") != 0)
         return 1;
     const auto start = std::chrono::steady_clock::now();
-    const DWORD exitCode = RunMake(folder, "");
+    const DWORD exitCode = throughConsole ? RunMakeThroughConsole(folder, builderFolder) : RunMake(folder, "");
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     std::printf("%.2f\n", seconds.count());
     return exitCode == 0 ? 0 : 1;
@@ -150,8 +196,10 @@ int main(int argc, char** argv)
     const std::string command = argc == 4 ? argv[1] : "";
     if (command == "prepare")
         return Prepare(argv[2], argv[3]);
-    if (command == "build" || command == "again")
-        return Build(argv[2], command == "build");
-    std::fprintf(stderr, "usage: cbuilder_bench prepare|build|again <project folder\\> <builder's folder>\n");
+    if (command == "build" || command == "again" || command == "console" || command == "console-again")
+        return Build(argv[2], argv[3], command == "build" || command == "console",
+                     command == "console" || command == "console-again");
+    std::fprintf(stderr, "usage: cbuilder_bench prepare|build|again|console|console-again <project folder\\> "
+                         "<builder's folder>\n");
     return 2;
 }

@@ -1,11 +1,13 @@
 #!/bin/sh
-# The tool-bridge benchmark: a generated MinGW project of 40 sources that
-# include <windows.h> is built from clean by make through the tool bridge
-# (make.exe started by a Windows program under Wine) and by make in a Linux
-# shell with the same tools and variables, in three rounds; each round's
-# times and ratio and the median ratio are printed (the goal: the bridge
-# takes no more than 1.10 times the shell's time), and then the time of one
-# more make over the built project each way, the bridge's fixed cost.
+# The build benchmark: a generated MinGW project of 40 sources that include
+# <windows.h> is built from clean by make through the tool bridge three ways
+# under Wine (make.exe started directly by a Windows program; make.exe
+# started through the builder's console runner and Runwrap, as the Build
+# command starts it) and by make in a Linux shell with the same tools and
+# variables, in three rounds; each round's times and ratios and the median
+# ratios are printed (the goal: each way takes no more than 1.10 times the
+# shell's time), and then the time of one more make over the built project
+# each way, the fixed cost of each.
 #   cbuilder/bench/compare-bridge-with-shell.sh [windows build tree]
 set -eu
 
@@ -41,20 +43,24 @@ bridge_build() {
     "$root/scripts/wine-exec" "$prefix" "$bench" "$1" "$(windows_path "$work/")" "$(windows_path "$builder")" | tr -d '\r'
 }
 
-# The order alternates, so that a change of the machine's load between the
-# two halves of a round favours neither.
-ratios=""
+# The order turns round from one round to the next, so that a change of the
+# machine's load within a round favours none of the three.
+bridge_ratios=""
+console_ratios=""
 for round in 1 2 3; do
-    if [ $((round % 2)) -eq 1 ]; then
-        bridge=$(bridge_build build)
-        shell=$(shell_build)
-    else
-        shell=$(shell_build)
-        bridge=$(bridge_build build)
-    fi
-    ratio=$(echo "$bridge $shell" | awk '{ printf "%.3f", $1 / $2 }')
-    echo "round $round: bridge ${bridge} s, shell ${shell} s, ratio $ratio"
-    ratios="$ratios$ratio\n"
+    case $round in
+    1) bridge=$(bridge_build build); console=$(bridge_build console); shell=$(shell_build) ;;
+    2) shell=$(shell_build); bridge=$(bridge_build build); console=$(bridge_build console) ;;
+    3) console=$(bridge_build console); shell=$(shell_build); bridge=$(bridge_build build) ;;
+    esac
+    bridge_ratio=$(echo "$bridge $shell" | awk '{ printf "%.3f", $1 / $2 }')
+    console_ratio=$(echo "$console $shell" | awk '{ printf "%.3f", $1 / $2 }')
+    echo "round $round: console runner ${console} s, bridge ${bridge} s, shell ${shell} s," \
+        "ratios: console runner $console_ratio, bridge $bridge_ratio"
+    bridge_ratios="$bridge_ratios$bridge_ratio\n"
+    console_ratios="$console_ratios$console_ratio\n"
 done
-echo "median ratio: $(printf "$ratios" | median)"
-echo "over the built project (nothing to do): bridge $(bridge_build again) s, shell $(shell_build again) s"
+echo "median ratio to the shell: console runner $(printf "$console_ratios" | median)," \
+    "bridge $(printf "$bridge_ratios" | median)"
+echo "over the built project (nothing to do): console runner $(bridge_build console-again) s," \
+    "bridge $(bridge_build again) s, shell $(shell_build again) s"

@@ -12,12 +12,13 @@
 
 namespace velkast::testing {
 
-// Runs the messages until done() holds or ten seconds went by; answers done().
-inline bool PumpUntil(const std::function<bool()>& done)
+// Runs the messages until done() holds or the time (ten seconds unless
+// given) went by; answers done().
+inline bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 10000)
 {
     const DWORD start = GetTickCount();
     while (!done()) {
-        if (GetTickCount() - start > 10000)
+        if (GetTickCount() - start > milliseconds)
             return false;
         velkast::forms::DoEvents();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
