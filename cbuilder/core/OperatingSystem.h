@@ -24,6 +24,9 @@ public:
     // Puts the file `from` in the place of `to`, replacing it; false on failure.
     virtual bool MoveFileReplacing(const std::string& from, const std::string& to) = 0;
     virtual bool RemoveFile(const std::string& name) = 0;
+    // Sets an existing file's creation, access and write times to now; false
+    // when it cannot be opened for writing.
+    virtual bool TouchFile(const std::string& name) = 0;
     // The length of an existing ordinary file; nothing for a missing file or
     // a folder.
     virtual std::optional<std::uint64_t> FileLength(const std::string& name) = 0;

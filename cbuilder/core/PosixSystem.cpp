@@ -4,6 +4,7 @@
 #include "ProfileFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +91,13 @@ bool PosixSystem::MoveFileReplacing(const std::string& from, const std::string& 
 bool PosixSystem::RemoveFile(const std::string& name)
 {
     return unlink(NativePath(name).c_str()) == 0;
+}
+
+bool PosixSystem::TouchFile(const std::string& name)
+{
+    // The system keeps no creation time; access and write time become now.
+    const std::string path = NativePath(name);
+    return access(path.c_str(), R_OK | W_OK) == 0 && utimensat(AT_FDCWD, path.c_str(), nullptr, 0) == 0;
 }
 
 std::optional<std::uint64_t> PosixSystem::FileLength(const std::string& name)

@@ -30,6 +30,12 @@ public:
     // true when the text changed.
     virtual bool ReplaceArea(std::string_view areaStart, std::string_view areaEnd,
                              std::string_view replacement) = 0;
+    // Drops every TAB and LF and, on each line, the blank of the first
+    // blank-equals pair; true when the text changed.
+    virtual bool ReplaceTABs() = 0;
+    // Sets the file's creation, access and write times to now; throws when
+    // the file cannot be opened for reading and writing.
+    virtual void Touch(const std::string& fileName) = 0;
 };
 
 } // namespace cbuilder

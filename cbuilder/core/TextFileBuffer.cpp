@@ -56,4 +56,15 @@ bool TextFileBuffer::ReplaceArea(std::string_view areaStart, std::string_view ar
     return result != 0;
 }
 
+bool TextFileBuffer::ReplaceTABs()
+{
+    return text_.ReplaceTABs() != 0;
+}
+
+void TextFileBuffer::Touch(const std::string& fileName)
+{
+    if (!os_.TouchFile(fileName))
+        Fail("The file cannot be opened for reading and writing.");
+}
+
 } // namespace cbuilder

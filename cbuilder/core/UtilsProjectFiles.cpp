@@ -4,6 +4,7 @@
 #include "AnsiText.h"
 #include "CCompiler.h"
 #include "LibraryState.h"
+#include "ProjectFilesOfType.h"
 #include "UtilsFiles.h"
 #include "UtilsMarkedAreas.h"
 #include "UtilsPaths.h"
@@ -97,14 +98,9 @@ std::string FormName(LibraryState& library, const std::string& formFile)
 std::string FormLines(LibraryState& library)
 {
     const std::string projectFolder = library.ProjectFolder();
-    ProjectFiles& files = library.projectTree->files();
     std::string formLines;
     std::string dataLines;
-    const std::int32_t count = files.Count();
-    for (std::int32_t index = 1; index <= count; ++index) {
-        std::shared_ptr<ProjectFile> file = files.Item(index);
-        if (!file || file->FileType() != FILETYPE_FORM)
-            continue;
+    for (const std::shared_ptr<ProjectFile>& file : FilesOfType(library.projectTree->files(), FILETYPE_FORM)) {
         const std::string fileName = file->FileName();
         const std::string name = UpperCase(FormName(library, fileName));
         if (name.empty())

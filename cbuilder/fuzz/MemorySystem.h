@@ -45,6 +45,11 @@ public:
         WriteBackProfile();
         return files.erase(name) != 0;
     }
+    bool TouchFile(const std::string& name) override
+    {
+        WriteBackProfile();
+        return files.count(name) != 0;
+    }
     std::optional<std::uint64_t> FileLength(const std::string& name) override
     {
         WriteBackProfile();

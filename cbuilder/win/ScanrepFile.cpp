@@ -77,4 +77,16 @@ bool ScanrepFile::ReplaceArea(std::string_view areaStart, std::string_view areaE
     return result != 0;
 }
 
+bool ScanrepFile::ReplaceTABs()
+{
+    long result = 0;
+    Check(file_->ReplaceTABs(&result), "ReplaceTABs failed");
+    return result != 0;
+}
+
+void ScanrepFile::Touch(const std::string& fileName)
+{
+    Check(file_->Touch(Bstr::FromAnsi(fileName).Get()), ("Can not touch " + fileName).c_str());
+}
+
 } // namespace cbuilder::win

@@ -24,6 +24,8 @@ public:
     std::optional<std::string> GetLineContaining(std::string_view find) override;
     bool Replace(std::string_view find, std::string_view replacement, bool& changed) override;
     bool ReplaceArea(std::string_view areaStart, std::string_view areaEnd, std::string_view replacement) override;
+    bool ReplaceTABs() override;
+    void Touch(const std::string& fileName) override;
 
 private:
     velkast::com::ComPtr<IFile> file_;

@@ -79,6 +79,19 @@ bool WindowsSystem::RemoveFile(const std::string& name)
     return DeleteFileA(name.c_str()) != FALSE;
 }
 
+bool WindowsSystem::TouchFile(const std::string& name)
+{
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    const bool touched = SetFileTime(file, &now, &now, &now) != FALSE;
+    CloseHandle(file);
+    return touched;
+}
+
 std::optional<std::uint64_t> WindowsSystem::FileLength(const std::string& name)
 {
     std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = AttributesOf(name);

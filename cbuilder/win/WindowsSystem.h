@@ -13,6 +13,7 @@ public:
     bool WriteFile(const std::string& name, std::string_view bytes) override;
     bool MoveFileReplacing(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& name) override;
+    bool TouchFile(const std::string& name) override;
     std::optional<std::uint64_t> FileLength(const std::string& name) override;
     bool FolderExists(const std::string& name) override;
     bool CreateFolder(const std::string& name) override;

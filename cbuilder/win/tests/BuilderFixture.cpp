@@ -2,6 +2,8 @@
 #include "BuilderFixture.h"
 
 #include "LibraryConnection.h"
+#include "UtilsProjectFiles.h"
+#include "mdlBuild.h"
 #include "mdlINIFile.h"
 
 #include "Bstr.h"
@@ -84,6 +86,22 @@ void BuilderTest::NewProject(const std::string& projectFile)
     ASSERT_EQ(control_.Call(L"NewProject", {Variant(std::wstring_view(velkast::com::WideFromAnsi(Path(projectFile)))),
                                             Variant(0L), Variant(0L)}),
               S_OK);
+}
+
+void BuilderTest::NewMingwHelloProject()
+{
+    folder_ += "my project\\";
+    CopyData("hello");
+    NewProject("hello.vkp");
+    AddFile("stdafx.cpp", 1);
+    AddFile("main.cpp", 1);
+    AddFile("greeting.cpp", 1);
+    AddFile("stdafx.h", 2);
+    AddFile("app\\greeting.h", 2);
+    ASSERT_TRUE(library_.projectTree->Save());
+    SetCompilerOption("MINGW");
+    ASSERT_EQ(MakeMakefile(library_), "hello.mak");
+    CreateRESOURCEFile(library_);
 }
 
 void BuilderTest::AddFile(const std::string& name, short fileType)

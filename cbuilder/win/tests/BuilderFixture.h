@@ -39,6 +39,10 @@ protected:
     void LoadProject(const std::string& dataFolder, const std::string& projectFile);
     // A new empty project in the test's folder.
     void NewProject(const std::string& projectFile);
+    // The hello sources as a new project "hello.vkp" in the test's folder
+    // (which then is its subfolder "my project\", a name holding a blank),
+    // with the MinGW back-end chosen and its makefile and resource.rc written.
+    void NewMingwHelloProject();
     // Adds a file of the test's folder to the project.
     void AddFile(const std::string& name, short fileType);
 

@@ -3,7 +3,6 @@
 // BeforeCompile, for both default configurations and the project types
 // ChangeProjectType makes, and the programs run under Wine.
 #include "CCompiler.h"
-#include "UtilsProjectFiles.h"
 #include "mdlBuild.h"
 
 #include "BuilderFixture.h"
@@ -26,18 +25,7 @@ protected:
     {
         BuilderTest::SetUp();
         // The project lies in a folder whose name holds a blank.
-        folder_ += "my project\\";
-        CopyData("hello");
-        NewProject("hello.vkp");
-        AddFile("stdafx.cpp", 1);
-        AddFile("main.cpp", 1);
-        AddFile("greeting.cpp", 1);
-        AddFile("stdafx.h", 2);
-        AddFile("app\\greeting.h", 2);
-        ASSERT_TRUE(library_.projectTree->Save());
-        SetCompilerOption("MINGW");
-        ASSERT_EQ(MakeMakefile(library_), "hello.mak");
-        CreateRESOURCEFile(library_);
+        NewMingwHelloProject();
         compiler_ = GetActiveCompiler(library_);
     }
 
