@@ -43,6 +43,7 @@ public:
     std::unique_ptr<Editor> GetFile_Saved(const std::string&) override { return nullptr; }
     void PresentHelpFile(std::int32_t, const std::string&) override {}
     void SetStatusText(const std::string&, std::int32_t) override {}
+    void PresentToUser(const std::string&, std::int32_t) override {}
 };
 
 void Write(const std::string& name, const std::string& text)

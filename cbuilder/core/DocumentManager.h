@@ -20,6 +20,21 @@ public:
                                  const std::string& replacement) = 0;
     virtual bool Dirty() = 0;
     virtual void SetFreezeUpdate(bool freeze) = 0;
+
+    // Lines and columns count from 1.
+    virtual std::int32_t GetLineCount() = 0;
+    virtual std::string Line(std::int32_t lineNumber) = 0;
+    virtual void SetLine(std::int32_t lineNumber, const std::string& text) = 0;
+    virtual void DeleteLine(std::int32_t lineNumber) = 0;
+    // Puts the caret at the start of the line, nothing selected.
+    virtual void SetLineNum(std::int32_t lineNumber) = 0;
+    // The same, scrolling the line into view.
+    virtual void GotoLine(std::int32_t lineNumber) = 0;
+    // A start column below 1 means the line's start, an end column beyond
+    // the line its end.
+    virtual void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
+                              std::int32_t endColumn, bool update) = 0;
+    virtual void Refresh() = 0;
 };
 
 // A code window of the IDE.
@@ -43,6 +58,8 @@ public:
     virtual std::unique_ptr<Editor> GetFile_Saved(const std::string& fileName) = 0;
     virtual void PresentHelpFile(std::int32_t contentNumber, const std::string& content) = 0;
     virtual void SetStatusText(const std::string& text, std::int32_t level) = 0;
+    // Opens or activates the file's code window with the caret on the line.
+    virtual void PresentToUser(const std::string& fileName, std::int32_t line) = 0;
 };
 
 } // namespace cbuilder

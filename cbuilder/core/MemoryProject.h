@@ -1,5 +1,5 @@
 // A project held in memory: a project file name and its files in order,
-// without parsing. It serves programs and tests that drive the builder
+// without parsing (so without classes). It serves programs and tests that drive the builder
 // without the IDE's class-tree control; it counts the saves and re-parses
 // it was asked for.
 #pragma once
@@ -19,6 +19,7 @@ public:
     std::string RelativeFilename() override { return stored_; }
     std::int16_t FileType() override { return type_; }
     void UpdateFile() override { ++updates; }
+    std::unique_ptr<ClassObject> GetClass(const std::string&) override { return nullptr; }
 
     int updates = 0;
 
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) override;
     // Stores a file of the project folder by its name relative to it.
     std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
+    std::shared_ptr<ProjectFile> FindClass_File(const std::string&, std::int16_t) override { return nullptr; }
     // Adds a file by the name the project stores (relative to the project
     // folder, or absolute).
     std::shared_ptr<MemoryProjectFile> AddStored(const std::string& stored, std::int16_t fileType);

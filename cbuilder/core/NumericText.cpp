@@ -77,7 +77,10 @@ std::optional<double> ReadNumber(std::string_view text, std::size_t& at)
 
 } // namespace
 
-std::optional<std::int16_t> NumericTextToInt16(std::string_view text)
+namespace {
+
+// The value of a text that is a number as a whole, blanks around it allowed.
+std::optional<double> WholeTextNumber(std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size() && IsBlank(text[at]))
@@ -86,6 +89,21 @@ std::optional<std::int16_t> NumericTextToInt16(std::string_view text)
     while (at < text.size() && IsBlank(text[at]))
         ++at;
     if (!value || at != text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+bool IsNumericText(std::string_view text)
+{
+    return WholeTextNumber(text).has_value();
+}
+
+std::optional<std::int16_t> NumericTextToInt16(std::string_view text)
+{
+    std::optional<double> value = WholeTextNumber(text);
+    if (!value)
         return std::nullopt;
     double rounded = std::nearbyint(*value);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))

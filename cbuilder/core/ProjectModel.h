@@ -10,6 +10,8 @@
 
 namespace cbuilder {
 
+class ClassObject;
+
 // The kinds of project files.
 enum FileTypes : std::int16_t {
     FILETYPE_IMPLEMENTATION = 1,
@@ -29,6 +31,8 @@ public:
     virtual std::int16_t FileType() = 0;
     // Parses the file again from disk.
     virtual void UpdateFile() = 0;
+    // The class of that name as parsed from this file; null when none.
+    virtual std::unique_ptr<ClassObject> GetClass(const std::string& className) = 0;
 };
 
 class ProjectFiles {
@@ -41,6 +45,8 @@ public:
     virtual std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) = 0;
     // Adds and parses a file; null (and nothing changes) when it is already there.
     virtual std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) = 0;
+    // The first file of that kind that holds a class of that name; null when none.
+    virtual std::shared_ptr<ProjectFile> FindClass_File(const std::string& className, std::int16_t fileType) = 0;
 };
 
 class ProjectTree {
@@ -56,14 +62,20 @@ public:
 struct MemberItem {
     std::int16_t Scope = 0;  // 0 unknown, 1 public, 2 protected, 3 private
     std::int32_t Line = 0;
+    std::string Name;
 };
 
 class ClassObject {
 public:
     virtual ~ClassObject() = default;
+    // "Globals" for the functions and variables outside any class.
+    virtual std::string Name() = 0;
     virtual std::int32_t CountFunc() = 0;
     // The member function at a position from 1.
     virtual MemberItem func(std::int32_t index) = 0;
+    // Whether the class has a member function of that key (its name and
+    // parameters upper-cased, every blank removed).
+    virtual bool HasFunc(const std::string& key) = 0;
     // The line of the class's end; 0 when unknown.
     virtual std::int32_t EndLine() = 0;
 };

@@ -36,6 +36,18 @@ public:
     }
     bool Dirty() override { return editor_->Dirty(); }
     void SetFreezeUpdate(bool freeze) override { editor_->SetFreezeUpdate(freeze); }
+    std::int32_t GetLineCount() override { return editor_->GetLineCount(); }
+    std::string Line(std::int32_t lineNumber) override { return editor_->Line(lineNumber); }
+    void SetLine(std::int32_t lineNumber, const std::string& text) override { editor_->SetLine(lineNumber, text); }
+    void DeleteLine(std::int32_t lineNumber) override { editor_->DeleteLine(lineNumber); }
+    void SetLineNum(std::int32_t lineNumber) override { editor_->SetLineNum(lineNumber); }
+    void GotoLine(std::int32_t lineNumber) override { editor_->GotoLine(lineNumber); }
+    void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine, std::int32_t endColumn,
+                      bool update) override
+    {
+        editor_->SetSelection(startLine, startColumn, endLine, endColumn, update);
+    }
+    void Refresh() override { editor_->Refresh(); }
 
 private:
     std::shared_ptr<RecordingEditor> editor_;

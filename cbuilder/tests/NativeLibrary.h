@@ -54,7 +54,20 @@ public:
     }
     bool Dirty() override { return dirty; }
     void SetFreezeUpdate(bool freeze) override { frozen = freeze; }
+    std::int32_t GetLineCount() override { return static_cast<std::int32_t>(lines.size()); }
+    std::string Line(std::int32_t lineNumber) override { return lines.at(lineNumber - 1); }
+    void SetLine(std::int32_t lineNumber, const std::string& text) override { lines.at(lineNumber - 1) = text; }
+    void DeleteLine(std::int32_t lineNumber) override { lines.erase(lines.begin() + (lineNumber - 1)); }
+    void SetLineNum(std::int32_t lineNumber) override { caretLine = lineNumber; }
+    void GotoLine(std::int32_t lineNumber) override { caretLine = lineNumber; }
+    void SetSelection(std::int32_t startLine, std::int32_t, std::int32_t, std::int32_t, bool) override
+    {
+        caretLine = startLine;
+    }
+    void Refresh() override {}
 
+    std::vector<std::string> lines;
+    std::int32_t caretLine = 1;
     std::string selection;
     int selectionWrites = 0;
     std::vector<std::string> areaReplacements;
@@ -93,12 +106,17 @@ public:
     {
         statusTexts.push_back(text + "|" + std::to_string(level));
     }
+    void PresentToUser(const std::string& fileName, std::int32_t line) override
+    {
+        presented.push_back(fileName + "|" + std::to_string(line));
+    }
 
     // Open code windows by file name; the builder receives views of them.
     std::map<std::string, std::shared_ptr<RecordingWindow>> openWindows;
     std::vector<std::string> released;
     std::vector<std::string> helpShown;
     std::vector<std::string> statusTexts;
+    std::vector<std::string> presented;
     // What GetFile_Saved answers: an editor, nothing, or a failure.
     std::shared_ptr<RecordingEditor> savedEditor;
     bool failGetFileSaved = false;

@@ -98,18 +98,20 @@ class ClassWithMembers : public ClassObject {
 public:
     std::vector<MemberItem> members;
     std::int32_t endLine = 0;
+    std::string Name() override { return "CView"; }
     std::int32_t CountFunc() override { return static_cast<std::int32_t>(members.size()); }
     MemberItem func(std::int32_t index) override { return members.at(index - 1); }
+    bool HasFunc(const std::string&) override { return false; }
     std::int32_t EndLine() override { return endLine; }
 };
 
 TEST(UtilsEditor, PlaceForADeclaration)
 {
     ClassWithMembers cls;
-    cls.members = {{1, 10}, {3, 40000}, {3, 20}, {2, 30}};
+    cls.members = {{1, 10, "A"}, {3, 40000, "B"}, {3, 20, "C"}, {2, 30, "D"}};
     EXPECT_EQ(FindPlaceForDeclaration(cls, 1, false), 10);
     EXPECT_EQ(FindPlaceForDeclaration(cls, 3, true), 20);
-    cls.members = {{1, 10}, {1, 12}};
+    cls.members = {{1, 10, "A"}, {1, 12, "B"}};
     cls.endLine = 40;
     EXPECT_EQ(FindPlaceForDeclaration(cls, 2, false), -40);
     cls.endLine = 0;

@@ -23,6 +23,19 @@ void CodeScanFile::UpdateFile()
     CallMember(file_, L"UpdateFile");
 }
 
+std::unique_ptr<ClassObject> CodeScanFile::GetClass(const std::string& className)
+{
+    DispatchDriver cls = ObjectOf(CallMember(file_, L"GetClass", {AnsiArgument(className)}));
+    if (!cls.Object())
+        return nullptr;
+    return std::make_unique<CodeScanClass>(std::move(cls));
+}
+
+std::string CodeScanClass::Name()
+{
+    return AnsiOf(GetMember(class_, L"Name"));
+}
+
 std::int32_t CodeScanClass::CountFunc()
 {
     return NumberOf(GetMember(class_, L"CountFunc"));
@@ -33,7 +46,13 @@ MemberItem CodeScanClass::func(std::int32_t index)
     DispatchDriver item = ObjectOf(GetMember(class_, L"func", {Variant(static_cast<long>(index))}));
     if (!item.Object())
         return {};
-    return {static_cast<std::int16_t>(NumberOf(GetMember(item, L"Scope"))), NumberOf(GetMember(item, L"Line"))};
+    return {static_cast<std::int16_t>(NumberOf(GetMember(item, L"Scope"))), NumberOf(GetMember(item, L"Line")),
+            AnsiOf(GetMember(item, L"Name"))};
+}
+
+bool CodeScanClass::HasFunc(const std::string& key)
+{
+    return ObjectOf(GetMember(class_, L"func", {AnsiArgument(key)})).Object() != nullptr;
 }
 
 std::int32_t CodeScanClass::EndLine()
@@ -86,6 +105,12 @@ std::shared_ptr<ProjectFile> CodeScanProject::Add(const std::string& fileName, s
 {
     DispatchDriver files = Files();
     return FileOf(CallMember(files, L"Add", {AnsiArgument(fileName), Variant(static_cast<short>(fileType))}));
+}
+
+std::shared_ptr<ProjectFile> CodeScanProject::FindClass_File(const std::string& className, std::int16_t fileType)
+{
+    DispatchDriver files = Files();
+    return FileOf(CallMember(files, L"FindClass_File", {AnsiArgument(className), Variant(static_cast<short>(fileType))}));
 }
 
 } // namespace cbuilder::win

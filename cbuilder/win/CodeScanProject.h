@@ -14,6 +14,7 @@ public:
     std::string RelativeFilename() override;
     std::int16_t FileType() override;
     void UpdateFile() override;
+    std::unique_ptr<ClassObject> GetClass(const std::string& className) override;
 
 private:
     DispatchDriver file_;
@@ -22,8 +23,10 @@ private:
 class CodeScanClass : public ClassObject {
 public:
     explicit CodeScanClass(DispatchDriver cls) : class_(std::move(cls)) {}
+    std::string Name() override;
     std::int32_t CountFunc() override;
     MemberItem func(std::int32_t index) override;
+    bool HasFunc(const std::string& key) override;
     std::int32_t EndLine() override;
 
 private:
@@ -43,6 +46,7 @@ public:
     std::shared_ptr<ProjectFile> Item(std::int32_t index) override;
     std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) override;
     std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
+    std::shared_ptr<ProjectFile> FindClass_File(const std::string& className, std::int16_t fileType) override;
 
     IDispatch* Control() const { return control_.Object(); }
 

@@ -30,6 +30,49 @@ void DispatchEditor::SetFreezeUpdate(bool freeze)
     PutMember(editor_, L"FreezeUpdate", Variant(freeze));
 }
 
+std::int32_t DispatchEditor::GetLineCount()
+{
+    return NumberOf(CallMember(editor_, L"GetLineCount"));
+}
+
+std::string DispatchEditor::Line(std::int32_t lineNumber)
+{
+    return AnsiOf(GetMember(editor_, L"Line", {Variant(static_cast<long>(lineNumber))}));
+}
+
+void DispatchEditor::SetLine(std::int32_t lineNumber, const std::string& text)
+{
+    CallMember(editor_, L"SetLine", {Variant(static_cast<long>(lineNumber)), AnsiArgument(text)});
+}
+
+void DispatchEditor::DeleteLine(std::int32_t lineNumber)
+{
+    CallMember(editor_, L"DeleteLine", {Variant(static_cast<long>(lineNumber))});
+}
+
+void DispatchEditor::SetLineNum(std::int32_t lineNumber)
+{
+    PutMember(editor_, L"LineNum", Variant(static_cast<long>(lineNumber)));
+}
+
+void DispatchEditor::GotoLine(std::int32_t lineNumber)
+{
+    CallMember(editor_, L"GotoLine", {Variant(static_cast<long>(lineNumber))});
+}
+
+void DispatchEditor::SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
+                                  std::int32_t endColumn, bool update)
+{
+    CallMember(editor_, L"SetSelection",
+               {Variant(static_cast<long>(startLine)), Variant(static_cast<long>(startColumn)),
+                Variant(static_cast<long>(endLine)), Variant(static_cast<long>(endColumn)), Variant(update)});
+}
+
+void DispatchEditor::Refresh()
+{
+    CallMember(editor_, L"Refresh");
+}
+
 DispatchCodeWindow::DispatchCodeWindow(DispatchDriver window)
     : window_(std::move(window)), editor_(ObjectOf(GetMember(window_, L"tBox")))
 {
@@ -81,6 +124,11 @@ void IdeDocuments::PresentHelpFile(std::int32_t contentNumber, const std::string
 void IdeDocuments::SetStatusText(const std::string& text, std::int32_t level)
 {
     CallMember(documents_, L"SetStatusText", {AnsiArgument(text), Variant(static_cast<long>(level))});
+}
+
+void IdeDocuments::PresentToUser(const std::string& fileName, std::int32_t line)
+{
+    CallMember(documents_, L"PresentToUser", {AnsiArgument(fileName), Variant(static_cast<long>(line))});
 }
 
 } // namespace cbuilder::win

@@ -16,6 +16,15 @@ public:
                          const std::string& replacement) override;
     bool Dirty() override;
     void SetFreezeUpdate(bool freeze) override;
+    std::int32_t GetLineCount() override;
+    std::string Line(std::int32_t lineNumber) override;
+    void SetLine(std::int32_t lineNumber, const std::string& text) override;
+    void DeleteLine(std::int32_t lineNumber) override;
+    void SetLineNum(std::int32_t lineNumber) override;
+    void GotoLine(std::int32_t lineNumber) override;
+    void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
+                      std::int32_t endColumn, bool update) override;
+    void Refresh() override;
 
 private:
     DispatchDriver editor_;
@@ -42,6 +51,7 @@ public:
     std::unique_ptr<Editor> GetFile_Saved(const std::string& fileName) override;
     void PresentHelpFile(std::int32_t contentNumber, const std::string& content) override;
     void SetStatusText(const std::string& text, std::int32_t level) override;
+    void PresentToUser(const std::string& fileName, std::int32_t line) override;
 
 private:
     DispatchDriver documents_;

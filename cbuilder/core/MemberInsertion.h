@@ -1,0 +1,38 @@
+// Member insertion and removal: a class's member functions and variables are
+// added to, or a function taken out of, its header and implementation file
+// through the IDE's code editors, so that open windows, undo and the class
+// tree follow the change.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cbuilder {
+
+class ClassObject;
+struct LibraryState;
+
+// Scope numbers as the class tree counts them.
+enum MemberScope : std::int16_t {
+    PUBLIC_SCOPE = 1,
+    PROTECTED_SCOPE = 2,
+    PRIVATE_SCOPE = 3,
+};
+
+// Declares FnDeclaration in the class's header (before the first member
+// function of FnScope, or under a new scope label) and writes its body
+// (szImplementation, or an empty one) at the end of the implementation file.
+// FnType is the return type; "##" takes the first word written before the
+// function's name, "\\" the last. A function whose key exists already is
+// left as it is. False, after a message box, when a file or editor is missing.
+bool InsertMemberFunction(const LibraryState& library, ClassObject* cls, const std::string& FnType,
+                          const std::string& FnDeclaration, std::int16_t FnScope,
+                          const std::string& szImplementation = "");
+// Declares a member variable in the class's header.
+bool InsertMemberVariable(const LibraryState& library, ClassObject* cls, std::int16_t VariableScope,
+                          const std::string& VariableType, const std::string& VariableName);
+// Deletes the function's declaration line and comments its body out, from its
+// first line to the line before the class's next function.
+bool RemoveFunction(const LibraryState& library, ClassObject* cls, const std::string& funcName);
+
+} // namespace cbuilder
