@@ -6,6 +6,7 @@
 #include "EventArguments.h"
 
 #include "LibraryConnection.h"
+#include "clsOLEClasses.h"
 
 #include "Form.h"
 
@@ -50,6 +51,13 @@ void Builder::Connect(const EventArguments& arguments)
     FormService();
     ClassService();
 
+    library.console = std::make_unique<win::frmConsole>(library.state);
+    library.console->Load();
+    library.console->m_docs = win::BuildDocuments(library.documents.Object());
+    library.build = std::make_unique<win::mdlBuild>(library.state, *library.console, library.documents.Object(),
+                                                    library.projectTree.Object());
+    library.build->CreateOLETypes = [] { comexport::clsOLEClasses().Run(); };
+
     library.helpFiles = std::make_unique<clsHelpFiles>(library.state);
     library.helpFiles->LoadHelpFiles();
     FillLibraryState(library);
@@ -59,7 +67,11 @@ void Builder::Connect(const EventArguments& arguments)
 void Builder::Disconnect()
 {
     AddinLibrary& library = Library();
+    if (library.console && library.console->console.IsRunning())
+        library.console->console.StopProgram();
     UnloadLibraryWindows();
+    library.build.reset();
+    library.console.reset();
     library.projectTree = {};
     library.documents = {};
     library.mainWindow = {};

@@ -3,6 +3,7 @@
 // the table does not list answer "0".
 #include "Builder.h"
 
+#include "AddMember.h"
 #include "AddinLibrary.h"
 #include "BuilderMenus.h"
 #include "CallUIImport.h"
@@ -12,6 +13,7 @@
 #include "ProjectFileEvents.h"
 
 #include "AnsiText.h"
+#include "ClickOnOutput.h"
 #include "UtilsPaths.h"
 
 #include "frmResourceEditor.h"
@@ -136,6 +138,9 @@ void Builder::HandleEvent(long eventID, const EventArguments& arguments, Variant
     case evClickMenu:
         ClickAddinMenus(*this, arguments.Text(1));
         return;
+    case evClickOutput:
+        ClickOnOutput(Library().state, arguments.Text(1));
+        return;
     case evClickToolbar:
         ClickOnToolbar(arguments.Text(1));
         return;
@@ -204,6 +209,12 @@ void Builder::HandleAddinEvent(long eventID, const EventArguments& arguments, Va
     switch (eventID) {
     case evNewClass:
         ClassService().InsertNewClass();
+        return;
+    case evAddFunction:
+        AddFunction(arguments.Object(1));
+        return;
+    case evAddVariable:
+        AddVariable(arguments.Object(1));
         return;
     case evQuickHelpIndex:
         answer = win::AnsiArgument(library.state.builderFolder +

@@ -8,6 +8,7 @@ namespace cbuilder::comexport {
 
 class frmAddFunction {
 public:
+    std::string Caption;
     bool result = false;
     std::string FnType;
     std::string FnDeclaration;

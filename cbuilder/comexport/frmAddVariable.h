@@ -8,6 +8,7 @@ namespace cbuilder::comexport {
 
 class frmAddVariable {
 public:
+    std::string Caption;
     bool result = false;
     std::string VariableType;
     std::string VariableDeclaration;
