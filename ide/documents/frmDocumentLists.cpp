@@ -61,7 +61,8 @@ void frmDocument::cmbClass_Click()
     errors::Procedure proc(kModule, L"cmbClass_Click");
     proc.Step(1, [&] {
         cmbMember.Clear();
-        if (!projectFile_)
+        // No class chosen yet (a list filled but nothing selected): no members.
+        if (!projectFile_ || cmbClass.Text().empty())
             return;
         const auto cls = ObjectRef(GetMember(projectFile_.Get(), L"item", {com::Variant(cmbClass.Text())}));
         const long count = LongOf(GetMember(cls.Get(), L"CountFunc"));
