@@ -12,38 +12,40 @@ namespace cbuilder::addin {
 
 namespace {
 
-std::string ClassName(win::DispatchDriver& cls)
+// Shows the dialog captioned with the class's name; when the user confirmed
+// it, the insertion's answer, else false.
+template <class Dialog, class Insertion>
+bool AddMember(IDispatch* cls, const std::string& captionStart, Insertion insert)
 {
-    return win::AnsiOf(win::GetMember(cls, L"Name"));
+    win::DispatchDriver selected(cls);
+    Dialog dialog;
+    dialog.InitDialog();
+    dialog.Caption = captionStart + win::AnsiOf(win::GetMember(selected, L"Name"));
+    dialog.Show();
+    if (!dialog.result)
+        return false;
+    win::CodeScanClass target(selected);
+    return insert(dialog, target);
 }
 
 } // namespace
 
 bool AddFunction(IDispatch* cls)
 {
-    win::DispatchDriver selected(cls);
-    comexport::frmAddFunction dialog;
-    dialog.InitDialog();
-    dialog.Caption = "Add function to class " + ClassName(selected);
-    dialog.Show();
-    if (!dialog.result)
-        return false;
-    win::CodeScanClass target(selected);
-    return InsertMemberFunction(Library().state, &target, dialog.FnType, dialog.FnDeclaration, dialog.FnScope);
+    return AddMember<comexport::frmAddFunction>(
+        cls, "Add function to class ", [](comexport::frmAddFunction& dialog, ClassObject& target) {
+            return InsertMemberFunction(Library().state, &target, dialog.FnType, dialog.FnDeclaration,
+                                        dialog.FnScope);
+        });
 }
 
 bool AddVariable(IDispatch* cls)
 {
-    win::DispatchDriver selected(cls);
-    comexport::frmAddVariable dialog;
-    dialog.InitDialog();
-    dialog.Caption = "Add Variable to class " + ClassName(selected);
-    dialog.Show();
-    if (!dialog.result)
-        return false;
-    win::CodeScanClass target(selected);
-    return InsertMemberVariable(Library().state, &target, dialog.VariableScope, dialog.VariableType,
-                                dialog.VariableDeclaration);
+    return AddMember<comexport::frmAddVariable>(
+        cls, "Add Variable to class ", [](comexport::frmAddVariable& dialog, ClassObject& target) {
+            return InsertMemberVariable(Library().state, &target, dialog.VariableScope, dialog.VariableType,
+                                        dialog.VariableDeclaration);
+        });
 }
 
 } // namespace cbuilder::addin

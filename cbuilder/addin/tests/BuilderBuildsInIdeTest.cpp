@@ -2,14 +2,15 @@
 // builder's Build item runs make through Runwrap and the tool bridge, the
 // Build pane shows the build's lines in order, and while make runs the IDE
 // is told Build is disabled and Stop enabled.
-#include "AddInFixture.h"
+#include "BuilderIdeFixture.h"
+#include "clsDocuments.h"
+#include "frmDocument.h"
 #include "frmOutput.h"
 
 #include "LateBound.h"
 
 #include "Application.h"
 #include "Bstr.h"
-#include "Programs.h"
 
 #include <chrono>
 #include <fstream>
@@ -38,31 +39,23 @@ bool WaitUntil(Condition condition, std::chrono::seconds limit)
     return condition();
 }
 
-class BuilderBuildsInIde : public AddInTest {
+class BuilderBuildsInIde : public BuilderIdeTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        AddInTest::SetUpTestSuite();
-        ASSERT_EQ(velkast::testing::RegisterServer(VELKCBUILDER_DLL), 0);
-    }
-
     void SetUp() override
     {
-        AddInTest::SetUp();
         // The options a user's first run leaves: MinGW, with the tool,
         // library and include folders of the builder's folder.
         std::ofstream(BuilderFolder() / L"CBUILDER.INI", std::ios::binary)
             << "[General]\r\nCompiler=MINGW\r\nExePath=" << CBUILDER_TOOLS_DIR << "\r\nLibPath="
             << CBUILDER_MINGW_LIB_DIR << "\r\nIncludePath=" << CBUILDER_MINGW_INCLUDE_DIR << "\r\n";
-        WriteList({L"VelkCBuilder.Builder"});
-        LoadIde();
+        BuilderIdeTest::SetUp();
         output.Load();
     }
 
     void TearDown() override
     {
         output.Unload();
-        AddInTest::TearDown();
+        BuilderIdeTest::TearDown();
         std::error_code ignored;
         fs::remove(BuilderFolder() / L"CBUILDER.INI", ignored);
     }
@@ -91,6 +84,17 @@ protected:
         for (long row = 1; row <= output.lstView.ItemCount(); ++row)
             rows.push_back(output.lstView.ListItems(row).Text());
         return rows;
+    }
+
+    // The number (from 1) of the first Build pane row that holds text; 0 when none does.
+    long RowHolding(const std::wstring& text)
+    {
+        const std::vector<std::wstring> rows = BuildRows();
+        for (size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].find(text) != std::wstring::npos)
+                return static_cast<long>(row) + 1;
+        }
+        return 0;
     }
 
     bool Finished()
@@ -138,6 +142,32 @@ TEST_F(BuilderBuildsInIde, BuildFromTheProjectMenuPrintsItsLinesInOrder)
     main.mnuProject.Click();
     EXPECT_TRUE(main.mnuUserProject(1).Enabled());
     EXPECT_FALSE(main.mnuUserProject(7).Enabled());
+}
+
+TEST_F(BuilderBuildsInIde, RunWithASourceErrorStartsNothingAndGccsLineOpensTheSource)
+{
+    const fs::path project = HelloProject();
+    std::ofstream(folder / L"main.cpp", std::ios::binary)
+        << "#include \"stdafx.h\"\r\n\r\nint main()\r\n{\r\n    return missing;\r\n}\r\n";
+    ASSERT_TRUE(main.OpenProject(project.wstring()));
+    main.mnuUserProject(4).Click();
+    ASSERT_TRUE(WaitUntil([&] { return RowHolding(L"Process exit code is 2 - can not start") != 0; },
+                          std::chrono::seconds(180)));
+    EXPECT_FALSE(fs::exists(folder / L"Debug" / L"hello.EXE"));
+
+    // gcc's message, double-clicked, comes back to the builder as event 132,
+    // which opens the file at the message's line.
+    const long message = RowHolding(L"main.cpp:5:");
+    ASSERT_NE(message, 0);
+    output.lstView.ListItems(message).SetSelected(true);
+    output.lstView_DblClick();
+    documents::frmDocument* code = nullptr;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            code = documents::Documents().GetDoc((folder / L"main.cpp").wstring(), false);
+            return code && code->LineNum() == 5;
+        },
+        std::chrono::seconds(10)));
 }
 
 } // namespace

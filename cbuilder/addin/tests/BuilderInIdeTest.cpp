@@ -2,14 +2,13 @@
 // is created, connected and named; opening a project of the builder puts its
 // items into the Project and Tools menus, as the menu bar reads them, and its
 // buttons onto the toolbar; closing the project takes every one away.
-#include "AddInFixture.h"
+#include "BuilderIdeFixture.h"
 
 #include "LateBound.h"
 #include "clsAddIns.h"
 
 #include "Application.h"
 #include "Bstr.h"
-#include "Programs.h"
 
 #include <algorithm>
 
@@ -46,21 +45,7 @@ bool Holds(const std::vector<std::wstring>& texts, const std::wstring& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-class BuilderInIde : public AddInTest {
-protected:
-    static void SetUpTestSuite()
-    {
-        AddInTest::SetUpTestSuite();
-        ASSERT_EQ(velkast::testing::RegisterServer(VELKCBUILDER_DLL), 0);
-    }
-
-    void SetUp() override
-    {
-        AddInTest::SetUp();
-        WriteList({L"VelkCBuilder.Builder"});
-        LoadIde();
-    }
-};
+using BuilderInIde = BuilderIdeTest;
 
 const wchar_t* const kProjectItems[] = {L"&Build project\tF7", L"Rebuild &All\tShift+F7", L"Ba&tch build...",
                                         L"&Run\tCtrl+F5", L"D&ebug\tF5", L"&Delete temp files",
