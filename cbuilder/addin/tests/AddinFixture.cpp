@@ -11,6 +11,11 @@ void AddinTest::SetUpTestSuite()
     ASSERT_EQ(velkast::testing::RegisterServer(VELKCBUILDER_DLL), 0);
 }
 
+void AddinTest::TearDownTestSuite()
+{
+    velkast::testing::UnregisterServer(VELKCBUILDER_DLL);
+}
+
 void AddinTest::SetUp()
 {
     BuilderTest::SetUp();

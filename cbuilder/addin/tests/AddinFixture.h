@@ -15,6 +15,9 @@ using velkast::com::Variant;
 class AddinTest : public win::testing::BuilderTest {
 protected:
     static void SetUpTestSuite();
+    // The builder is unregistered again: other tests of the prefix expect
+    // no builder.
+    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -16,6 +16,9 @@ protected:
         ASSERT_EQ(velkast::testing::RegisterServer(VELKCBUILDER_DLL), 0);
     }
 
+    // Other tests of the prefix expect no builder.
+    static void TearDownTestSuite() { velkast::testing::UnregisterServer(VELKCBUILDER_DLL); }
+
     void SetUp() override
     {
         AddInTest::SetUp();
