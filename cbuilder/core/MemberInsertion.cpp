@@ -336,6 +336,27 @@ bool Guarded(const LibraryState& library, const char* procedure, Operation opera
 
 } // namespace
 
+bool AddFunction(const LibraryState& library, ClassObject* cls, const ShowFunctionDialog& showDialog)
+{
+    return Guarded(library, "AddFunction", [&] {
+        if (!cls)
+            return false;
+        const FunctionDialogAnswer answer = showDialog("Add function to class " + cls->Name());
+        return answer.result && InsertMemberFunction(library, cls, answer.FnType, answer.FnDeclaration, answer.FnScope);
+    });
+}
+
+bool AddVariable(const LibraryState& library, ClassObject* cls, const ShowVariableDialog& showDialog)
+{
+    return Guarded(library, "AddVariable", [&] {
+        if (!cls)
+            return false;
+        const VariableDialogAnswer answer = showDialog("Add Variable to class " + cls->Name());
+        return answer.result && InsertMemberVariable(library, cls, answer.VariableScope, answer.VariableType,
+                                                     answer.VariableDeclaration);
+    });
+}
+
 bool InsertMemberFunction(const LibraryState& library, ClassObject* cls, const std::string& FnType,
                           const std::string& FnDeclaration, std::int16_t FnScope, const std::string& szImplementation)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace cbuilder {
@@ -18,6 +19,31 @@ enum MemberScope : std::int16_t {
     PROTECTED_SCOPE = 2,
     PRIVATE_SCOPE = 3,
 };
+
+// What the add-function dialog answers once the user closed it.
+struct FunctionDialogAnswer {
+    bool result = false;  // OK was pressed
+    std::string FnType;
+    std::string FnDeclaration;
+    std::int16_t FnScope = PUBLIC_SCOPE;
+};
+// What the add-variable dialog answers once the user closed it.
+struct VariableDialogAnswer {
+    bool result = false;
+    std::string VariableType;
+    std::string VariableDeclaration;
+    std::int16_t VariableScope = PUBLIC_SCOPE;
+};
+// Shows a dialog modally under the caption given, unloads it and answers
+// what it held.
+using ShowFunctionDialog = std::function<FunctionDialogAnswer(const std::string& caption)>;
+using ShowVariableDialog = std::function<VariableDialogAnswer(const std::string& caption)>;
+
+// The class tree's "Add function": asks for the function with the
+// add-function dialog and inserts it without a body.
+bool AddFunction(const LibraryState& library, ClassObject* cls, const ShowFunctionDialog& showDialog);
+// The class tree's "Add variable": asks with the add-variable dialog.
+bool AddVariable(const LibraryState& library, ClassObject* cls, const ShowVariableDialog& showDialog);
 
 // Declares FnDeclaration in the class's header (before the first member
 // function of FnScope, or under a new scope label) and writes its body

@@ -156,6 +156,30 @@ TEST_F(MemberInsertion, AHeaderOpenInAWindowIsEditedThereAndLeftUnsaved)
     EXPECT_EQ(Saved(source), WithoutFinalLineEnds(shapesSource + "\r\nvoid CShape::Refresh()\r\n{\r\n}\r\n"));
 }
 
+TEST_F(MemberInsertion, TheClassTreesCommandsInsertWhatTheirDialogsAnswer)
+{
+    std::vector<std::string> captions;
+    EXPECT_FALSE(AddFunction(library, shape.get(), [&](const std::string& caption) {
+        captions.push_back(caption);
+        return FunctionDialogAnswer{false, "void", "Cancelled()", PUBLIC_SCOPE};
+    }));
+    EXPECT_EQ(Saved(header), WithoutFinalLineEnds(shapesHeader));
+    EXPECT_TRUE(AddFunction(library, shape.get(), [&](const std::string& caption) {
+        captions.push_back(caption);
+        return FunctionDialogAnswer{true, "void", "Refresh()", PUBLIC_SCOPE};
+    }));
+    EXPECT_EQ(Saved(source), WithoutFinalLineEnds(shapesSource + "\r\nvoid CShape::Refresh()\r\n{\r\n}\r\n"));
+    EXPECT_TRUE(AddVariable(library, ClassOf("CShape").get(), [&](const std::string& caption) {
+        captions.push_back(caption);
+        return VariableDialogAnswer{true, "int", "m_count", PRIVATE_SCOPE};
+    }));
+    EXPECT_EQ(Saved(header),
+              WithoutFinalLineEnds(WithLineBefore(WithLineBefore(shapesHeader, 10, "private:\r\n\tint m_count;"), 6,
+                                                  "\tvoid Refresh();")));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Add function to class CShape", "Add function to class CShape",
+                                                  "Add Variable to class CShape"}));
+}
+
 TEST_F(MemberInsertion, AClassWithoutImplementationFileIsRefusedWithItsMessage)
 {
     velkast::testing::DialogResponder responder(L"");
