@@ -1,4 +1,4 @@
-// Inserting a member the user describes into a class.
+// Events 66 and 67 with the class-insertion dialogs.
 #include "AddMember.h"
 
 #include "AddinLibrary.h"
@@ -12,40 +12,36 @@ namespace cbuilder::addin {
 
 namespace {
 
-// Shows the dialog captioned with the class's name; when the user confirmed
-// it, the insertion's answer, else false.
-template <class Dialog, class Insertion>
-bool AddMember(IDispatch* cls, const std::string& captionStart, Insertion insert)
+// Shows a class-insertion dialog under the caption and unloads it.
+template <class Dialog>
+Dialog Asked(const std::string& caption)
 {
-    win::DispatchDriver selected(cls);
     Dialog dialog;
     dialog.InitDialog();
-    dialog.Caption = captionStart + win::AnsiOf(win::GetMember(selected, L"Name"));
+    dialog.Caption = caption;
     dialog.Show();
-    if (!dialog.result)
-        return false;
-    win::CodeScanClass target(selected);
-    return insert(dialog, target);
+    return dialog;
 }
 
 } // namespace
 
 bool AddFunction(IDispatch* cls)
 {
-    return AddMember<comexport::frmAddFunction>(
-        cls, "Add function to class ", [](comexport::frmAddFunction& dialog, ClassObject& target) {
-            return InsertMemberFunction(Library().state, &target, dialog.FnType, dialog.FnDeclaration,
-                                        dialog.FnScope);
-        });
+    win::CodeScanClass selected{win::DispatchDriver(cls)};
+    return cbuilder::AddFunction(Library().state, cls ? &selected : nullptr, [](const std::string& caption) {
+        const comexport::frmAddFunction dialog = Asked<comexport::frmAddFunction>(caption);
+        return FunctionDialogAnswer{dialog.result, dialog.FnType, dialog.FnDeclaration, dialog.FnScope};
+    });
 }
 
 bool AddVariable(IDispatch* cls)
 {
-    return AddMember<comexport::frmAddVariable>(
-        cls, "Add Variable to class ", [](comexport::frmAddVariable& dialog, ClassObject& target) {
-            return InsertMemberVariable(Library().state, &target, dialog.VariableScope, dialog.VariableType,
-                                        dialog.VariableDeclaration);
-        });
+    win::CodeScanClass selected{win::DispatchDriver(cls)};
+    return cbuilder::AddVariable(Library().state, cls ? &selected : nullptr, [](const std::string& caption) {
+        const comexport::frmAddVariable dialog = Asked<comexport::frmAddVariable>(caption);
+        return VariableDialogAnswer{dialog.result, dialog.VariableType, dialog.VariableDeclaration,
+                                    dialog.VariableScope};
+    });
 }
 
 } // namespace cbuilder::addin
