@@ -40,6 +40,11 @@ void PutMember(DispatchDriver& object, const wchar_t* name, const Variant& value
     Check(object.Put(name, value), object, name);
 }
 
+void PutMemberReference(DispatchDriver& object, const wchar_t* name, const Variant& value)
+{
+    Check(object.PutReference(name, value), object, name);
+}
+
 Variant AnsiArgument(const std::string& text)
 {
     return Variant(std::wstring_view(velkast::com::WideFromAnsi(text)));

@@ -16,6 +16,7 @@ using velkast::com::Variant;
 Variant CallMember(DispatchDriver& object, const wchar_t* name, std::initializer_list<Variant> arguments = {});
 Variant GetMember(DispatchDriver& object, const wchar_t* name, std::initializer_list<Variant> arguments = {});
 void PutMember(DispatchDriver& object, const wchar_t* name, const Variant& value);
+void PutMemberReference(DispatchDriver& object, const wchar_t* name, const Variant& value);
 
 // A text of the builder as a COM argument, and back.
 Variant AnsiArgument(const std::string& text);

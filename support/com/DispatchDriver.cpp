@@ -57,6 +57,11 @@ HRESULT DispatchDriver::Put(const wchar_t* name, const Variant& value)
     return Invoke(name, DISPATCH_PROPERTYPUT, std::span(&value, 1), nullptr);
 }
 
+HRESULT DispatchDriver::PutReference(const wchar_t* name, const Variant& object)
+{
+    return Invoke(name, DISPATCH_PROPERTYPUTREF, std::span(&object, 1), nullptr);
+}
+
 HRESULT DispatchDriver::Invoke(const wchar_t* name, WORD flags, std::span<const Variant> arguments,
                                Variant* result)
 {
@@ -73,7 +78,7 @@ HRESULT DispatchDriver::Invoke(const wchar_t* name, WORD flags, std::span<const 
         reversed.push_back(argument->Get());
     DISPID namedPut = DISPID_PROPERTYPUT;
     DISPPARAMS parameters = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    if (flags == DISPATCH_PROPERTYPUT) {
+    if (flags == DISPATCH_PROPERTYPUT || flags == DISPATCH_PROPERTYPUTREF) {
         parameters.rgdispidNamedArgs = &namedPut;
         parameters.cNamedArgs = 1;
     }

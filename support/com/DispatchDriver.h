@@ -30,6 +30,8 @@ public:
                  Variant* result = nullptr);
     HRESULT Get(const wchar_t* name, Variant& result, std::initializer_list<Variant> arguments = {});
     HRESULT Put(const wchar_t* name, const Variant& value);
+    // Sets an object property by reference (Set in Basic).
+    HRESULT PutReference(const wchar_t* name, const Variant& object);
 
     // Any call by name (DISPATCH_METHOD, _PROPERTYGET or _PROPERTYPUT), with
     // its arguments in declaration order.

@@ -1,0 +1,21 @@
+// frmAddFunction, the add-function dialog. Until the class insertion is here
+// it asks nothing and answers as a cancelled dialog (result false).
+#pragma once
+
+#include <string>
+
+namespace cbuilder::comexport {
+
+class frmAddFunction {
+public:
+    std::string Caption;
+    bool result = false;
+    std::string FnType;
+    std::string FnDeclaration;
+    short FnScope = 1;  // 1 public, 2 protected, 3 private
+
+    void InitDialog() { result = false; }
+    void Show() {}
+};
+
+} // namespace cbuilder::comexport
