@@ -73,7 +73,7 @@ HRESULT DispatchDriver::Invoke(const wchar_t* name, WORD flags, std::span<const 
         reversed.push_back(argument->Get());
     DISPID namedPut = DISPID_PROPERTYPUT;
     DISPPARAMS parameters = {reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    if (flags == DISPATCH_PROPERTYPUT) {
+    if (flags == DISPATCH_PROPERTYPUT || flags == DISPATCH_PROPERTYPUTREF) {
         parameters.rgdispidNamedArgs = &namedPut;
         parameters.cNamedArgs = 1;
     }

@@ -36,7 +36,7 @@ protected:
     // windows that track the mouse in a loop of their own once pressed.
     static void Drag(HWND window, POINT from, POINT to);
 
-    shell::frmPropertiesEx properties;
+    frmPropertiesEx properties;
     clsToolbox palette;
 };
 
