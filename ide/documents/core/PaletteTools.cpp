@@ -1,7 +1,7 @@
 // The palette's built-in tools and its saved ActiveX tools.
 #include "PaletteTools.h"
 
-#include "VbNumbers.h"
+#include "NumberText.h"
 
 #include <cmath>
 
@@ -44,11 +44,7 @@ namespace {
 
 long ButtonsCount(const ToolboxReader& read)
 {
-    const std::wstring text = read(kButtonsCountKey, std::to_wstring(kBuiltInButtons));
-    for (wchar_t c : text)
-        if (c > 127)
-            return 0;
-    const std::optional<double> number = shell::ReadVbNumber(std::string(text.begin(), text.end()));
+    const std::optional<double> number = ReadNumberText(read(kButtonsCountKey, std::to_wstring(kBuiltInButtons)));
     // A count beyond any palette is no count.
     return number && std::fabs(*number) < 32768 ? std::lround(*number) : 0;
 }
