@@ -504,6 +504,13 @@ Control* Form::FindControl(HWND hwnd) const
     return found == controls_.end() ? nullptr : *found;
 }
 
+Control* Form::ControlNamed(const std::wstring& name) const
+{
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [&name](Control* control) { return control->Name() == name; });
+    return found == controls_.end() ? nullptr : *found;
+}
+
 Control* Form::DefaultButton(bool cancel) const
 {
     for (Control* control : controls_) {

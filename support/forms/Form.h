@@ -148,6 +148,9 @@ public:
     void AddEventSink(FormEventSink* sink);
     void RemoveEventSink(FormEventSink* sink);
 
+    // The control of that name (as its layout line gives it); null when
+    // the form has none.
+    Control* ControlNamed(const std::wstring& name) const;
     // A control member going away before its form does.
     void ForgetControl(Control* control);
     // Creates a control of the loaded form at run time, as its layout line
