@@ -45,7 +45,7 @@ HRESULT NumberArgument(const DISPPARAMS& parameters, UINT i, long& number)
 void Answer(VARIANT* result, const com::Variant& value)
 {
     if (result)
-        VariantCopy(result, &value.Get());
+        VariantCopy(result, const_cast<VARIANT*>(&value.Get()));
 }
 
 }

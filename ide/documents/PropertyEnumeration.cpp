@@ -1,36 +1,11 @@
-// Enumerations through the enumeration callback object, called by name as
-// the surface calls it.
+// Enumerations through the enumeration callback object.
 #include "PropertyEnumeration.h"
-
-#include "clsEnumerator.h"
-
-#include "LateBound.h"
 
 namespace velkast::documents {
 
-PropertyEnumeration::PropertyEnumeration(long capacity) : enumerator_(codegen::NewEnumerator())
+PropertyEnumeration::PropertyEnumeration(long capacity) : object_(codegen::clsEnumeratorObject::Create())
 {
-    shell::CallMember(enumerator_.Get(), L"StartPropertyEnumeration", {com::Variant(static_cast<short>(capacity))});
-}
-
-long PropertyEnumeration::Count() const
-{
-    return shell::LongOf(shell::CallMember(enumerator_.Get(), L"GetCount")) - 1;
-}
-
-std::wstring PropertyEnumeration::GetName(long index) const
-{
-    return shell::TextOf(shell::CallMember(enumerator_.Get(), L"GetName", {com::Variant(index)}));
-}
-
-std::wstring PropertyEnumeration::GetValue(long index) const
-{
-    return shell::TextOf(shell::CallMember(enumerator_.Get(), L"GetValue", {com::Variant(index)}));
-}
-
-long PropertyEnumeration::CountWithoutUnderscore() const
-{
-    return shell::LongOf(shell::CallMember(enumerator_.Get(), L"CountWithoutUnderscore"));
+    object_->Entries().StartPropertyEnumeration(static_cast<short>(capacity));
 }
 
 bool IsHiddenPropertyName(const std::wstring& name)

@@ -4,9 +4,7 @@
 // name, and read by index from 1.
 #pragma once
 
-#include "ComPtr.h"
-
-#include <oaidl.h>
+#include "clsEnumeratorObject.h"
 
 #include <string>
 
@@ -17,16 +15,18 @@ public:
     explicit PropertyEnumeration(long capacity);
 
     // The callback object the surface's enumeration method is given.
-    IDispatch* Callback() const { return enumerator_.Get(); }
+    IDispatch* Callback() const { return object_.Get(); }
     // How many entries the enumeration stored.
-    long Count() const;
-    std::wstring GetName(long index) const;
-    std::wstring GetValue(long index) const;
+    long Count() const { return entries().GetCount() - 1; }
+    std::wstring GetName(long index) const { return entries().GetName(index); }
+    std::wstring GetValue(long index) const { return entries().GetValue(index); }
     // Entries whose name does not begin with "___", the surface's hidden ones.
-    long CountWithoutUnderscore() const;
+    long CountWithoutUnderscore() const { return entries().CountWithoutUnderscore(); }
 
 private:
-    com::ComPtr<IDispatch> enumerator_;
+    const codegen::clsEnumerator& entries() const { return object_->Entries(); }
+
+    com::ComPtr<codegen::clsEnumeratorObject> object_;
 };
 
 // Whether a property name is one the surface keeps hidden ("___CClass").

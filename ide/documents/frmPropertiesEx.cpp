@@ -5,6 +5,8 @@
 
 #include "clsDocuments.h"
 
+#include "LateBound.h"
+#include "frmDocForm.h"
 #include "frmMain.h"
 #include "frmProjectEx.h"
 
@@ -150,9 +152,11 @@ void frmPropertiesEx::Form_Load()
     SetWindowLongPtrW(cmdDelete.hWnd(), GWL_STYLE, GetWindowLongPtrW(cmdDelete.hWnd(), GWL_STYLE) | BS_BITMAP);
     SendMessageW(cmdDelete.hWnd(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(deletePicture_.get()));
     pct.SetBackColor(static_cast<long>(0x80000000 | COLOR_WINDOW));
+    // A window loaded again finds the tabs of its last load.
+    tTab.Clear();
     tTab.AddTab(L"props", L"Properties").Tag = L"View properties of selected item";
     tTab.AddTab(L"events", L"Events").Tag = L"View events of control/form";
-    listEditor_ = com::ComPtr<ListEditorObject>::Attach(new ListEditorObject(lblCombo));
+    listEditor_ = com::ComPtr<ListEditorObject>(new ListEditorObject(lblCombo));
 
     loadParent_ = GetParent(hWnd());
     grid_.Init(*this, pct, 0);
@@ -179,21 +183,24 @@ void frmPropertiesEx::LayoutControls()
         return;
     RECT area{};
     GetClientRect(hWnd(), &area);
-    RECT bar{};
-    GetWindowRect(dockForm.hWnd(), &bar);
-    const long barWidth = bar.right - bar.left, barHeight = bar.bottom - bar.top;
+    const auto barSize = [this] {
+        RECT bar{};
+        GetWindowRect(dockForm.hWnd(), &bar);
+        return SIZE{bar.right - bar.left, bar.bottom - bar.top};
+    };
     RECT list{};
     GetWindowRect(cmdAllControls.hWnd(), &list);
     const long listHeight = list.bottom - list.top;
     long listLeft = 2, listTop = 2, listWidth = area.right - 4;
     if (IsWorkspacePage()) {
     } else if (BaseClass.IsDocked() && dockForm.Look() == shell::lookTopBottom) {
-        MoveWindow(dockForm.hWnd(), 0, 0, barWidth, area.bottom, TRUE);
-        listLeft = barWidth + 2;
-        listWidth = area.right - barWidth - 4;
+        // The bar keeps its own width as it takes the window's height.
+        MoveWindow(dockForm.hWnd(), 0, 0, barSize().cx, area.bottom, TRUE);
+        listLeft = barSize().cx + 2;
+        listWidth = area.right - barSize().cx - 4;
     } else {
-        MoveWindow(dockForm.hWnd(), 0, 0, area.right, barHeight, TRUE);
-        listTop = barHeight + 2;
+        MoveWindow(dockForm.hWnd(), 0, 0, area.right, barSize().cy, TRUE);
+        listTop = barSize().cy + 2;
     }
     listWidth = std::max(0L, listWidth);
     // A drop-down list is moved with the height of its open list.
@@ -265,7 +272,7 @@ void frmPropertiesEx::LeaveWorkspacePage()
     style = (style & ~WS_CHILD) | WS_POPUP | WS_BORDER | WS_THICKFRAME;
     SetWindowLongPtrW(window, GWL_STYLE, style);
     SetParent(window, loadParent_);
-    SetWindowLongPtrW(window, GWL_HWNDPARENT,
+    SetWindowLongPtrW(window, GWLP_HWNDPARENT,
                       reinterpret_cast<LONG_PTR>(MainWindow() ? MainWindow()->hWnd() : nullptr));
     dockForm.SetLook(shell::lookFloating);
     SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
@@ -285,7 +292,7 @@ void frmPropertiesEx::SetVisible()
                 }
                 frmDocForm* designer = alive ? DesignerOfShownSurface() : nullptr;
                 shell::frmMain* main = MainWindow();
-                if (!alive || !main || !designer || main->GetActiveForm() != designer) {
+                if (!alive || !main || !designer || main->GetActiveForm() != static_cast<forms::Form*>(designer)) {
                     props_.Reset();
                     surface_.Reset();
                 }

@@ -15,6 +15,7 @@
 #include "mdlCommonDialog.h"
 
 #include "Application.h"
+#include "Bstr.h"
 #include "DispatchDriver.h"
 
 #include <filesystem>

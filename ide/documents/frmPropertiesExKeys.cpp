@@ -7,6 +7,8 @@
 #include "PropertyGridKeys.h"
 #include "frmDocForm.h"
 
+#include "InputPreview.h"
+
 #include <cmath>
 
 namespace velkast::documents {

@@ -7,6 +7,7 @@
 #include "PropertyEnumeration.h"
 #include "frmDocForm.h"
 
+#include "BlankTrim.h"
 #include "LateBound.h"
 
 namespace velkast::documents {
@@ -20,12 +21,15 @@ std::wstring EntryOf(const std::wstring& name, const std::wstring& className)
     return name + kEntrySeparator + className;
 }
 
-std::wstring TrimBlanks(const std::wstring& text)
+// One object whichever of its interfaces each pointer is.
+bool IsSameObject(IDispatch* one, IDispatch* other)
 {
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+    if (!one || !other)
+        return one == other;
+    com::ComPtr<IUnknown> first, second;
+    one->QueryInterface(IID_IUnknown, first.ReceiveVoid());
+    other->QueryInterface(IID_IUnknown, second.ReceiveVoid());
+    return first.Get() == second.Get();
 }
 
 }
@@ -39,12 +43,13 @@ void frmPropertiesEx::SelectControl(IDispatch* props, IDispatch* surface)
         RequestRebuild();
         return;
     }
-    if (props && props == props_.Get() && surface == surface_.Get() && UpdateValues())
+    if (props && IsSameObject(props, props_.Get()) && surface == surface_.Get() && UpdateValues())
         return;
     props_ = com::ComPtr<IDispatch>(props);
     if (surface != surface_.Get()) {
         surface_ = com::ComPtr<IDispatch>(surface);
-        FillObjectList(surface);
+        if (surface)
+            FillObjectList(surface);
     }
     RequestRebuild();
 }
@@ -169,7 +174,7 @@ void frmPropertiesEx::FillObjectList(IDispatch* surface)
         com::ComPtr<IDispatch> controls;
         try {
             controls = designSurface.Controls();
-            count = shell::LongOf(shell::GetMember(controls.Get(), L"Count"));
+            count = designSurface.ControlCount();
         } catch (...) {
             count = 0;
         }

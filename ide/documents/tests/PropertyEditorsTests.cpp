@@ -7,6 +7,7 @@
 #include "PropertyValueTexts.h"
 #include "clsDocuments.h"
 
+#include "AddInEvents.h"
 #include "LateBound.h"
 
 #include "Application.h"
@@ -98,8 +99,9 @@ TEST_F(PropertyEditors, EachTypeCodeGetsItsEditorOverTheValueCell)
             EXPECT_EQ(button.top, row.rowY);
             EXPECT_EQ(button.bottom, bottom);
             EXPECT_EQ(properties.cmdSelect.Tag, c.tag);
-            if (c.kind == kEditorSelectAndDelete)
+            if (c.kind == kEditorSelectAndDelete) {
                 EXPECT_EQ(PlaceOf(properties.cmdDelete).right, button.left);
+            }
         }
     }
     // The name column hides every editor.
@@ -212,7 +214,8 @@ TEST_F(PropertyEditors, ColourPictureAndFontComeFromTheCommonDialogs)
         properties.cmdSelect.Click();
         EXPECT_EQ(responder.OtherDialogTitles().size(), 1u);
         EXPECT_TRUE(Dirty(form)) << "the chosen colour was written";
-        EXPECT_EQ(Held(formSet, L"BackColor"), L"RGB(0x12,0x34,0x56)") << "the dialog opened on the colour";
+        EXPECT_EQ(Held(formSet, L"BackColor"), std::to_wstring(RGB(0x12, 0x34, 0x56)))
+            << "the dialog opened on the colour";
 
         ASSERT_EQ(ClickRow(L"Picture"), kEditorSelectAndDelete);
         properties.cmdSelect.Click();
@@ -233,6 +236,9 @@ TEST_F(PropertyEditors, ColourPictureAndFontComeFromTheCommonDialogs)
     ASSERT_EQ(ClickRow(L"Picture"), kEditorSelectAndDelete);
     properties.cmdDelete.Click();
     EXPECT_EQ(Held(formSet, L"Picture"), L"(none)");
+    ShowObject(formSet, form);
+    ASSERT_EQ(ClickRow(L"Picture"), kEditorSelectAndDelete);
+    EXPECT_EQ(properties.Grid().GetCurrentValue(), L"(none)");
     DesignSurface(form.fc.Dispatch()).Put(L"Dirty", Variant(false));
     properties.cmdDelete.Click();
     EXPECT_FALSE(Dirty(form)) << "deleting no picture writes nothing";
@@ -242,8 +248,8 @@ TEST_F(PropertyEditors, EventHandlersAreCreatedOpenedAndRemovedThroughTheAddIn)
 {
     MakeProject();
     frmDocForm& form = OpenForm(L"CCircle.form");
-    PropertySet formSet = FormSet(form);
-    ShowObject(formSet, form);
+    PropertySet label = ControlNamed(form, L"lblRadius");
+    ShowObject(label, form);
     properties.tTab.SetSelectedItem(2);
     WaitForRebuild();
     const std::wstring event = properties.Grid().GetName(1);
@@ -255,7 +261,7 @@ TEST_F(PropertyEditors, EventHandlersAreCreatedOpenedAndRemovedThroughTheAddIn)
         ASSERT_EQ(responder.Boxes().size(), 1u);
         EXPECT_EQ(responder.Boxes()[0].text,
                   L"Can not communicate with builder DLL!. Reinstall Builder DLL for this project!");
-        EXPECT_EQ(shell::TextOf(shell::CallMember(formSet.Object(), L"GetEventText", {Variant(event)})), L"");
+        EXPECT_EQ(shell::TextOf(shell::CallMember(label.Object(), L"GetEventText", {Variant(event)})), L"");
     }
 
     addIn->answers[64] = Variant(L" Draw (int x)");
@@ -265,8 +271,8 @@ TEST_F(PropertyEditors, EventHandlersAreCreatedOpenedAndRemovedThroughTheAddIn)
     ASSERT_EQ(created.size(), 2u);
     EXPECT_EQ(created[1].texts[0], event);
     EXPECT_NE(created[1].objects[1], nullptr) << "the form's class object";
-    EXPECT_EQ(created[1].objects[2], formSet.Object());
-    EXPECT_EQ(shell::TextOf(shell::CallMember(formSet.Object(), L"GetEventText", {Variant(event)})), L"Draw");
+    EXPECT_EQ(created[1].objects[2], label.Object());
+    EXPECT_EQ(shell::TextOf(shell::CallMember(label.Object(), L"GetEventText", {Variant(event)})), L"Draw");
     EXPECT_NE(Documents().FindDocument(source.wstring()), nullptr) << "the handler's code is opened";
 
     addIn->answers[65] = Variant(true);
@@ -277,7 +283,7 @@ TEST_F(PropertyEditors, EventHandlersAreCreatedOpenedAndRemovedThroughTheAddIn)
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0].texts[1], event);
     EXPECT_EQ(removed[0].texts[2], L"Draw");
-    EXPECT_EQ(shell::TextOf(shell::CallMember(formSet.Object(), L"GetEventText", {Variant(event)})), L"");
+    EXPECT_EQ(shell::TextOf(shell::CallMember(label.Object(), L"GetEventText", {Variant(event)})), L"");
 }
 
 TEST_F(PropertyEditors, TypedKeysOpenTheEditorsAndJumpInTheList)

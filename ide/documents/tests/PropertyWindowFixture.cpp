@@ -47,6 +47,11 @@ EditorKind PropertyWindowTest::ClickRow(const std::wstring& name, bool nameColum
     EXPECT_GT(row, 0) << com::AnsiFromWide(name);
     if (row == 0)
         return properties.ShownEditor();
+    // A row below the picture box is scrolled up first.
+    if (grid.Row(row).rowY < grid.StartPos() && properties.vScroll.Visible()) {
+        properties.vScroll.SetValue(row);
+        forms::DoEvents();
+    }
     const int x = nameColumn ? 2 : static_cast<int>(grid.NameWidth()) + 20;
     const int y = static_cast<int>(grid.Row(row).rowY) + 5;
     PostMessageW(properties.pct.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));

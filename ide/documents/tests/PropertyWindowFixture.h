@@ -5,6 +5,8 @@
 
 #include "DesignerFixture.h"
 
+#include "Bstr.h"
+
 namespace velkast::documents::testing {
 
 class PropertyWindowTest : public DesignerTest {
