@@ -77,18 +77,20 @@ TEST_F(PropertyWindowTest, TheGridListsTheVisiblePropertiesAndTheObjectListEvery
 
 TEST_F(PropertyWindowTest, TheSameObjectWithTheSameRowsOnlyHasItsValuesReplaced)
 {
-    frmDocForm& form = OpenForm(L"CCircle.form");
-    PropertySet formSet = FormSet(form);
-    ShowObject(formSet, form);
+    // A designer never shown passes no changes on: the test passes the
+    // object again itself.
+    frmDocForm& form = OpenForm(L"CCircle.form", false);
+    PropertySet label = ControlNamed(form, L"lblRadius");
+    ShowObject(label, form);
     const long rows = properties.Grid().TotalCount();
 
-    formSet.SetPropertyValue(L"Caption", L"Round", true);
-    properties.SelectControl(formSet.Object(), form.fc.Dispatch());
+    label.SetPropertyValue(L"Caption", L"Size", true);
+    properties.SelectControl(label.Object(), form.fc.Dispatch());
     EXPECT_FALSE(properties.cmdUpdateTimer.Enabled()) << "no rebuild";
-    EXPECT_EQ(properties.Grid().GetValue(static_cast<short>(RowOf(L"Caption"))), L"Round");
+    EXPECT_EQ(properties.Grid().GetValue(static_cast<short>(RowOf(L"Caption"))), L"Size");
 
-    formSet.AddUserProperty(L"Reviewer", L"someone");
-    properties.SelectControl(formSet.Object(), form.fc.Dispatch());
+    label.AddUserProperty(L"Reviewer", L"someone");
+    properties.SelectControl(label.Object(), form.fc.Dispatch());
     EXPECT_TRUE(properties.cmdUpdateTimer.Enabled()) << "another count rebuilds";
     WaitForRebuild();
     EXPECT_EQ(properties.Grid().TotalCount(), rows + 1);
@@ -96,7 +98,7 @@ TEST_F(PropertyWindowTest, TheSameObjectWithTheSameRowsOnlyHasItsValuesReplaced)
     properties.tTab.SetSelectedItem(2);
     WaitForRebuild();
     EXPECT_GT(properties.Grid().TotalCount(), 0);
-    properties.SelectControl(formSet.Object(), form.fc.Dispatch());
+    properties.SelectControl(label.Object(), form.fc.Dispatch());
     EXPECT_TRUE(properties.cmdUpdateTimer.Enabled()) << "the Events tab always rebuilds";
 }
 
