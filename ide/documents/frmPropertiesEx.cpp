@@ -192,15 +192,17 @@ void frmPropertiesEx::LayoutControls()
     GetWindowRect(cmdAllControls.hWnd(), &list);
     const long listHeight = list.bottom - list.top;
     long listLeft = 2, listTop = 2, listWidth = area.right - 4;
-    if (IsWorkspacePage()) {
-    } else if (BaseClass.IsDocked() && dockForm.Look() == shell::lookTopBottom) {
-        // The bar keeps its own width as it takes the window's height.
-        MoveWindow(dockForm.hWnd(), 0, 0, barSize().cx, area.bottom, TRUE);
-        listLeft = barSize().cx + 2;
-        listWidth = area.right - barSize().cx - 4;
-    } else {
-        MoveWindow(dockForm.hWnd(), 0, 0, area.right, barSize().cy, TRUE);
-        listTop = barSize().cy + 2;
+    // As a workspace page the caption bar is hidden and the list at the top.
+    if (!IsWorkspacePage()) {
+        if (BaseClass.IsDocked() && dockForm.Look() == shell::lookTopBottom) {
+            // The bar keeps its own width as it takes the window's height.
+            MoveWindow(dockForm.hWnd(), 0, 0, barSize().cx, area.bottom, TRUE);
+            listLeft = barSize().cx + 2;
+            listWidth = area.right - barSize().cx - 4;
+        } else {
+            MoveWindow(dockForm.hWnd(), 0, 0, area.right, barSize().cy, TRUE);
+            listTop = barSize().cy + 2;
+        }
     }
     listWidth = std::max(0L, listWidth);
     // A drop-down list is moved with the height of its open list.
