@@ -42,9 +42,9 @@ shell::frmMain* MainWindow()
     return main && main->Loaded() ? main : nullptr;
 }
 
-shell::frmPropertiesEx* PropertyWindow()
+frmPropertiesEx* PropertyWindow()
 {
-    return shell::frmPropertiesEx::Instance();
+    return frmPropertiesEx::Instance();
 }
 
 }
@@ -123,7 +123,7 @@ bool frmDocForm::LoadForm(const std::wstring& szFileName)
             SetCaption(form.GetPropertyValue(L"Caption") + L" (" + form.GetPropertyValue(L"(Name)") + L")");
         });
         proc.Step(6, [&] {
-            if (shell::frmPropertiesEx* properties = PropertyWindow())
+            if (frmPropertiesEx* properties = PropertyWindow())
                 properties->ReloadAllControls(fc.Dispatch());
         });
         proc.Step(7, [&] {
@@ -148,7 +148,7 @@ void frmDocForm::ShowForm()
 {
     BaseClass.ShowWindow(true);
     SetFocus(hWnd());
-    if (shell::frmPropertiesEx* properties = PropertyWindow())
+    if (frmPropertiesEx* properties = PropertyWindow())
         properties->SelectControl(Surface().Properties().Object(), fc.Dispatch());
 }
 
@@ -222,7 +222,7 @@ void frmDocForm::Form_Activate()
         return;
     m_Ready = true;
     Surface().Put(L"Dirty", com::Variant(false));
-    if (shell::frmPropertiesEx* properties = PropertyWindow())
+    if (frmPropertiesEx* properties = PropertyWindow())
         properties->DontSelectControl();
 }
 
@@ -254,7 +254,7 @@ bool frmDocForm::AskToSave()
             cancel = true;
         }
     }
-    if (shell::frmPropertiesEx* properties = PropertyWindow())
+    if (frmPropertiesEx* properties = PropertyWindow())
         properties->StopAllUpdate();
     return cancel;
 }
@@ -273,7 +273,7 @@ void frmDocForm::Form_Unload(int&)
     errors::Procedure proc(kModule, L"Form_Unload");
     proc.Step(1, [this] { (fSinkObject ? *fSinkObject : FormWindows()).When_Unload(FileName); });
     proc.Step(2, [this] {
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
+        if (frmPropertiesEx* properties = PropertyWindow())
             properties->SelectControl(nullptr, nullptr);
         if (shell::frmMain* main = MainWindow())
             main->SetActiveForm(nullptr);

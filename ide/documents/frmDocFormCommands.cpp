@@ -32,9 +32,9 @@ shell::frmMain* MainWindow()
     return main && main->Loaded() ? main : nullptr;
 }
 
-shell::frmPropertiesEx* PropertyWindow()
+frmPropertiesEx* PropertyWindow()
 {
-    return shell::frmPropertiesEx::Instance();
+    return frmPropertiesEx::Instance();
 }
 
 struct ToolbarLine {
@@ -120,11 +120,11 @@ void frmDocForm::ExecuteMenuCommand(const std::wstring& MenuName)
     DesignSurface surface = Surface();
     const com::Variant mainWindow = HandleNumber(MainWindow() ? MainWindow()->hWnd() : nullptr);
     const auto reload = [this] {
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
+        if (frmPropertiesEx* properties = PropertyWindow())
             properties->ReloadAllControls(fc.Dispatch());
     };
     const auto formSet = [this] {
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
+        if (frmPropertiesEx* properties = PropertyWindow())
             properties->SelectControl(Surface().Properties().Object(), fc.Dispatch());
     };
     const auto refresh = [&] { surface.Call(L"Refresh"); };
@@ -157,7 +157,7 @@ void frmDocForm::ExecuteMenuCommand(const std::wstring& MenuName)
             formSet();
             refresh();
         } else if (MenuName == L"mnuFormPopupObjectProps") {
-            shell::frmPropertiesEx* properties = PropertyWindow();
+            frmPropertiesEx* properties = PropertyWindow();
             if (IDispatch* shown = properties ? properties->GetSelectedProps(fc.Dispatch()) : nullptr)
                 PropertySet(shown).InvokePropertyWindow();
         } else if (MenuName == L"mnuAlignTop" || MenuName == L"mnuAlignLeft" || MenuName == L"mnuAlignRight" ||
@@ -233,7 +233,7 @@ void frmDocForm::WriteSelectionBounds(
     }
     for (const BoundsWrite& write : writesFor(bounds))
         selection[write.control].SetPropertyValue(com::WideFromAnsi(write.name), Decimal(write.value), true);
-    if (shell::frmPropertiesEx* properties = PropertyWindow())
+    if (frmPropertiesEx* properties = PropertyWindow())
         properties->SelectControl(surface.Properties().Object(), fc.Dispatch());
 }
 

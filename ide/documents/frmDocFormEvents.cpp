@@ -34,9 +34,9 @@ constexpr long kUserPropertyType = 262;
 constexpr long kNewSiteEvent = 32, kUserPropertyEvent = 137, kMenuClickEvent = 139;
 constexpr short kRightButton = 2;
 
-shell::frmPropertiesEx* PropertyWindow()
+frmPropertiesEx* PropertyWindow()
 {
-    return shell::frmPropertiesEx::Instance();
+    return frmPropertiesEx::Instance();
 }
 
 long NumberArgument(const DISPPARAMS& arguments, UINT index)
@@ -114,7 +114,7 @@ void frmDocForm::fc_SelectionChange(IDispatch* NewProperties)
 {
     if (!m_Ready)
         return;
-    if (shell::frmPropertiesEx* properties = PropertyWindow())
+    if (frmPropertiesEx* properties = PropertyWindow())
         properties->SelectControl(NewProperties, fc.Dispatch());
 }
 
@@ -122,13 +122,13 @@ void frmDocForm::fc_MultipleSelection()
 {
     if (!m_Ready)
         return;
-    if (shell::frmPropertiesEx* properties = PropertyWindow())
+    if (frmPropertiesEx* properties = PropertyWindow())
         properties->SelectControl(nullptr, fc.Dispatch());
 }
 
 void frmDocForm::fc_DblClick()
 {
-    if (shell::frmPropertiesEx* properties = PropertyWindow())
+    if (frmPropertiesEx* properties = PropertyWindow())
         properties->SetVisible();
 }
 
@@ -139,7 +139,7 @@ void frmDocForm::fc_PropertyChange(IDispatch* Properties, const std::wstring& Pr
         return;
     errors::Procedure proc(kModule, L"fc_PropertyChange", PropertyName);
     proc.Step(1, [&] {
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
+        if (frmPropertiesEx* properties = PropertyWindow())
             properties->SelectControl(Properties, fc.Dispatch());
     });
     proc.Step(2, [&] {
@@ -220,7 +220,7 @@ void frmDocForm::fc_TrackFinished(long Left, long Top, long Right, long Bottom)
         // A control without a caption or a text answers a failure code.
         created.SetPropertyValue(L"Caption", name, true);
         created.SetPropertyValue(L"Text", name, true);
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
+        if (frmPropertiesEx* properties = PropertyWindow())
             properties->ReloadAllControls(fc.Dispatch());
         created.SetSelected(true);
     } catch (const errors::RuntimeError&) {
@@ -247,7 +247,7 @@ void frmDocForm::Form_Click()
     proc.Step(1, [this] {
         shell::CallMember(Surface().Controls().Get(), L"SelectAllControls", {com::Variant(false)});
         Surface().Call(L"Refresh");
-        if (shell::frmPropertiesEx* properties = PropertyWindow())
+        if (frmPropertiesEx* properties = PropertyWindow())
             properties->SelectControl(nullptr, nullptr);
     });
 }

@@ -161,7 +161,7 @@ void frmDocForm::RedrawCaption()
         PropertySet form = surface.Properties();
         form.SetPropertyValue(L"(Width)", std::to_wstring(HalfEven(width / zoom)), false);
         form.SetPropertyValue(L"(Height)", std::to_wstring(HalfEven(wanted.height / zoom)), false);
-        if (shell::frmPropertiesEx* properties = shell::frmPropertiesEx::Instance())
+        if (frmPropertiesEx* properties = frmPropertiesEx::Instance())
             properties->SelectControl(form.Object(), fc.Dispatch());
         surface.Put(L"Dirty", com::Variant(true));
     });

@@ -167,7 +167,7 @@ void frmFormPosition::Form_MouseUp()
         PropertySet form = DesignSurface(m_Surface.Get()).Properties();
         form.SetPropertyValue(L"(Left)", std::to_wstring(place.left), true);
         form.SetPropertyValue(L"(Top)", std::to_wstring(place.top), true);
-        if (shell::frmPropertiesEx* properties = shell::frmPropertiesEx::Instance())
+        if (frmPropertiesEx* properties = frmPropertiesEx::Instance())
             properties->SelectControl(form.Object(), m_Surface.Get());
     });
 }

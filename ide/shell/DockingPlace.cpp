@@ -191,7 +191,7 @@ void DockingPlace::ResizeLayout()
         MoveWindow(bar_, left, top, ToPixelsX(place->width), ToPixelsY(place->height), TRUE);
     }
     ResizeDockedChild();
-    if (frmPropertiesEx* properties = frmPropertiesEx::Instance(); properties && properties->Loaded() &&
+    if (documents::frmPropertiesEx* properties = documents::frmPropertiesEx::Instance(); properties && properties->Loaded() &&
                                                                    properties->Visible())
         properties->ZOrder(0);
 }

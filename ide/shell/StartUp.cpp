@@ -44,7 +44,7 @@ struct IdeWindows {
     std::unique_ptr<clsCodeToolbox> codeToolbox;
     std::unique_ptr<frmMain> main;
     std::unique_ptr<workspace::frmSearch> search;
-    std::unique_ptr<frmPropertiesEx> properties;
+    std::unique_ptr<documents::frmPropertiesEx> properties;
     std::unique_ptr<frmProjectEx> workspace;
     std::unique_ptr<frmOutput> output;
     std::unique_ptr<frmTip> tip;
@@ -151,7 +151,7 @@ void Main(const std::wstring& commandLine)
     proc.Step(7, [&] {
         windows.search = std::make_unique<workspace::frmSearch>();
         windows.search->Load();
-        windows.properties = std::make_unique<frmPropertiesEx>();
+        windows.properties = std::make_unique<documents::frmPropertiesEx>();
         windows.properties->Load();
         windows.properties->SelectControl(nullptr, nullptr);
     });

@@ -74,7 +74,7 @@ void frmMain::BindMenuCommands()
     for (const auto& [item, name] : popupItems)
         item->Click = [this, command = std::wstring(name)] { ExecMenu(command); };
     mnuFormPopupProperties.Click = [] {
-        if (frmPropertiesEx* properties = frmPropertiesEx::Instance())
+        if (documents::frmPropertiesEx* properties = documents::frmPropertiesEx::Instance())
             properties->SetVisible();
     };
     // The designer knows this one under a shorter name.

@@ -105,7 +105,7 @@ void frmMain::mnuFileProperties_Click()
 {
     Form* child = GetActiveForm();
     if (child && child->Tag == L"form") {
-        if (frmPropertiesEx* properties = frmPropertiesEx::Instance())
+        if (documents::frmPropertiesEx* properties = documents::frmPropertiesEx::Instance())
             properties->SetVisible();
         return;
     }

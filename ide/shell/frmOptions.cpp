@@ -320,7 +320,7 @@ void frmOptions::SaveQuickHelpAndDocking()
 
 void frmOptions::TellToolWindows()
 {
-    if (frmPropertiesEx* properties = frmPropertiesEx::Instance())
+    if (documents::frmPropertiesEx* properties = documents::frmPropertiesEx::Instance())
         properties->DockablePropChanged();
     if (frmProjectEx* workspace = frmProjectEx::Instance())
         workspace->DockablePropChanged();

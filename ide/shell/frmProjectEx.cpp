@@ -249,7 +249,7 @@ void frmProjectEx::Reposition()
 // pixel wider and back so that it lays itself out anew.
 void frmProjectEx::LayoutProperties()
 {
-    frmPropertiesEx* properties = frmPropertiesEx::Instance();
+    documents::frmPropertiesEx* properties = documents::frmPropertiesEx::Instance();
     if (!properties || !properties->Loaded() || GetParent(properties->hWnd()) != propBox.hWnd() ||
         !SettingIsOn(L"PROPERTIES_WINDOW_AS_TAB"))
         return;

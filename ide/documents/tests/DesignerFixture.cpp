@@ -18,6 +18,7 @@ void DesignerTest::SetUp()
     // is parked in the corner, away from the designer's windows and popups.
     SetCursorPos(0, 0);
     DocumentsTest::SetUp();
+    draw.Load();
     properties.Load();
 }
 
@@ -25,6 +26,7 @@ void DesignerTest::TearDown()
 {
     DocumentsTest::TearDown();
     properties.Unload();
+    draw.Unload();
 }
 
 frmDocForm& DesignerTest::OpenForm(const wchar_t* name, bool show, const wchar_t* copyName)

@@ -1,6 +1,7 @@
 // The fixture of the form designer's tests: the documents' fixture with a
-// property window and a control palette, checked-in forms opened through
-// the designer window list, and mouse messages queued to real windows.
+// property window (drawing on the hidden drawing form) and a control
+// palette, checked-in forms opened through the designer window list, and
+// mouse messages queued to real windows.
 #pragma once
 
 #include "DocumentsFixture.h"
@@ -9,6 +10,7 @@
 #include "frmDocForm.h"
 
 #include "clsToolbox.h"
+#include "frmDraw.h"
 #include "frmPropertiesEx.h"
 
 namespace velkast::documents::testing {
@@ -36,7 +38,9 @@ protected:
     // windows that track the mouse in a loop of their own once pressed.
     static void Drag(HWND window, POINT from, POINT to);
 
-    shell::frmPropertiesEx properties;
+    // The property window draws its grid on the hidden drawing form.
+    shell::frmDraw draw;
+    frmPropertiesEx properties;
     clsToolbox palette;
 };
 

@@ -82,6 +82,8 @@ STDMETHODIMP RecordingAddIn::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p
             event.held.emplace_back(element);
     }
     events.push_back(event);
+    if (const auto reaction = reactions.find(event.id); reaction != reactions.end())
+        reaction->second(event);
     if (FAILED(failure)) {
         if (exception) {
             *exception = {};

@@ -9,6 +9,7 @@
 
 #include <oaidl.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class RecordingAddIn final : public com::LateBoundObject {
 public:
     std::vector<RecordedEvent> events;
     std::map<long, com::Variant> answers;
+    // What the add-in does while it handles an event of that id, before it
+    // answers (as an add-in fills a list it is handed).
+    std::map<long, std::function<void(const RecordedEvent&)>> reactions;
     bool hasOnEvent = true;
     // A failure every call raises, with its description.
     HRESULT failure = S_OK;
