@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "DialogResponder.h"
 #include "DispatchDriver.h"
+#include "SceneHold.h"
 
 #include <fstream>
 
@@ -161,6 +162,12 @@ TEST_F(PropertyEditors, AListWritesTheNumberOfItsEntryAndAUserPropertyItsWholeTe
     ShowObject(label, form);
     ASSERT_EQ(ClickRow(L"Enabled"), kEditorList);
     EXPECT_EQ(properties.lblCombo.Text(), L"0 - False");
+    if (getenv("VELKAST_SCENE_SECONDS")) {
+        // For a look: the label selected on its form, its list open.
+        SendMessageW(properties.lblCombo.hWnd(), CB_SHOWDROPDOWN, TRUE, 0);
+        velkast::testing::HoldSceneOnScreen();
+        SendMessageW(properties.lblCombo.hWnd(), CB_SHOWDROPDOWN, FALSE, 0);
+    }
     Choose(EntryOf(L"-1 - True"));
     EXPECT_EQ(Number(label, L"Enabled"), -1);
 
