@@ -11,8 +11,11 @@
 
 #include "Application.h"
 #include "Bstr.h"
+#include "SceneHold.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -37,6 +40,22 @@ bool WaitUntil(Condition condition, std::chrono::seconds limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return condition();
+}
+
+// For a look under a real display: the Project menu held open over the IDE
+// while the scene is held, closed before the hold ends.
+void HoldSceneWithTheProjectMenuOpen(HWND mainWindow)
+{
+    const char* seconds = std::getenv("VELKAST_SCENE_SECONDS");
+    if (!seconds)
+        return;
+    const UINT menuTime = static_cast<UINT>(std::max(1, std::atoi(seconds) - 2)) * 1000;
+    SetTimer(nullptr, 0, menuTime, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        EndMenu();
+    });
+    PostMessageW(mainWindow, WM_SYSCOMMAND, SC_KEYMENU, 'p');
+    velkast::testing::HoldSceneOnScreen();
 }
 
 class BuilderBuildsInIde : public BuilderIdeTest {
@@ -168,6 +187,7 @@ TEST_F(BuilderBuildsInIde, RunWithASourceErrorStartsNothingAndGccsLineOpensTheSo
             return code && code->LineNum() == 5;
         },
         std::chrono::seconds(10)));
+    HoldSceneWithTheProjectMenuOpen(main.hWnd());
 }
 
 } // namespace
