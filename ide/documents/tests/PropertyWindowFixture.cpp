@@ -42,6 +42,9 @@ long PropertyWindowTest::RowOf(const std::wstring& name) const
 
 EditorKind PropertyWindowTest::ClickRow(const std::wstring& name, bool nameColumn)
 {
+    // A value just written comes back from the surface as a change, whose
+    // rebuild would otherwise land between the click and the editor.
+    WaitForRebuild();
     const clsGrid& grid = properties.Grid();
     const long row = RowOf(name);
     EXPECT_GT(row, 0) << com::AnsiFromWide(name);
