@@ -40,6 +40,12 @@ void CCompiler::SetAppProgID(const std::string& progId)
     appProgId_ = progId.empty() ? DefaultProgID(library_) : progId;
 }
 
+std::string CCompiler::SingleFileCompilerLine() const
+{
+    const std::string compileOnly = CompileOnlySwitch();
+    return compileOnly.empty() ? CompilerCommandLine : CompilerCommandLine + " " + compileOnly;
+}
+
 std::string CCompiler::CompilerDefFile() const
 {
     return library_.builderFolder + CompilerDefTail();

@@ -61,6 +61,9 @@ public:
     virtual std::string CompilerFile() const = 0;
     virtual std::string MakefileName() const = 0;
     virtual std::string CompilerPrefix() const = 0;
+    // The compiler line for one source file compiled on its own: the
+    // configuration's line, then the switch that stops before linking.
+    std::string SingleFileCompilerLine() const;
     std::string CompilerDefFile() const;
     std::string LinkerDefFile() const;
 
@@ -112,6 +115,11 @@ protected:
     virtual std::string LinkerDefTail() const = 0;
     // The name under which the makefile is written into the project folder.
     virtual std::string MakefileOutputName() const { return MakefileName(); }
+
+    // The switch that stops the compiler before linking. A makefile adds it
+    // for each source, so the configurations' compiler lines of the GNU and
+    // Borland compilers hold none.
+    virtual std::string CompileOnlySwitch() const { return "-c"; }
 
     // Differences of the back-ends in the settings file and the makefile.
     virtual void ConvertFoldersBeforeSave() {}

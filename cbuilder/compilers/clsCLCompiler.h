@@ -22,6 +22,8 @@ public:
 protected:
     std::array<DefaultConfiguration, 2> DefaultConfigurations() const override;
     std::string DefaultMakeCommand() const override { return "nmake /nologo /f makefile.mak"; }
+    // The configurations' compiler lines hold /c already.
+    std::string CompileOnlySwitch() const override { return {}; }
     std::string MakefileTemplate() const override { return "\\galery\\Compiler\\MS\\MSCL Makefile Script.txt"; }
     std::string CompilerDefTail() const override { return "\\galery\\Compiler\\MS\\MSCL Options.txt"; }
     std::string LinkerDefTail() const override { return "\\galery\\Compiler\\MS\\Linker Options.txt"; }

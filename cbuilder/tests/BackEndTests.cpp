@@ -65,6 +65,23 @@ TEST_F(BackEndTest, FixedValues)
     }
 }
 
+TEST_F(BackEndTest, OneSourceFileIsCompiledWithoutLinking)
+{
+    clsCLCompiler cl(library_);
+    CBorland borland(library_);
+    clsGCCCompiler gcc(library_);
+    clsMingwCompiler mingw(library_);
+    struct Case {
+        CCompiler& compiler;
+        const char* expected;
+    };
+    const Case cases[] = {{cl, "/nologo /c"}, {borland, "-O2 -c"}, {gcc, "-O2 -c"}, {mingw, "-O2 -c"}};
+    for (const Case& c : cases) {
+        c.compiler.CompilerCommandLine = c.compiler.CompilerFile() == "CL" ? "/nologo /c" : "-O2";
+        EXPECT_EQ(c.compiler.SingleFileCompilerLine(), c.expected) << c.compiler.CompilerFile();
+    }
+}
+
 TEST(OptionRemoval, CutsSwitchesAndCollapsesBlanks)
 {
     std::string line = "a   /dll   b";

@@ -206,7 +206,7 @@ void mdlBuild::CompileOneFile(const std::string& sFileName)
         }
         Print(CompileFrameLine(configuration, sFileName));
         console_.m_runAfter.clear();
-        const std::string commandLine = CompileCommandLine(compiler->CompilerFile(), compiler->CompilerCommandLine,
+        const std::string commandLine = CompileCommandLine(compiler->CompilerFile(), compiler->SingleFileCompilerLine(),
                                                            library_.ProjectName(), compiler->TempDir, sFileName);
         if (!console_.console.StartProgram(commandLine, library_.ProjectFolder()))
             library_.ShowMessage("Can not start compiler (attempted to start " + compiler->CompilerFile() +

@@ -41,8 +41,8 @@ protected:
         return WaitForFinish();
     }
 
-    // The debug configuration compiles one file into its folder: the MinGW
-    // switches alone leave compiling to the makefile's rules.
+    // The debug configuration compiles one file into its folder: with the
+    // MinGW switches alone the object lands in the project folder.
     void CompileOnlyIntoTempDir()
     {
         std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
