@@ -72,6 +72,23 @@ void EndCommand(HANDLE job, bool commandInJob, HANDLE process)
     WaitForSingleObject(process, endWait);
 }
 
+// Starts the command suspended. A start that failed inside the system (a
+// loaded machine under Wine can lose a new process while it initialises) is
+// tried again a few times; any other failure is the command's own.
+bool StartCommand(const std::string& commandLine, STARTUPINFOA& startup, PROCESS_INFORMATION& started)
+{
+    constexpr int attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        std::string command = commandLine;
+        if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
+                           &startup, &started))
+            return true;
+        if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == attempts)
+            return false;
+        Sleep(100);
+    }
+}
+
 } // namespace
 
 int main()
@@ -87,10 +104,8 @@ int main()
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    std::string command = request->command;
     PROCESS_INFORMATION started = {};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
-                        &startup, &started)) {
+    if (!StartCommand(request->command, startup, started)) {
         const DWORD error = GetLastError();
         Report("Runwrap: can not start " + request->command + ": " + SystemMessage(error) + "\r\n");
         return error ? static_cast<int>(error) : 1;
