@@ -227,7 +227,7 @@ STDMETHODIMP clsDocuments::UnloadInvisibleDocs()
 
 STDMETHODIMP clsDocuments::PresentHelpFile(long nContent, BSTR sContent)
 {
-    shell::IHelp().CallHelpByID(nContent, com::WideFromBstr(sContent));
+    workspace::IHelp().CallHelpByID(nContent, com::WideFromBstr(sContent));
     return S_OK;
 }
 

@@ -246,7 +246,7 @@ void frmDocForm::GetControlHelp(const PropertySet& ctrlProps, const std::wstring
     }
     const std::optional<HelpTopic> topic = SplitHelpText(com::AnsiFromWide(text));
     if (topic && !topic->file.empty())
-        shell::IHelp().PresentTopic(com::WideFromAnsi(topic->file), topic->topic);
+        workspace::IHelp().PresentTopic(com::WideFromAnsi(topic->file), topic->topic);
 }
 
 void frmDocForm::ShowSelectionHelp()
@@ -255,7 +255,7 @@ void frmDocForm::ShowSelectionHelp()
     try {
         DesignSurface surface = Surface();
         if (surface.CountSelected() == 0) {
-            shell::IHelp().CallHelp(this, L"");
+            workspace::IHelp().CallHelp(this, L"");
             return;
         }
         const long count = surface.ControlCount();

@@ -56,7 +56,7 @@ void frmDocument::ExecuteMenuCommand(const std::wstring& MenuName)
         } else if (MenuName == L"mnuEditGoto") {
             ShowGotoDialog();
         } else if (MenuName == L"mnuHelp") {
-            shell::IHelp().PresentHelp(this);
+            workspace::IHelp().PresentHelp(this);
         } else if (MenuName == L"mnuEditUndo") {
             if (!shell::FlagOf(editor.Call(L"Undo")))
                 MessageBeep(MB_OK);

@@ -188,7 +188,7 @@ void frmDocument::tBox_KeyDown(short& KeyCode, short Shift)
             return;
         }
         const bool ctrl = shift & forms::vbCtrlMask, shiftKey = shift & forms::vbShiftMask;
-        shell::clsIHelp& help = shell::IHelp();
+        workspace::clsIHelp& help = workspace::IHelp();
         if (((code == VK_INSERT && shift == 0) || (ctrl && shiftKey)) && Colouring())
             help.GetFunctionHelp(this, false);
         if (code == VK_RETURN && ctrl && lstQHelp.Visible())
@@ -202,7 +202,7 @@ void frmDocument::tBox_KeyPress(short&)
 {
     errors::Procedure proc(kModule, L"tBox_KeyPress");
     proc.Step(1, [&] {
-        shell::clsIHelp& help = shell::IHelp();
+        workspace::clsIHelp& help = workspace::IHelp();
         const bool colouring = Colouring();
         if (autoParams_ && colouring)
             help.GetParameterHelp(this);
@@ -223,9 +223,9 @@ void frmDocument::Form_KeyDown(int& KeyCode, int& Shift)
 {
     if ((KeyCode == VK_DOWN || KeyCode == VK_UP) && (Shift & forms::vbCtrlMask) && lstQHelp.Visible()) {
         if (KeyCode == VK_DOWN)
-            shell::IHelp().GoLineDown(this);
+            workspace::IHelp().GoLineDown(this);
         else
-            shell::IHelp().GoLineUp(this);
+            workspace::IHelp().GoLineUp(this);
         tBox_SetFocus();
     }
 }

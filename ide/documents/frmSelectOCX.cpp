@@ -210,7 +210,7 @@ void frmSelectOCX::cmdCancel_Click()
 
 void frmSelectOCX::cmdHelp_Click()
 {
-    shell::IHelp().CallHelp(this, L"");
+    workspace::IHelp().CallHelp(this, L"");
 }
 
 void frmSelectOCX::Form_QueryUnload(int& Cancel, int UnloadMode)

@@ -150,7 +150,7 @@ void frmAddIns::cmdCancel_Click()
 
 void frmAddIns::cmdHelp_Click()
 {
-    IHelp().CallHelp(this, L"");
+    workspace::IHelp().CallHelp(this, L"");
 }
 
 void frmAddIns::Form_Unload(int&)

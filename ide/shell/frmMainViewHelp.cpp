@@ -138,7 +138,7 @@ void frmMain::mnuHelpContents_Click()
 
 void frmMain::mnuHelpVelkast_Click()
 {
-    IHelp().CallHelpByID(0, L"");
+    workspace::IHelp().CallHelpByID(0, L"");
 }
 
 void frmMain::mnuHelpSearch_Click()

@@ -375,7 +375,7 @@ void frmOptions::cmdCancel_Click()
 
 void frmOptions::cmdHelp_Click()
 {
-    IHelp().CallHelp(this, L"");
+    workspace::IHelp().CallHelp(this, L"");
 }
 
 void frmOptions::Form_Unload(int&)

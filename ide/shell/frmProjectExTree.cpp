@@ -297,7 +297,7 @@ void frmProjectEx::PresentHelpContext()
     if (file.empty())
         return;
     MouseOverHelpButton(-1);
-    IHelp().PresentTopic(file, 0);
+    workspace::IHelp().PresentTopic(file, 0);
 }
 
 void frmProjectEx::PresentIndexSearch()
@@ -306,7 +306,7 @@ void frmProjectEx::PresentIndexSearch()
     if (file.empty())
         return;
     MouseOverHelpButton(-1);
-    IHelp().IndexOnWords(file, L"");
+    workspace::IHelp().IndexOnWords(file, L"");
 }
 
 void frmProjectEx::PresentSearch()
@@ -315,7 +315,7 @@ void frmProjectEx::PresentSearch()
     if (file.empty())
         return;
     MouseOverHelpButton(-1);
-    IHelp().SearchForWords(file);
+    workspace::IHelp().SearchForWords(file);
 }
 
 void frmProjectEx::MouseOverHelpButton(int i)

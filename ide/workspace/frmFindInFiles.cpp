@@ -198,7 +198,7 @@ void frmFindInFiles::cmdSelect_Click()
 void frmFindInFiles::cmdHelp_Click()
 {
     errors::Procedure proc(kModule, L"cmdHelp_Click");
-    proc.Step(1, [this] { shell::IHelp().CallHelp(this, L""); });
+    proc.Step(1, [this] { workspace::IHelp().CallHelp(this, L""); });
 }
 
 void frmFindInFiles::ctBox_Event(DISPID id, const DISPPARAMS& arguments)

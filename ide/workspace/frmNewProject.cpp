@@ -227,7 +227,7 @@ void frmNewProject::cmdHelp_Click()
 {
     const forms::Tab* selected = tbStrip.SelectedItem();
     const std::string key = selected ? Ansi(selected->Key()) : std::string();
-    shell::IHelp().CallHelp(this, com::WideFromAnsi(NewDialogHelpTopic(selected ? &key : nullptr)));
+    workspace::IHelp().CallHelp(this, com::WideFromAnsi(NewDialogHelpTopic(selected ? &key : nullptr)));
 }
 
 // The caller adds the project kinds after the tab switch chose the first

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace velkast::shell {
+namespace velkast::workspace {
 
 class clsIHelp {
 public:

@@ -5,7 +5,7 @@
 
 #include "Hourglass.h"
 
-namespace velkast::shell {
+namespace velkast::workspace {
 
 void clsIHelp::CallHelp(forms::Form* f, const std::wstring& sContent)
 {
@@ -15,19 +15,19 @@ void clsIHelp::CallHelp(forms::Form* f, const std::wstring& sContent)
 void clsIHelp::CallHelpByID(long nID, const std::wstring& sContent)
 {
     const forms::Hourglass busy;
-    ShellHandOffs().ShowHelp(nID, sContent);
+    shell::ShellHandOffs().ShowHelp(nID, sContent);
 }
 
 void clsIHelp::PresentTopic(const std::wstring& sHelpFile, long dwTopicID)
 {
     const forms::Hourglass busy;
-    ShellHandOffs().HelpTopic(sHelpFile, dwTopicID);
+    shell::ShellHandOffs().HelpTopic(sHelpFile, dwTopicID);
 }
 
 void clsIHelp::IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWords)
 {
     const forms::Hourglass busy;
-    ShellHandOffs().HelpIndex(sHelpFile, sWords);
+    shell::ShellHandOffs().HelpIndex(sHelpFile, sWords);
 }
 
 clsIHelp& IHelp()
