@@ -88,6 +88,11 @@ std::string CollapseBackslashes(std::string text)
     return text;
 }
 
+bool IsAccelOption(const std::string& word)
+{
+    return IsOneOf(word, {"NOINVERT", "VIRTKEY", "ASCII", "CONTROL", "ALT", "SHIFT"});
+}
+
 bool EndsWithOpener(const std::vector<std::string>& words)
 {
     return words.size() > 2 && IsOneOf(words.back(), {"BEGIN", "{"});
@@ -339,6 +344,8 @@ std::size_t clsResEdit::ParseMenus__(std::size_t d, const std::vector<std::strin
     throw ScriptBlockError{d, "No END or } closes the menu."};
 }
 
+// An entry is a key and an ID, then its type and options; a line of
+// option words alone gives them to the entry before it.
 std::size_t clsResEdit::ParseAccel__(std::size_t d, const std::vector<std::string>& statement,
                                      clsResAccel& table) const
 {
@@ -351,7 +358,7 @@ std::size_t clsResEdit::ParseAccel__(std::size_t d, const std::vector<std::strin
         if (IsOpener(words))
             throw ScriptBlockError{i, "A block opens inside the accelerator table."};
         std::size_t options = 0;
-        if (words.size() >= 3) {
+        if (words.size() >= 2 && !IsAccelOption(words[0])) {
             if (table.count() == clsResAccel::MaxEntries)
                 throw ScriptBlockError{i, "The accelerator table holds more than 4096 entries."};
             table.SetCount(table.count() + 1);

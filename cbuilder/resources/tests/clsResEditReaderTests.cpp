@@ -156,11 +156,16 @@ TEST(clsResEditReader, AcceleratorLines)
     ASSERT_TRUE(script.Load("T ACCELERATORS DISCARDABLE\nBEGIN\n\"a\", ID_A\nVIRTKEY, SHIFT\n\",\", ID_C, ASCII\n"
                             "VK_F5,\n  ID_F5, VIRTKEY, ALT\nEND\n"));
     const clsResAccel& table = script.model.m_accel.Item(1);
-    // A line of two words gives options to the entry before it.
-    ASSERT_EQ(table.count(), 2);
-    EXPECT_EQ(table.Key(1), "\",\"");
-    EXPECT_EQ(table.Key(2), "VK_F5");
-    EXPECT_TRUE(table.Alt(2));
+    // An entry without a type is an entry; a line of option words alone
+    // gives them to the entry before it.
+    ASSERT_EQ(table.count(), 3);
+    EXPECT_EQ(table.Key(1), "\"a\"");
+    EXPECT_TRUE(table.Virtual(1) && table.Shift(1));
+    EXPECT_EQ(table.Key(2), "\",\"");
+    EXPECT_FALSE(table.Virtual(2));
+    EXPECT_EQ(table.Key(3), "VK_F5");
+    EXPECT_EQ(table.ID(3), "ID_F5");
+    EXPECT_TRUE(table.Alt(3));
 }
 
 TEST(clsResEditReader, StringTableShapes)

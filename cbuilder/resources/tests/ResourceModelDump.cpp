@@ -1,0 +1,72 @@
+// Models as comparable text.
+#include "ResourceModelDump.h"
+
+#include "UtilsPaths.h"
+
+namespace cbuilder::resources::testing {
+
+namespace {
+
+std::string Flag(bool value, const char* name)
+{
+    return value ? std::string(" ") + name : "";
+}
+
+std::string DumpMenu(const clsResMenu& menu)
+{
+    std::string text = "menu " + menu.menuID + "\n";
+    for (std::int16_t i = 1; i <= menu.MenuCount(); ++i)
+        text += "  " + std::to_string(menu.level(i)) + " [" + menu.Text(i) + "] " + menu.ID(i) +
+                Flag(menu.Separator(i), "separator") + Flag(menu.Grayed(i), "grayed") +
+                Flag(menu.Inactive(i), "inactive") + Flag(menu.Checked(i), "checked") + "\n";
+    return text;
+}
+
+std::string DumpAccel(const clsResAccel& table)
+{
+    std::string text = "accelerators " + table.Name + "\n";
+    for (std::int32_t i = 1; i <= table.count(); ++i)
+        text += "  " + clsResAccel::NormalisedKey(table.Key(i)) + " " + table.ID(i) +
+                Flag(table.Virtual(i), "virtkey") + Flag(table.Control(i), "control") +
+                Flag(table.Shift(i), "shift") + Flag(table.Alt(i), "alt") + Flag(table.Noinvert(i), "noinvert") +
+                "\n";
+    return text;
+}
+
+} // namespace
+
+std::string DumpModel(const clsResEdit& model)
+{
+    std::string text;
+    model.m_icons.ForEach([&](const clsResIcon& icon) {
+        text += "icon " + icon.Name + " " + ExtractFilename(icon.FileName, false) + "\n";
+    });
+    model.m_bitmaps.ForEach([&](const clsResBitmap& bitmap) {
+        text += "bitmap " + bitmap.Name + " " + ExtractFilename(bitmap.FileName, false) + "\n";
+    });
+    model.m_cursors.ForEach([&](const clsResCursor& cursor) {
+        text += "cursor " + cursor.Name + " " + ExtractFilename(cursor.FileName, false) + "\n";
+    });
+    model.m_menus.ForEach([&](const clsResMenu& menu) { text += DumpMenu(menu); });
+    model.m_accel.ForEach([&](const clsResAccel& table) { text += DumpAccel(table); });
+    for (std::int32_t i = 1; i <= model.m_strings.count(); ++i)
+        text += "string " + model.m_strings.ID(i) + " [" + model.m_strings.Text(i) + "]\n";
+    for (std::int32_t i = 1; i <= model.m_includes.count(); ++i)
+        text += "symbol " + model.m_includes.ID(i) + " " + model.m_includes.value(i) + "\n";
+    return text;
+}
+
+void MarkEverythingDirty(clsResEdit& model)
+{
+    const auto mark = [](auto& object) { object.Dirty = true; };
+    model.m_icons.ForEach(mark);
+    model.m_bitmaps.ForEach(mark);
+    model.m_cursors.ForEach(mark);
+    model.m_menus.ForEach(mark);
+    model.m_accel.ForEach(mark);
+    model.m_strings.Dirty = true;
+    model.m_includes.Dirty = true;
+    model.Dirty = true;
+}
+
+} // namespace cbuilder::resources::testing

@@ -1,0 +1,18 @@
+// The resources of a model as text, one line per resource, entry and symbol
+// with every field and flag, so that two models are compared by comparing
+// two texts; and marking every resource of a model changed.
+#pragma once
+
+#include "clsResEdit.h"
+
+#include <string>
+
+namespace cbuilder::resources::testing {
+
+std::string DumpModel(const clsResEdit& model);
+
+// Sets Dirty on the model, on each resource, the string table and the
+// symbol header, so that a save regenerates everything it models.
+void MarkEverythingDirty(clsResEdit& model);
+
+} // namespace cbuilder::resources::testing
