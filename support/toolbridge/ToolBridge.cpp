@@ -1,8 +1,8 @@
 // The tool bridge: a Windows program that, copied under the name of a tool
 // (make.exe, gcc.exe, g++.exe, windres.exe), runs the Linux tool of that name
-// under Wine; named rc.exe, it runs windres with rc's command line turned
-// into windres's. The caller's arguments, current folder and build variables are
-// handed over in Linux form, the tool's output is copied to the bridge's
+// under Wine; named rc.exe, it runs the Linux wrapper rc, windres with rc's
+// command line turned into windres's. The caller's arguments, current folder
+// and build variables are handed over in Linux form, the tool's output is copied to the bridge's
 // standard output as it grows, and the tool's exit code is the bridge's.
 // Stopping the bridge (a console control event, or ending its process) ends
 // the tool's whole process group.
@@ -152,7 +152,6 @@ int wmain(int argc, wchar_t** argv)
             Report((windres.error + "\r\n").c_str());
             return 1;
         }
-        request.tool = "windres";
         request.arguments = windres.arguments;
     }
     std::optional<std::string> folder = UnixPath(CurrentFolder());

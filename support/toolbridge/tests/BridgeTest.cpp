@@ -115,6 +115,12 @@ TEST(ToolBridge, RcCompilesAScriptWithFoldersInItsOperands)
     const std::string bytes = FileBytes(compiled);
     EXPECT_NE(bytes.find(Utf16Bytes("MYDATA")), std::string::npos);
     EXPECT_NE(bytes.find(Utf16Bytes("string\\value")), std::string::npos);
+    // A script without resources gives a compiled file without resources.
+    const auto empty = RunCapturingOutput(Tool(L"rc") + L" /fo " + QuoteArgument(compiled) + L" " +
+                                              QuoteArgument(std::wstring(BRIDGE_DATA) + L"\\project\\empty.rc"),
+                                          folder);
+    EXPECT_EQ(empty.exitCode, 0) << empty.output;
+    EXPECT_EQ(FileBytes(compiled).size(), 32u);
 }
 
 TEST(ToolBridge, RcSearchesTheIncludeVariable)

@@ -91,9 +91,26 @@ TEST_F(ResourceCompile, IncludeFoldersAreSearched)
     EXPECT_NE(Decompiled().find("\"included\""), std::string::npos);
 }
 
+// rc writes a compiled file without resources for a script that has none.
+TEST_F(ResourceCompile, RcTakesAScriptWithoutResources)
+{
+    EXPECT_NE(Compile("empty.rc").exitCode, 0);
+    ToolRun run = RunInProject(Quoted(TOOLBRIDGE_RC) + " --input=empty.rc --output=" + Quoted(folder_ + "/out.res"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(std::filesystem::file_size(folder_ + "/out.res"), 32u);
+    ASSERT_EQ(Compile("folders.rc").exitCode, 0);
+    const auto compiledSize = std::filesystem::file_size(folder_ + "/out.res");
+    run = RunInProject(Quoted(TOOLBRIDGE_RC) + " --input=folders.rc --output=" + Quoted(folder_ + "/out.res"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(std::filesystem::file_size(folder_ + "/out.res"), compiledSize);
+}
+
 TEST_F(ResourceCompile, ASyntaxErrorGivesItsLineAndAFailure)
 {
     ToolRun run = Compile("syntax.rc");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("syntax.rc:4:"), std::string::npos) << run.output;
+    run = RunInProject(Quoted(TOOLBRIDGE_RC) + " --input=syntax.rc --output=" + Quoted(folder_ + "/out.res"));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("syntax.rc:4:"), std::string::npos) << run.output;
 }
