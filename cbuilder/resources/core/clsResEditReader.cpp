@@ -88,6 +88,19 @@ std::string CollapseBackslashes(std::string text)
     return text;
 }
 
+bool HasQuote(const std::string& word)
+{
+    return word.find('"') != std::string::npos;
+}
+
+// A key is a quoted text as a whole, or a word without quotes.
+bool IsWholeKey(const std::string& word)
+{
+    if (!HasQuote(word))
+        return true;
+    return word.size() >= 2 && word.front() == '"' && word.back() == '"';
+}
+
 bool IsAccelOption(const std::string& word)
 {
     return IsOneOf(word, {"NOINVERT", "VIRTKEY", "ASCII", "CONTROL", "ALT", "SHIFT"});
@@ -330,6 +343,8 @@ std::size_t clsResEdit::ParseMenus__(std::size_t d, const std::vector<std::strin
                 menu.SetSeparator(entry, true);
                 options = words.size();
             } else if (words[0] == "MENUITEM") {
+                if (words.size() > 2 && HasQuote(words[2]))
+                    throw ScriptBlockError{i, "A menu item's ID holds a quote."};
                 menu.SetID(entry, words.size() > 2 ? words[2] : "");
                 options = 3;
             }
@@ -361,6 +376,8 @@ std::size_t clsResEdit::ParseAccel__(std::size_t d, const std::vector<std::strin
         if (words.size() >= 2 && !IsAccelOption(words[0])) {
             if (table.count() == clsResAccel::MaxEntries)
                 throw ScriptBlockError{i, "The accelerator table holds more than 4096 entries."};
+            if (!IsWholeKey(words[0]) || HasQuote(words[1]))
+                throw ScriptBlockError{i, "An accelerator's key or ID is not one word."};
             table.SetCount(table.count() + 1);
             table.SetKey(table.count(), words[0]);
             table.SetID(table.count(), words[1]);
@@ -395,6 +412,8 @@ std::size_t clsResEdit::ParseStringTable__(std::size_t d, const std::vector<std:
             throw ScriptBlockError{i, "A block opens inside the string table."};
         if (table.count() == clsResString::MaxEntries)
             throw ScriptBlockError{i, "The string table holds more than 4096 strings."};
+        if (HasQuote(words[0]))
+            throw ScriptBlockError{i, "A string of the table has no ID."};
         std::string text;
         for (std::size_t w = 1; w < words.size(); ++w)
             text += (w > 1 ? " " : "") + words[w];

@@ -38,17 +38,17 @@ std::string DumpAccel(const clsResAccel& table)
 std::string DumpModel(const clsResEdit& model)
 {
     std::string text;
-    model.m_icons.ForEach([&](const clsResIcon& icon) {
-        text += "icon " + icon.Name + " " + ExtractFilename(icon.FileName, false) + "\n";
-    });
-    model.m_bitmaps.ForEach([&](const clsResBitmap& bitmap) {
-        text += "bitmap " + bitmap.Name + " " + ExtractFilename(bitmap.FileName, false) + "\n";
-    });
-    model.m_cursors.ForEach([&](const clsResCursor& cursor) {
-        text += "cursor " + cursor.Name + " " + ExtractFilename(cursor.FileName, false) + "\n";
-    });
-    model.m_menus.ForEach([&](const clsResMenu& menu) { text += DumpMenu(menu); });
-    model.m_accel.ForEach([&](const clsResAccel& table) { text += DumpAccel(table); });
+    const auto picture = [&](const char* kind) {
+        return [&text, kind](const clsResPicture& object) {
+            if (!object.Deleted)
+                text += std::string(kind) + " " + object.Name + " " + ExtractFilename(object.FileName, false) + "\n";
+        };
+    };
+    model.m_icons.ForEach(picture("icon"));
+    model.m_bitmaps.ForEach(picture("bitmap"));
+    model.m_cursors.ForEach(picture("cursor"));
+    model.m_menus.ForEach([&](const clsResMenu& menu) { text += menu.Deleted ? "" : DumpMenu(menu); });
+    model.m_accel.ForEach([&](const clsResAccel& table) { text += table.Deleted ? "" : DumpAccel(table); });
     for (std::int32_t i = 1; i <= model.m_strings.count(); ++i)
         text += "string " + model.m_strings.ID(i) + " [" + model.m_strings.Text(i) + "]\n";
     for (std::int32_t i = 1; i <= model.m_includes.count(); ++i)
@@ -67,6 +67,24 @@ void MarkEverythingDirty(clsResEdit& model)
     model.m_strings.Dirty = true;
     model.m_includes.Dirty = true;
     model.Dirty = true;
+}
+
+int DeleteEmptyResources(clsResEdit& model)
+{
+    int deleted = 0;
+    model.m_menus.ForEach([&](clsResMenu& menu) {
+        if (menu.MenuCount() == 0 && !menu.Deleted) {
+            menu.Deleted = true;
+            ++deleted;
+        }
+    });
+    model.m_accel.ForEach([&](clsResAccel& table) {
+        if (table.count() == 0 && !table.Deleted) {
+            table.Deleted = true;
+            ++deleted;
+        }
+    });
+    return deleted;
 }
 
 } // namespace cbuilder::resources::testing

@@ -1,0 +1,75 @@
+// Fuzzes the resource script reader and writer: the input is a script, and
+// after its first zero byte the symbol header it includes as "resource.h";
+// pictures lie in memory beside them. A script the reader takes is then
+// regenerated with everything changed, twice: both texts must be equal and
+// read back to the same model (menus and tables without entries, which a
+// regeneration drops, left out).
+#include "MemorySystem.h"
+#include "PictureSignatureLoader.h"
+#include "ResourceModelDump.h"
+#include "clsResEdit.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace cbuilder;
+using namespace cbuilder::resources;
+
+class MemoryProject : public ResourceProject {
+public:
+    std::string ProjectFolder() override { return "C:\\p\\"; }
+    bool AddHeaderFile(const std::string&) override { return true; }
+    void SaveProject() override {}
+    void CreateSTDAFXFile() override {}
+};
+
+const char* const scriptPath = "C:\\p\\resource.rc";
+
+std::string IconBytes(char type)
+{
+    return std::string("\0\0", 2) + type + std::string("\0\1\0", 3) + std::string(16, '\0');
+}
+
+// Regenerates everything; the saved text, or "" when the editor refuses the
+// save (a menu it would not write).
+std::string Regenerate(clsResEdit& model, fuzzing::MemorySystem& files)
+{
+    testing::MarkEverythingDirty(model);
+    if (!model.Save().empty())
+        return "";
+    return files.files[scriptPath];
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\0');
+    fuzzing::MemorySystem files;
+    files.files[scriptPath] = input.substr(0, split);
+    if (split != std::string::npos)
+        files.files["C:\\p\\resource.h"] = input.substr(split + 1);
+    files.files["C:\\p\\Res\\main.ico"] = IconBytes(1);
+    files.files["C:\\p\\Res\\hand.cur"] = IconBytes(2);
+    files.files["C:\\p\\Res\\tool.bmp"] = "BM" + std::string(20, '\0');
+    MemoryProject project;
+    PictureSignatureLoader pictures(files);
+    clsResEdit model(ResourceServices{files, project, pictures});
+    if (!model.LoadResFile(scriptPath))
+        return 0;
+    testing::DeleteEmptyResources(model);
+    const std::string loaded = testing::DumpModel(model);
+    const std::string first = Regenerate(model, files);
+    if (first.empty())
+        return 0;
+    if (!model.LoadResFile(scriptPath) || testing::DumpModel(model) != loaded) {
+        fprintf(stderr, "FIRST:\n%s\nLOADED:\n%s\nAGAIN:\n%s\n", first.c_str(), loaded.c_str(), testing::DumpModel(model).c_str());
+        std::abort();
+    }
+    if (Regenerate(model, files) != first)
+        std::abort();
+    return 0;
+}
