@@ -2,8 +2,7 @@
 // after its first zero byte the symbol header it includes as "resource.h";
 // pictures lie in memory beside them. A script the reader takes is then
 // regenerated with everything changed, twice: both texts must be equal and
-// read back to the same model (menus and tables without entries, which a
-// regeneration drops, left out).
+// read back to the same model.
 #include "MemorySystem.h"
 #include "PictureSignatureLoader.h"
 #include "ResourceModelDump.h"
@@ -60,15 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clsResEdit model(ResourceServices{files, project, pictures});
     if (!model.LoadResFile(scriptPath))
         return 0;
-    testing::DeleteEmptyResources(model);
+    // A regeneration drops menus and tables without entries; a script that
+    // holds one reads back otherwise (another language's copy may come first).
+    if (testing::DeleteEmptyResources(model) > 0)
+        return 0;
     const std::string loaded = testing::DumpModel(model);
     const std::string first = Regenerate(model, files);
     if (first.empty())
         return 0;
-    if (!model.LoadResFile(scriptPath) || testing::DumpModel(model) != loaded) {
-        fprintf(stderr, "FIRST:\n%s\nLOADED:\n%s\nAGAIN:\n%s\n", first.c_str(), loaded.c_str(), testing::DumpModel(model).c_str());
+    if (!model.LoadResFile(scriptPath) || testing::DumpModel(model) != loaded)
         std::abort();
-    }
     if (Regenerate(model, files) != first)
         std::abort();
     return 0;
