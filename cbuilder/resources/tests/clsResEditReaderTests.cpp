@@ -236,6 +236,13 @@ TEST(clsResEditReader, RefusedBlocksGiveTheirLine)
         {"T ACCELERATORS\nBEGIN\n\"a\", ID_A\nBEGIN\nEND\n", 4, "A block opens"},
         {"\n\nSTRINGTABLE\nBEGIN\n1 \"a\"\n", 3, "No END"},
         {deep, 130, "deeper than 64"},
+        {"M MENU\nBEGIN\nMENUITEM \"A\", ID_A\nBEGIN\nEND\nEND\n", 4, "after no POPUP"},
+        {"M MENU\nBEGIN\nMENUITEM A, ID_A\nEND\n", 3, "not one quoted text"},
+        {"M MENU\nBEGIN\nMENUITEM \"A\", ID_\"A\"\nEND\n", 3, "ID holds a quote"},
+        {"T ACCELERATORS\nBEGIN\n\"a\"b, ID_A\nEND\n", 3, "not one word"},
+        {"STRINGTABLE\nBEGIN\n\"x\"\nEND\n", 3, "has no ID"},
+        {"STRINGTABLE\nBEGIN\n1 \"a\" \"b\"\nEND\n", 3, "not an ID and a quoted text"},
+        {"M MENU\nBEGIN\nMENUITEM \"A\", ID_A\nEND /* comment\nIDI_X ICON \"x.ico\" */\n", 4, "runs on"},
         {manyAccel, 4099, "more than 4096"},
         {manyStrings, 4099, "more than 4096"},
     };

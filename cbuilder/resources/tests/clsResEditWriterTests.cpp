@@ -155,6 +155,19 @@ TEST(clsResEditWriter, WhereNewResourcesGo)
     }
 }
 
+TEST(clsResEditWriter, EmptyLineAfterARegeneratedBlockWithCREnds)
+{
+    ScriptOnDisk script;
+    script.Load("X\rM MENU\rBEGIN\rMENUITEM \"A\", ID_A\rEND\r\n\nY\n");
+    script.model.m_menus.Item(1).Dirty = true;
+    // The block's last CR would join the empty line's LF into one line end.
+    const std::string saved = script.SaveAndRead();
+    EXPECT_EQ(saved, "X\rM\tMENU\rBEGIN\rMENUITEM \"A\",ID_A\rEND\r\n\nY\n");
+    ASSERT_TRUE(script.model.LoadResFile(script.folder.Path("test.rc")));
+    script.model.m_menus.Item(1).Dirty = true;
+    EXPECT_EQ(script.SaveAndRead(), saved);
+}
+
 TEST(clsResEditWriter, StringTablesJoinOnceRegenerated)
 {
     ScriptOnDisk script;
