@@ -9,6 +9,7 @@
 #include "clsResEdit.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -41,6 +42,14 @@ std::string Regenerate(clsResEdit& model, fuzzing::MemorySystem& files)
     return files.files[scriptPath];
 }
 
+// Shows what differs, then stops the run.
+[[noreturn]] void Fail(const char* what, const std::string& text, const std::string& one, const std::string& other)
+{
+    std::fprintf(stderr, "%s\n--- regenerated:\n%s\n--- one:\n%s\n--- other:\n%s\n", what, text.c_str(),
+                 one.c_str(), other.c_str());
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -68,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first.empty())
         return 0;
     if (!model.LoadResFile(scriptPath) || testing::DumpModel(model) != loaded)
-        std::abort();
-    if (Regenerate(model, files) != first)
-        std::abort();
+        Fail("the regenerated script reads back otherwise", first, loaded, testing::DumpModel(model));
+    const std::string second = Regenerate(model, files);
+    if (second != first)
+        Fail("a second regeneration differs", first, second, "");
     return 0;
 }

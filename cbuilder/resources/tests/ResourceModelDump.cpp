@@ -1,6 +1,7 @@
 // Models as comparable text.
 #include "ResourceModelDump.h"
 
+#include "ResourceNumber.h"
 #include "UtilsPaths.h"
 
 namespace cbuilder::resources::testing {
@@ -52,7 +53,8 @@ std::string DumpModel(const clsResEdit& model)
     for (std::int32_t i = 1; i <= model.m_strings.count(); ++i)
         text += "string " + model.m_strings.ID(i) + " [" + model.m_strings.Text(i) + "]\n";
     for (std::int32_t i = 1; i <= model.m_includes.count(); ++i)
-        text += "symbol " + model.m_includes.ID(i) + " " + model.m_includes.value(i) + "\n";
+        if (!IsResourceNumber(model.m_includes.ID(i)))
+            text += "symbol " + model.m_includes.ID(i) + " " + model.m_includes.value(i) + "\n";
     return text;
 }
 

@@ -1,5 +1,6 @@
 // The resources of a model as text, one line per resource, entry and symbol
-// with every field and flag (deleted resources left out), so that two models
+// with every field and flag (deleted resources and the symbols a save never
+// writes, those whose ID is a number, left out), so that two models
 // are compared by comparing two texts; and marking every resource of a model
 // changed.
 #pragma once
