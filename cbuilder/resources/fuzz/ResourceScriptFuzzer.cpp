@@ -5,6 +5,7 @@
 // read back to the same model.
 #include "MemorySystem.h"
 #include "PictureSignatureLoader.h"
+#include "ResourceTestFolder.h"
 #include "ResourceModelDump.h"
 #include "clsResEdit.h"
 
@@ -16,14 +17,6 @@ namespace {
 
 using namespace cbuilder;
 using namespace cbuilder::resources;
-
-class MemoryProject : public ResourceProject {
-public:
-    std::string ProjectFolder() override { return "C:\\p\\"; }
-    bool AddHeaderFile(const std::string&) override { return true; }
-    void SaveProject() override {}
-    void CreateSTDAFXFile() override {}
-};
 
 const char* const scriptPath = "C:\\p\\resource.rc";
 
@@ -63,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.files["C:\\p\\Res\\main.ico"] = IconBytes(1);
     files.files["C:\\p\\Res\\hand.cur"] = IconBytes(2);
     files.files["C:\\p\\Res\\tool.bmp"] = "BM" + std::string(20, '\0');
-    MemoryProject project;
+    testing::RecordingProject project;
+    project.folder = "C:\\p\\";
     PictureSignatureLoader pictures(files);
     clsResEdit model(ResourceServices{files, project, pictures});
     if (!model.LoadResFile(scriptPath))

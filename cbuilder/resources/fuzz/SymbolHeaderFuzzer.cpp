@@ -3,6 +3,7 @@
 // (those whose ID is a number are never written).
 #include "MemorySystem.h"
 #include "PictureSignatureLoader.h"
+#include "ResourceTestFolder.h"
 #include "ResourceNumber.h"
 #include "clsResIncludes.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 using namespace cbuilder;
 using namespace cbuilder::resources;
-
-class MemoryProject : public ResourceProject {
-public:
-    std::string ProjectFolder() override { return "C:\\p\\"; }
-    bool AddHeaderFile(const std::string&) override { return true; }
-    void SaveProject() override {}
-    void CreateSTDAFXFile() override {}
-};
 
 // The symbols a save writes (one whose ID is a number is never written).
 std::string Symbols(const clsResIncludes& header)
@@ -38,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzzing::MemorySystem files;
     files.files["C:\\p\\resource.h"] = std::string(reinterpret_cast<const char*>(data), size);
-    MemoryProject project;
+    testing::RecordingProject project;
+    project.folder = "C:\\p\\";
     PictureSignatureLoader pictures(files);
     const ResourceServices services{files, project, pictures};
     clsResIncludes header(services);

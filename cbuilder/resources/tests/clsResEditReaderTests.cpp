@@ -2,7 +2,7 @@
 // of script the reader takes or refuses.
 #include "clsResEdit.h"
 
-#include "ResourceTestFolder.h"
+#include "ScriptOnDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,7 @@ namespace cbuilder::resources {
 namespace {
 
 using testing::ResourceTestFolder;
-
-struct LoadedScript {
-    ResourceTestFolder folder;
-    clsResEdit model{folder.services};
-
-    // Writes the script (and the demo project's pictures) and loads it.
-    bool Load(const std::string& text, const std::string& name = "test.rc")
-    {
-        folder.CopyFixture("project/Res", "Res");
-        folder.Write(name, text);
-        return model.LoadResFile(folder.Path(name));
-    }
-};
+using LoadedScript = testing::ScriptOnDisk;
 
 TEST(clsResEditReader, DemoProjectScript)
 {

@@ -4,7 +4,7 @@
 #include "clsResEdit.h"
 
 #include "ResourceModelDump.h"
-#include "ResourceTestFolder.h"
+#include "ScriptOnDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +16,7 @@ namespace {
 using testing::DumpModel;
 using testing::MarkEverythingDirty;
 using testing::ResourceTestFolder;
-
-struct ScriptOnDisk {
-    ResourceTestFolder folder;
-    clsResEdit model{folder.services};
-
-    void Load(const std::string& text, const std::string& name = "test.rc")
-    {
-        folder.CopyFixture("project/Res", "Res");
-        folder.Write(name, text);
-        ASSERT_TRUE(model.LoadResFile(folder.Path(name))) << model.LastLoadError().reason;
-    }
-    std::string SaveAndRead(const std::string& name = "test.rc")
-    {
-        model.Dirty = true;
-        const std::string result = model.Save();
-        EXPECT_EQ(result, "");
-        return folder.Read(name);
-    }
-};
+using testing::ScriptOnDisk;
 
 std::string Demo()
 {
@@ -46,7 +28,7 @@ std::string Demo()
 TEST(clsResEditWriter, CleanModelTouchesNothing)
 {
     ScriptOnDisk script;
-    script.Load("IDR_M MENU\nBEGIN\nEND\n");
+    ASSERT_TRUE(script.Load("IDR_M MENU\nBEGIN\nEND\n"));
     const auto path = PosixSystem::NativePath(script.folder.Path("test.rc"));
     std::filesystem::last_write_time(path, std::filesystem::file_time_type{});
     script.model.m_menus.Item(1).Dirty = true;
@@ -69,7 +51,7 @@ TEST(clsResEditWriter, OnlyTheModelDirtyGivesTheSameBytes)
     for (const std::string& text : shapes) {
         ScriptOnDisk script;
         script.folder.CopyFixture("project");
-        script.Load(text);
+        ASSERT_TRUE(script.Load(text));
         EXPECT_TRUE(script.SaveAndRead() == text);
     }
 }
@@ -79,7 +61,7 @@ TEST(clsResEditWriter, EditedIconChangesItsLineOnly)
     ScriptOnDisk script;
     script.folder.CopyFixture("project");
     const std::string demo = Demo();
-    script.Load(demo, "resource.rc");
+    ASSERT_TRUE(script.Load(demo, "resource.rc"));
     script.model.m_icons.Item(1).Dirty = true;
     std::string expected = demo;
     const std::string old = "IDI_MAIN\tICON DISCARDABLE\t\"Res\\\\main.ico\"";
@@ -106,8 +88,8 @@ TEST(clsResEditWriter, PicturesRelativeToTheProjectFolder)
 TEST(clsResEditWriter, DeletedAndRegeneratedBlocks)
 {
     ScriptOnDisk script;
-    script.Load("// top\nM MENU\n{\n  MENUITEM \"A\", ID_A\n}\n// between\n"
-                "T ACCELERATORS\nBEGIN\n\"a\", ID_A\nEND\n// end");
+    ASSERT_TRUE(script.Load("// top\nM MENU\n{\n  MENUITEM \"A\", ID_A\n}\n// between\n"
+                            "T ACCELERATORS\nBEGIN\n\"a\", ID_A\nEND\n// end"));
     script.model.m_menus.Item(1).Deleted = true;
     clsResAccel& table = script.model.m_accel.Item(1);
     table.Dirty = true;
@@ -143,7 +125,7 @@ TEST(clsResEditWriter, WhereNewResourcesGo)
     };
     for (const Case& c : cases) {
         ScriptOnDisk script;
-        script.Load(c.script);
+        ASSERT_TRUE(script.Load(c.script));
         auto table = std::make_unique<clsResAccel>();
         table->Name = "NEW";
         table->SetCount(1);
@@ -158,7 +140,7 @@ TEST(clsResEditWriter, WhereNewResourcesGo)
 TEST(clsResEditWriter, EmptyLineAfterARegeneratedBlockWithCREnds)
 {
     ScriptOnDisk script;
-    script.Load("X\rM MENU\rBEGIN\rMENUITEM \"A\", ID_A\rEND\r\n\nY\n");
+    ASSERT_TRUE(script.Load("X\rM MENU\rBEGIN\rMENUITEM \"A\", ID_A\rEND\r\n\nY\n"));
     script.model.m_menus.Item(1).Dirty = true;
     // The block's last CR would join the empty line's LF into one line end.
     const std::string saved = script.SaveAndRead();
@@ -171,7 +153,7 @@ TEST(clsResEditWriter, EmptyLineAfterARegeneratedBlockWithCREnds)
 TEST(clsResEditWriter, StringTablesJoinOnceRegenerated)
 {
     ScriptOnDisk script;
-    script.Load("STRINGTABLE\nBEGIN\n1 \"a\"\nEND\nX\nSTRINGTABLE\nBEGIN\n2 \"b\"\nEND\nM MENU\nBEGIN\nEND\nY\n");
+    ASSERT_TRUE(script.Load("STRINGTABLE\nBEGIN\n1 \"a\"\nEND\nX\nSTRINGTABLE\nBEGIN\n2 \"b\"\nEND\nM MENU\nBEGIN\nEND\nY\n"));
     script.model.m_strings.Dirty = true;
     script.model.m_strings.SetText(2, "B");
     const std::string once = script.SaveAndRead();
@@ -184,7 +166,7 @@ TEST(clsResEditWriter, StringTablesJoinOnceRegenerated)
 TEST(clsResEditWriter, MenuVerificationRefusesTheSave)
 {
     ScriptOnDisk script;
-    script.Load("M MENU\nBEGIN\nMENUITEM \"A\", ID_A\nEND\n");
+    ASSERT_TRUE(script.Load("M MENU\nBEGIN\nMENUITEM \"A\", ID_A\nEND\n"));
     clsResMenu& menu = script.model.m_menus.Item(1);
     menu.Setlevel(1, 1);
     menu.Dirty = true;
@@ -200,7 +182,7 @@ TEST(clsResEditWriter, MenuVerificationRefusesTheSave)
 TEST(clsResEditWriter, NewSymbolsIncludeTheHeaderAndJoinTheProjectOnce)
 {
     ScriptOnDisk script;
-    script.Load("// script\r\nM MENU\r\nBEGIN\r\nEND\r\n");
+    ASSERT_TRUE(script.Load("// script\r\nM MENU\r\nBEGIN\r\nEND\r\n"));
     clsResIncludes& header = script.model.m_includes;
     header.FileName = "resource.h";
     header.SetCount(2);
@@ -219,7 +201,7 @@ TEST(clsResEditWriter, HeaderGoesBackWhereItWasRead)
 {
     ScriptOnDisk script;
     script.folder.Write("inc\\res.h", "#define ID_A 1\n");
-    script.Load("#include \"inc\\\\res.h\"\nX\n");
+    ASSERT_TRUE(script.Load("#include \"inc\\\\res.h\"\nX\n"));
     ASSERT_EQ(script.model.m_includes.count(), 1);
     script.model.m_includes.Setvalue(1, "2");
     script.model.m_includes.Dirty = true;
@@ -232,7 +214,7 @@ TEST(clsResEditWriter, ForeignHeaderIsNotReplaced)
 {
     ScriptOnDisk script;
     script.folder.Write("resource.h", "// not ours\n");
-    script.Load("X\n");
+    ASSERT_TRUE(script.Load("X\n"));
     clsResIncludes& header = script.model.m_includes;
     header.FileName = "resource.h";
     header.SetCount(1);
@@ -289,7 +271,7 @@ TEST(clsResEditWriter, DuplicatesAndOtherLanguagesSurviveEverythingChanged)
         "T ACCELERATORS\nBEGIN\n\"a\", ID_A\nEND\nt ACCELERATORS\nBEGIN\n\"b\", ID_A\nEND\n"
         "STRINGTABLE\nBEGIN\n1 \"eins\"\nEND\n";
     ScriptOnDisk script;
-    script.Load(text);
+    ASSERT_TRUE(script.Load(text));
     MarkEverythingDirty(script.model);
     const std::string saved = script.SaveAndRead();
     EXPECT_NE(saved.find("LANGUAGE 7, 1\nM MENU\nBEGIN\nMENUITEM \"Ah\", ID_A\nEND\n"), std::string::npos) << saved;
@@ -302,7 +284,7 @@ TEST(clsResEditWriter, RegeneratedTwiceGivesTheSameTextAndModel)
 {
     ScriptOnDisk script;
     script.folder.CopyFixture("project");
-    script.Load(Demo(), "resource.rc");
+    ASSERT_TRUE(script.Load(Demo(), "resource.rc"));
     const std::string before = DumpModel(script.model);
     MarkEverythingDirty(script.model);
     const std::string first = script.SaveAndRead("resource.rc");
