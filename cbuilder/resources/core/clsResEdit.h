@@ -74,41 +74,65 @@ private:
     struct ScriptLine {
         std::string text;   // as read, without its line end
         std::string end;    // "\r\n", "\n", "\r" or "" (the last line)
-        std::string tag;    // "" or kind letter + name
+        std::string tag;    // "" or a kind letter followed by the resource's name
+    };
+    // The lines a statement's words came from (a statement ending with a
+    // comma goes on on the next line).
+    struct LogicalLine {
+        std::vector<std::string> words;
+        std::size_t last = 0;
     };
 
-    // The reader's steps.
-    bool ReadLines__(const std::string& bytes);
+    // The reader's steps (clsResEditReader.cpp).
+    void ReadLines__(const std::string& bytes);
     void WalkLines__();
-    bool ReadPicture__(std::size_t d, const std::vector<std::string>& words);
+    void ReadPicture__(std::size_t d, const std::vector<std::string>& words);
     std::size_t ReadMenuStatement__(std::size_t d, const std::vector<std::string>& words);
     std::size_t ReadAccelStatement__(std::size_t d, const std::vector<std::string>& words);
     std::size_t ReadStringTable__(std::size_t d);
     void ReadInclude__(const std::vector<std::string>& words);
     void TagLines__(std::size_t first, std::size_t last, const std::string& tag);
 
-    // The words of a line: blanks and TABs (and commas when includeComma)
-    // delimit, a quoted text is one word with its quotes. Comment lines
-    // (starting "//" or "/*") have none.
-    static std::vector<std::string> ParseLine__(const std::string& szLine, bool includeComma);
+    // The words of line index (from 0): blanks and TABs (and commas when
+    // includeComma) delimit, a quoted text is one word with its quotes,
+    // comments hold none.
+    std::vector<std::string> ParseLine__(std::size_t index, bool includeComma) const;
+    // The words of line index and of the lines it continues on.
+    LogicalLine ParseLogicalLine__(std::size_t index, bool includeComma) const;
     // A file name as the script writes it: trimmed, one pair of quotes
     // removed, backslash runs collapsed.
     static std::string CleanTheWord__(const std::string& word);
     // A resource name: trimmed, backslash runs collapsed.
     static std::string CleanTheWord2__(const std::string& word);
-    // Read a block from its statement line d; answer the index of its last line.
-    std::size_t ParseMenus__(std::size_t d, clsResMenu& menu);
-    std::size_t ParseAccel__(std::size_t d, clsResAccel& table);
-    std::size_t ParseStringTable__(std::size_t d);
+    // The opener of the block whose statement is line d: d itself when the
+    // statement ends with it, else a later line after blank, comment and
+    // option lines. language receives a LANGUAGE option found on the way.
+    std::size_t FindOpener__(std::size_t d, const std::vector<std::string>& statement,
+                             std::string& language) const;
+    // Read a block from its statement line d into the object; answer the
+    // index of its closing line.
+    std::size_t ParseMenus__(std::size_t d, const std::vector<std::string>& statement, clsResMenu& menu) const;
+    std::size_t ParseAccel__(std::size_t d, const std::vector<std::string>& statement, clsResAccel& table) const;
+    std::size_t ParseStringTable__(std::size_t d, const std::vector<std::string>& statement,
+                                   clsResString& table, std::string& language) const;
 
-    // The writer's steps.
-    std::string WriteScript__(std::string& out);
+    // The writer's steps (clsResEditWriter.cpp).
+    std::string ScriptText__(std::vector<std::string>& tags);
+    void WriteTagged__(std::string& out, std::vector<std::string>& tags, std::size_t& i);
+    void WriteNewResources__(std::string& out);
+    void AppendText__(std::string& out, const std::string& text) const;
     std::string LineEnd__() const;
+    void AddHeaderToProject__(const std::string& headerPath);
 
     ResourceServices services_;
     std::vector<ScriptLine> lines_;
+    // For each line: it starts inside a "/*" comment.
+    std::vector<bool> startsInComment_;
     std::string byteOrderMark_;
     std::string scriptFolder_;
+    // The LANGUAGE in force at the walk's line, and that of the first string table.
+    std::string currentLanguage_;
+    std::optional<std::string> stringLanguage_;
     ResourceLoadError loadError_;
 };
 

@@ -60,6 +60,8 @@ public:
     // Writes the header alone (through a temporary file beside it). ""
     // when written or when there is no symbol, else the failure's text.
     std::string Save(const std::string& scriptFolder);
+    // The header was written to path: it now holds this object's lines.
+    void MarkWritten(const std::string& path);
     // Empties the symbols and lines (the model's ClearAll).
     void Clear();
 
@@ -77,6 +79,8 @@ private:
 
     static void CheckIndex(std::int32_t index);
     Symbol& SymbolAt(std::int32_t index);
+    Symbol SymbolOrEmpty(std::int32_t index) const;
+    std::string NewLineEnd() const;
     std::string DefineLine(const Symbol& symbol) const;
     void ReadDefine(const std::string& text, std::int32_t lineNumber);
 
