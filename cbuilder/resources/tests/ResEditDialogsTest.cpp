@@ -61,25 +61,36 @@ public:
     std::vector<std::string> errors;
 };
 
+// A text for a failure's message.
+std::string Narrow(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
 void Click(const Control& button)
 {
     SendMessageW(button.hWnd(), BM_CLICK, 0, 0);
     DoEvents();
 }
 
-// Types into the field of a combo box as the keyboard does.
+// Types into the field of a combo box as the keyboard does: the whole field
+// selected, then the characters (a backspace for an empty text).
 void Type(const ComboBox& combo, const std::wstring& text)
 {
     const HWND field = GetWindow(combo.hWnd(), GW_CHILD);
-    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    if (text.empty())
+        SendMessageW(field, WM_CHAR, VK_BACK, 1);
     for (wchar_t c : text)
         SendMessageW(field, WM_CHAR, c, 1);
     DoEvents();
 }
 
+// Replaces a text box's whole text as a paste does.
 void Type(const velkast::forms::TextBox& box, const std::wstring& text)
 {
-    SendMessageW(box.hWnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(box.hWnd(), EM_SETSEL, 0, -1);
+    SendMessageW(box.hWnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
     DoEvents();
 }
 
@@ -88,7 +99,7 @@ void Pick(const ComboBox& combo, const std::wstring& item)
 {
     const LRESULT row = SendMessageW(combo.hWnd(), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                      reinterpret_cast<LPARAM>(item.c_str()));
-    ASSERT_GE(row, 0) << "not listed: " << std::string(item.begin(), item.end());
+    ASSERT_GE(row, 0) << "not listed: " << Narrow(item);
     SendMessageW(combo.hWnd(), CB_SETCURSEL, static_cast<WPARAM>(row), 0);
     SendMessageW(GetParent(combo.hWnd()), WM_COMMAND, MAKEWPARAM(combo.ControlId(), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(combo.hWnd()));
@@ -194,7 +205,7 @@ TEST_F(ResEditDialogs, StringDialogTakesAnIdThatIsALegalNameOrANumber)
     dialog.Show();
     for (const Case& c : cases) {
         Type(dialog.txtStringID, c.id);
-        EXPECT_EQ(dialog.cmdOK.Enabled(), c.ok) << std::string(c.id, c.id + wcslen(c.id));
+        EXPECT_EQ(dialog.cmdOK.Enabled(), c.ok) << Narrow(c.id);
     }
     Pick(dialog.txtStringID, L"IDR_MAIN");
     EXPECT_TRUE(dialog.cmdOK.Enabled());
@@ -271,7 +282,7 @@ TEST_F(ResEditDialogs, IncludeDialogProposesIdAndWantsALegalNameAndANumber)
         Type(dialog.txtValue, c.value);
         Type(dialog.txtID, c.id);
         EXPECT_EQ(dialog.cmdOK.Enabled(), c.ok)
-            << std::string(c.id, c.id + wcslen(c.id)) << " = " << std::string(c.value, c.value + wcslen(c.value));
+            << Narrow(c.id) << " = " << Narrow(c.value);
     }
     Type(dialog.txtID, L"");
     Type(dialog.txtValue, L"102");
@@ -509,7 +520,7 @@ TEST_F(ResEditDialogs, AcceleratorDialogWantsALegalIdAndAKey)
     dialog.Show();
     for (const wchar_t* id : {L"", L"ID EDIT", L"7", L"ID_EDIT_CUT"}) {
         Type(dialog.txtAccelID, id);
-        EXPECT_EQ(dialog.cmdOK.Enabled(), std::wstring(id) == L"ID_EDIT_CUT") << id[0];
+        EXPECT_EQ(dialog.cmdOK.Enabled(), std::wstring(id) == L"ID_EDIT_CUT") << Narrow(id);
     }
     Type(dialog.txtAccelID, L"ID_EDIT_CUT");
     Click(dialog.cmdCancel);
