@@ -121,9 +121,8 @@ void CloseBox(const Form& dialog)
     DoEvents();
 }
 
-// Presses a key in a window with the modifiers held: a key with Alt comes
-// as a system key, as the keyboard gives it.
-void PressKey(HWND window, WORD key, bool ctrl, bool shift = false, bool alt = false)
+// Holds the modifiers down, or lets them go, for the keys posted next.
+void HoldModifiers(bool ctrl, bool shift = false, bool alt = false)
 {
     BYTE state[256] = {};
     GetKeyboardState(state);
@@ -131,10 +130,16 @@ void PressKey(HWND window, WORD key, bool ctrl, bool shift = false, bool alt = f
     state[VK_SHIFT] = shift ? 0x80 : 0;
     state[VK_MENU] = alt ? 0x80 : 0;
     SetKeyboardState(state);
+}
+
+// Presses a key in a window with the modifiers held: a key with Alt comes
+// as a system key, as the keyboard gives it.
+void PressKey(HWND window, WORD key, bool ctrl, bool shift = false, bool alt = false)
+{
+    HoldModifiers(ctrl, shift, alt);
     PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, alt ? (1 | (1 << 29)) : 1);
     DoEvents();
-    state[VK_CONTROL] = state[VK_SHIFT] = state[VK_MENU] = 0;
-    SetKeyboardState(state);
+    HoldModifiers(false);
 }
 
 // Where a form's middle is on the screen, in twips.
@@ -257,6 +262,41 @@ TEST_F(ResEditDialogs, StringDialogFocusesTheIdOrTheTextAndSelectsItFromTheStart
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 8u) << "all of a shorter text";
+    dialog.Unload();
+}
+
+// Shown modally as the editor shows it: Ctrl+Enter starts a new line in
+// the text, Enter presses OK.
+TEST_F(ResEditDialogs, StringDialogTakesCtrlEnterAsANewLineAndEnterAsOk)
+{
+    frmResEditStringTable dialog;
+    dialog.InitDialog(editor_, "IDS_TWO_LINES", "first");
+    int step = 0, waits = 0;
+    velkast::testing::TimerAct keys([&] {
+        const HWND box = dialog.txtStringContent.hWnd();
+        if (step == 0 && (!dialog.Visible() || GetFocus() != box)) {
+            // Ten seconds without the focus in the text: the test fails, the dialog ends.
+            if (++waits < 500)
+                return false;
+            PostMessageW(dialog.cmdCancel.hWnd(), BM_CLICK, 0, 0);
+            return true;
+        }
+        if (step++ == 0) {
+            SendMessageW(box, EM_SETSEL, 5, 5);
+            HoldModifiers(true);
+            // The message loop makes the key's character, a line feed.
+            PostMessageW(box, WM_KEYDOWN, VK_RETURN, 1);
+            return false;
+        }
+        HoldModifiers(false);
+        PostMessageW(box, WM_CHAR, L's', 1);
+        PostMessageW(box, WM_KEYDOWN, VK_RETURN, 1);
+        return true;
+    });
+    dialog.Show(true, &editor_);
+    EXPECT_TRUE(dialog.result);
+    EXPECT_EQ(dialog.txtStringContent.Text(), L"first\r\ns");
+    EXPECT_EQ(dialog.Text(), "first\\ns");
     dialog.Unload();
 }
 
@@ -554,20 +594,14 @@ TEST_F(ResEditDialogs, NewAcceleratorTakesTheKeyPressedAndIsAddedWithNoinvert)
             if (!keys || !keys->Visible())
                 continue;
             keyDialogWasModal = !IsWindowEnabled(dialog.hWnd());
-            BYTE state[256] = {};
-            GetKeyboardState(state);
-            state[VK_CONTROL] = 0x80;
-            SetKeyboardState(state);
+            HoldModifiers(true);
             PostMessageW(keys->txtKey.hWnd(), WM_KEYDOWN, 'A', 1);
             return true;
         }
         return false;
     });
     Click(dialog.cmdTypeIn);
-    BYTE state[256] = {};
-    GetKeyboardState(state);
-    state[VK_CONTROL] = 0;
-    SetKeyboardState(state);
+    HoldModifiers(false);
     EXPECT_TRUE(keyDialogWasModal);
     EXPECT_EQ(dialog.txtKey.Caption(), L"\"A\"");
     EXPECT_TRUE(dialog.rbType[0].Value()) << "a typed-in key is virtual";
