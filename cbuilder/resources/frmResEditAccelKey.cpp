@@ -2,8 +2,8 @@
 #include "frmResEditAccelKey.h"
 
 #include "AcceleratorKeyCapture.h"
+#include "DialogHandler.h"
 
-#include "Bstr.h"
 #include "InputPreview.h"
 
 #include <commctrl.h>
@@ -81,7 +81,7 @@ void frmResEditAccelKey::txtKey_KeyDown(int& KeyCode, int& Shift)
     keyControl = captured->keyControl;
     keyShift = captured->keyShift;
     keyAlt = captured->keyAlt;
-    txtKey.SetText(velkast::com::WideFromAnsi(captured->display));
+    txtKey.SetText(win::Wide(captured->display));
     KeyCode = 0;
     Confirm();
 }

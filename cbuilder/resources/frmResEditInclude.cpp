@@ -1,15 +1,14 @@
 // The "Edit include symbol" dialog.
 #include "frmResEditInclude.h"
 
+#include "DialogHandler.h"
 #include "ResourceNumber.h"
 #include "UtilsPaths.h"
 
-#include "Bstr.h"
-
 namespace cbuilder::resources {
 
-using velkast::com::AnsiFromWide;
-using velkast::com::WideFromAnsi;
+using win::Ansi;
+using win::Wide;
 
 frmResEditInclude::frmResEditInclude()
     : ResEditDialog(L"frmResEditInclude", velkast::forms::FormDesign{L"Edit include symbol", 0, 0, 5175, 1530,
@@ -41,15 +40,15 @@ std::vector<velkast::forms::ControlLayout> frmResEditInclude::Layout()
 void frmResEditInclude::InitDialog(ResourceEditorWindow& parent, const std::string& sID, const std::string& sValue)
 {
     PrepareOver(parent, txtID);
-    txtID.SetText(sID.empty() ? L"ID_" : WideFromAnsi(sID));
-    txtValue.SetText(WideFromAnsi(sValue));
+    txtID.SetText(sID.empty() ? L"ID_" : Wide(sID));
+    txtValue.SetText(Wide(sValue));
     result = false;
     cmdOK.SetEnabled(false);
 }
 
 void frmResEditInclude::EnableOK()
 {
-    cmdOK.SetEnabled(IsLegalName(AnsiFromWide(txtID.Text()), false) && IsResourceNumber(AnsiFromWide(txtValue.Text())));
+    cmdOK.SetEnabled(IsLegalName(Ansi(txtID.Text()), false) && IsResourceNumber(Ansi(txtValue.Text())));
 }
 
 void frmResEditInclude::txtID_Change() { EnableOK(); }

@@ -1,16 +1,15 @@
 // The "Edit string" dialog.
 #include "frmResEditStringTable.h"
 
+#include "DialogHandler.h"
 #include "ResourceNumber.h"
 #include "StringTableEditText.h"
 #include "UtilsPaths.h"
 
-#include "Bstr.h"
-
 namespace cbuilder::resources {
 
-using velkast::com::AnsiFromWide;
-using velkast::com::WideFromAnsi;
+using win::Ansi;
+using win::Wide;
 
 frmResEditStringTable::frmResEditStringTable()
     : ResEditDialog(L"frmResEditStringTable",
@@ -46,20 +45,20 @@ void frmResEditStringTable::InitDialog(ResourceEditorWindow& parent, const std::
                                        const std::string& sText)
 {
     PrepareOver(parent, txtStringID);
-    txtStringID.SetText(WideFromAnsi(sID));
-    txtStringContent.SetText(WideFromAnsi(EditTextFromScript(sText)));
+    txtStringID.SetText(Wide(sID));
+    txtStringContent.SetText(Wide(EditTextFromScript(sText)));
     result = false;
     cmdOK.SetEnabled(false);
 }
 
 std::string frmResEditStringTable::ID() const
 {
-    return AnsiFromWide(txtStringID.Text());
+    return Ansi(txtStringID.Text());
 }
 
 std::string frmResEditStringTable::Text() const
 {
-    return ScriptTextFromEdit(AnsiFromWide(txtStringContent.Text()));
+    return ScriptTextFromEdit(Ansi(txtStringContent.Text()));
 }
 
 void frmResEditStringTable::Form_Activate()
@@ -84,7 +83,7 @@ LRESULT frmResEditStringTable::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 
 void frmResEditStringTable::EnableOK()
 {
-    const std::string id = AnsiFromWide(txtStringID.Text());
+    const std::string id = Ansi(txtStringID.Text());
     cmdOK.SetEnabled(IsLegalName(id, false) || IsResourceNumber(id));
 }
 
