@@ -1,11 +1,13 @@
 // The tool bridge: a Windows program that, copied under the name of a tool
 // (make.exe, gcc.exe, g++.exe, windres.exe), runs the Linux tool of that name
-// under Wine. The caller's arguments, current folder and build variables are
-// handed over in Linux form, the tool's output is copied to the bridge's
+// under Wine; named rc.exe, it runs the Linux wrapper rc, windres with rc's
+// command line turned into windres's. The caller's arguments, current folder
+// and build variables are handed over in Linux form, the tool's output is copied to the bridge's
 // standard output as it grows, and the tool's exit code is the bridge's.
 // Stopping the bridge (a console control event, or ending its process) ends
 // the tool's whole process group.
 #include "BridgeScript.h"
+#include "RcCommandLine.h"
 #include "WineUnix.h"
 
 #include "UniqueHandle.h"
@@ -144,6 +146,14 @@ int wmain(int argc, wchar_t** argv)
     request.tool = ToolName(modulePath);
     for (int index = 1; index < argc; ++index)
         request.arguments.push_back(Utf8(argv[index]));
+    if (request.tool == "rc") {
+        WindresCommand windres = WindresArgumentsForRc(request.arguments, Utf8(Variable("Include").value_or(L"")));
+        if (!windres.error.empty()) {
+            Report((windres.error + "\r\n").c_str());
+            return 1;
+        }
+        request.arguments = windres.arguments;
+    }
     std::optional<std::string> folder = UnixPath(CurrentFolder());
     std::optional<std::string> wrappers = UnixPath(moduleFolder + L"\\linux");
     UniqueHandle output(CreateFileW(outputName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

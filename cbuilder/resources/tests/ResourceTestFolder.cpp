@@ -42,9 +42,11 @@ ResourceTestFolder::~ResourceTestFolder()
     fs::remove_all(nativeFolder_, ignored);
 }
 
-void ResourceTestFolder::CopyFixture(const std::string& relative) const
+void ResourceTestFolder::CopyFixture(const std::string& relative, const std::string& destination) const
 {
-    fs::copy(fs::path(TestDataFolder()) / relative, fs::path(nativeFolder_),
+    const fs::path target = fs::path(nativeFolder_) / destination;
+    fs::create_directories(target);
+    fs::copy(fs::path(TestDataFolder()) / relative, target,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 

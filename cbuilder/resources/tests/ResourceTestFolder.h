@@ -37,8 +37,9 @@ public:
     const std::string& Folder() const { return folder_; }
     // A name under the folder, in Windows form ("Res\\main.ico" or "a.rc").
     std::string Path(const std::string& relative) const { return folder_ + relative; }
-    // Copies a fixture file or folder of the test data into the folder.
-    void CopyFixture(const std::string& relative) const;
+    // Copies a fixture file, or the contents of a fixture folder, of the
+    // test data into the folder or into its subfolder destination.
+    void CopyFixture(const std::string& relative, const std::string& destination = "") const;
     void Write(const std::string& relative, const std::string& bytes);
     std::string Read(const std::string& relative);
 

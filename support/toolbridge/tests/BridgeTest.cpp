@@ -84,6 +84,70 @@ TEST(ToolBridge, PathsFolderAndBuildVariablesArriveInLinuxForm)
     EXPECT_EQ(run.output.find("VELKAST_NOT_PASSED"), std::string::npos);
 }
 
+std::string FileBytes(const std::wstring& file)
+{
+    std::ifstream in{std::filesystem::path(file), std::ios::binary};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The UTF-16 form of an ASCII text, as compiled resources hold names.
+std::string Utf16Bytes(const std::string& text)
+{
+    std::string bytes;
+    for (char c : text)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+// rc.exe runs windres with the resource compiler's command line; the
+// script's own folder is searched for the files it names, as rc does.
+TEST(ToolBridge, RcCompilesAScriptWithFoldersInItsOperands)
+{
+    const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"bridge-rc");
+    const std::wstring compiled = folder + L"\\folders.res";
+    DeleteFileW(compiled.c_str());
+    const auto run = RunCapturingOutput(Tool(L"rc") + L" /fo " + QuoteArgument(compiled) + L" /i Debug " +
+                                            QuoteArgument(std::wstring(BRIDGE_DATA) + L"\\project\\folders.rc"),
+                                        folder);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string bytes = FileBytes(compiled);
+    EXPECT_NE(bytes.find(Utf16Bytes("MYDATA")), std::string::npos);
+    EXPECT_NE(bytes.find(Utf16Bytes("string\\value")), std::string::npos);
+    // A script without resources gives a compiled file without resources.
+    const auto empty = RunCapturingOutput(Tool(L"rc") + L" /fo " + QuoteArgument(compiled) + L" " +
+                                              QuoteArgument(std::wstring(BRIDGE_DATA) + L"\\project\\empty.rc"),
+                                          folder);
+    EXPECT_EQ(empty.exitCode, 0) << empty.output;
+    EXPECT_EQ(FileBytes(compiled).size(), 32u);
+}
+
+TEST(ToolBridge, RcSearchesTheIncludeVariable)
+{
+    const std::wstring project = std::wstring(BRIDGE_DATA) + L"\\project";
+    const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"bridge-rc-include");
+    const std::wstring command = Tool(L"rc") + L" /fo " + QuoteArgument(folder + L"\\include.res") + L" include.rc";
+    EXPECT_NE(RunCapturingOutput(command, project).exitCode, 0);
+    SetEnvironmentVariableW(L"Include", (std::wstring(BRIDGE_DATA) + L"\\include").c_str());
+    const auto run = RunCapturingOutput(command, project);
+    SetEnvironmentVariableW(L"Include", nullptr);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST(ToolBridge, RcReportsErrorsWithANonZeroCode)
+{
+    const std::wstring project = std::wstring(BRIDGE_DATA) + L"\\project";
+    const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"bridge-rc-error");
+    auto run = RunCapturingOutput(
+        Tool(L"rc") + L" /fo " + QuoteArgument(folder + L"\\syntax.res") + L" syntax.rc", project);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("syntax.rc:4:"), std::string::npos) << run.output;
+    run = RunCapturingOutput(Tool(L"rc") + L" /q syntax.rc", project);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("rc: unknown option /q"), std::string::npos) << run.output;
+}
+
 std::string ReadWhenThere(const std::wstring& file)
 {
     for (int attempt = 0; attempt < 400; ++attempt) {

@@ -1,0 +1,2 @@
+// Found only through the Include variable.
+#define IDS_FROM_INCLUDE 2
