@@ -13,4 +13,11 @@ inline void CentreOnScreen(Form& form)
               form.Height());
 }
 
+// Moves the form to the middle of another form, keeping its size.
+inline void CentreOver(Form& form, const Form& other)
+{
+    form.Move(other.Left() + (other.Width() - form.Width()) / 2, other.Top() + (other.Height() - form.Height()) / 2,
+              form.Width(), form.Height());
+}
+
 }
