@@ -3,16 +3,14 @@
 // the engine can use the platform's own reading of numbers.
 #pragma once
 
+#include "NumericReader.h"
 #include "WizardInputKind.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace velkast::codegen {
-
-using NumericTest = std::function<bool(std::wstring_view text)>;
 
 struct WizardInputState {
     WizardInputKind kind = WizardInputKind::Unknown;
@@ -21,6 +19,6 @@ struct WizardInputState {
     bool hasSelection = false; // COMBO_STRICT: an item is chosen
 };
 
-std::optional<std::wstring> CheckWizardInput(const WizardInputState& input, const NumericTest& isNumeric);
+std::optional<std::wstring> CheckWizardInput(const WizardInputState& input, const NumericReader& readNumber);
 
 } // namespace velkast::codegen

@@ -2,6 +2,8 @@
 // other small readings of a description's texts.
 #pragma once
 
+#include "NumericReader.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,9 +18,9 @@ std::wstring DefaultInputTitle(long positionOnStep);
 // The description's folder: its path up to and including the last "\"
 // (empty when there is none).
 std::wstring WizardFolderOf(std::wstring_view descriptionPath);
-// STEPS/@COUNT read as a step count: the number when the text is numeric,
-// else 0 (a missing attribute too).
-long StepCountFrom(std::wstring_view countText, bool (*isNumeric)(std::wstring_view));
+// STEPS/@COUNT read as a step count: the number, rounded, when the text is
+// numeric, else 0 (a missing attribute too).
+long StepCountFrom(std::wstring_view countText, const NumericReader& readNumber);
 // The engine's own reading of a description's URL: "file://" + the path.
 std::wstring FileUrlOf(std::wstring_view path);
 // A MULTILINE input's initial text: every "\n" (backslash, n) becomes CR LF.
