@@ -271,6 +271,19 @@ TEST_F(WizardEngineTest, ChoicesStepListsRadiosAndTheDropDownThatNamesNoItem)
     EXPECT_EQ(RecordedValue(L"USE_X"), L"1");
     EXPECT_EQ(wz.GetVariableValue(L"COLOR"), L"Red");
     EXPECT_EQ(wz.GetVariableValue(L"NO_SUCH_INPUT"), L"");
+    EXPECT_EQ(wz.GetVariableValue(L"it's \"quoted\""), L"");
+}
+
+TEST_F(WizardEngineTest, TheFocusedInputShowsItsExplanationAndTextBoxesSelectTheirText)
+{
+    StartSteps();
+    wzControl& wz = form.wz;
+    wz.txt[2].SetFocus();
+    EXPECT_EQ(wz.lblExplanation.Caption(), L"");
+    EXPECT_EQ(wz.txt[2].SelStart(), 0);
+    EXPECT_EQ(wz.txt[2].SelLength(), 5);
+    wz.txt[1].SetFocus();
+    EXPECT_EQ(wz.lblExplanation.Caption(), L"The class of the main window");
 }
 
 TEST_F(WizardEngineTest, StepsPastTheCountAreShownButNeverChecked)
@@ -388,6 +401,19 @@ TEST_F(WizardEngineTest, ABrokenDescriptionShowsTheParserAndFailsTheAssignment)
     ASSERT_EQ(responder.Boxes().size(), 1u);
     EXPECT_EQ(responder.Boxes()[0].title, L"Error parsing XML");
     EXPECT_NE(responder.Boxes()[0].text.find(L" on line "), std::wstring::npos) << responder.Boxes()[0].text;
+}
+
+TEST_F(WizardEngineTest, FinishWithoutAnyVariableFailsThroughTheErrorHandler)
+{
+    std::ofstream(folder / L"novars.xml") << "<WIZARD_DATA><USER_INPUT><STEPS COUNT=\"1\"><STEP ID=\"1\"/></STEPS>"
+                                             "</USER_INPUT><FILES><FILE><TYPE>XSL</TYPE><SOURCE>index.xsl</SOURCE>"
+                                             "<TARGET>x.cpp</TARGET></FILE></FILES></WIZARD_DATA>";
+    form.wz.SetXMLDefintion(Description(L"novars.xml"));
+    form.wz.InitDefaultValues();
+    DialogResponder responder(L"", IDABORT);
+    EXPECT_FALSE(form.wz.Finish());
+    EXPECT_EQ(responder.Boxes().size(), 1u);
+    EXPECT_TRUE(saved.empty());
 }
 
 TEST_F(WizardEngineTest, ClearForgetsTheDescriptionAndTheVariables)

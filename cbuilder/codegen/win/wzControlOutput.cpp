@@ -55,10 +55,17 @@ bool wzControl::Finish()
 {
     if (!VerifyStep())
         return false;
+    // Without its output document (no variables at all, an input named
+    // with no element name) nothing can be produced: Finish fails.
     velkast::errors::Procedure procedure(L"wzControl", L"Finish");
     XmlDocument output;
-    if (!procedure.Step(1, [&] { output = BuildOutputVariables(); }))
-        return true;
+    bool built = false;
+    if (!procedure.Step(1, [&] {
+            output = BuildOutputVariables();
+            built = true;
+        }) ||
+        !built)
+        return false;
     for (const XmlNode& file : definition_.Select(L"/WIZARD_DATA/FILES/FILE"))
         MakeOneFile(file, output);
     return true;
