@@ -292,6 +292,13 @@ TEST_F(WizardEngineTest, StepsPastTheCountAreShownButNeverChecked)
     wzControl& wz = form.wz;
     ASSERT_TRUE(wz.GotoStep(3));
     EXPECT_EQ(wz.lblStepTitle.Caption(), L"  Past the count");
+    // Lists named by no text, by an empty one or by an element show no
+    // items; a filter continues the item query.
+    EXPECT_EQ(wz.cmb[1].ListCount(), 0);
+    EXPECT_EQ(wz.cmb[2].ListCount(), 0);
+    EXPECT_EQ(wz.lsel[1].ListCount(), 0);
+    ASSERT_EQ(wz.lsel[2].ListCount(), 1);
+    EXPECT_EQ(wz.lsel[2].List(0), L"Green");
     // The empty required text blocks nothing: step 3 lies above the count.
     EXPECT_TRUE(wz.GotoStep(1));
     // A step without a record cannot be shown; the step on show stays.
@@ -323,7 +330,7 @@ TEST_F(WizardEngineTest, FinishHandsTheOutputDocumentToAnEventOnlySheet)
     EXPECT_EQ(generated[0].first,
               L"PROJ_NAME=Demo;COLORS=;SYSTEM=;ORPHAN=under the root;"
               L"CLASS_NAME=CDemoDlg;CAPTION=Hello;NOTES=one\r\ntwo;COUNT=3;VAR_4=Demo of {PROJ_NAME};SLIDER=;"
-              L"COLOR=Green;PICKED=;USE_X=1;R1=True;R2=False;ICON=c:\\x.ico;REQUIRED=;"
+              L"COLOR=Green;PICKED=;USE_X=1;R1=True;R2=False;ICON=c:\\x.ico;REQUIRED=;NO_LIST=;EMPTY_LIST=;ELEMENT_LIST=;FILTERED=;"
               L"UNSHOWN=default of Demo;INDEX=1;"
               L"[Green|Green][Blue 'quoted' \"twice\"|Blue 'quoted' \"twice\"]");
     EXPECT_TRUE(saved.empty());
