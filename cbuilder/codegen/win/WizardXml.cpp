@@ -128,13 +128,6 @@ std::vector<XmlNode> XmlNode::ChildElements() const
     return elements;
 }
 
-XmlNode XmlNode::FirstChild() const
-{
-    ComPtr<IXMLDOMNode> child;
-    Check(node_->get_firstChild(child.Receive()), "reading a child");
-    return XmlNode(std::move(child));
-}
-
 bool XmlNode::IsElement() const
 {
     DOMNodeType type = NODE_INVALID;

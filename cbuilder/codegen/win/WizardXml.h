@@ -35,7 +35,6 @@ public:
     std::vector<XmlNode> ChildNodes() const;
     // Element children only, in document order.
     std::vector<XmlNode> ChildElements() const;
-    XmlNode FirstChild() const;
     bool IsElement() const;
     XmlNode AppendChild(const XmlNode& child) const;
     void RemoveChild(const XmlNode& child) const;
