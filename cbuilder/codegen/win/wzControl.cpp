@@ -62,6 +62,7 @@ void wzControl::AfterCreate()
     StoredControl::AfterCreate();
     if (!titleFont_)
         titleFont_ = AmbientFont();
+    ApplyFont(lblStepTitle, titleFont_.Get());
     fileBoxFont_ = AmbientFont();
     if (fileBoxFont_) {
         fileBoxFont_->put_Name(velkast::com::Bstr(L"MS Sans Serif").Get());
@@ -132,6 +133,7 @@ void wzControl::ExchangeProperties(velkast::activex::PropertyExchange& exchange)
         return;
     // A stored description is only named; it is loaded when a host assigns it.
     xmlDefinition_ = definition;
+    ApplyFont(lblStepTitle, titleFont_.Get());
     ApplyColors();
     SetPictureWidth(pictureWidth_);
     SetTitleTop(titleTop_);
