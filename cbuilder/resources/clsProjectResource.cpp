@@ -36,11 +36,12 @@ bool ResourceCompilerFound(const std::string& folder, const std::string& path)
 }
 
 // Lets the IDE's messages run until the runner is done; between messages
-// the thread sleeps.
+// the thread sleeps (the runner's timer wakes it while the compiler runs).
 void WaitUntilEnded(const win::TextOutput& runner)
 {
+    constexpr DWORD longestSleep = 250;
     while (runner.IsRunning()) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, longestSleep, QS_ALLINPUT);
         velkast::forms::DoEvents();
     }
 }

@@ -121,6 +121,7 @@ protected:
     {
         folder_ = AnsiFromWide(velkast::testing::MakeTemporaryFolder(L"resource-writer")) + "\\";
         win::testing::CopyFolder(std::string(RESOURCE_TEST_DATA) + "\\everything", folder_);
+        win::testing::CopyFolder(std::string(RESOURCE_TEST_DATA) + "\\project\\Res", folder_ + "Res");
         DeleteFileA((folder_ + "out.res").c_str());
     }
 
