@@ -63,16 +63,20 @@ std::string MakeAbsPath(std::string_view relPath, std::string_view parentPath)
     return parent + std::string(relPath);
 }
 
-std::string MakeCPath(const LibraryState& library, std::string_view szPath)
+std::string DoubledBackslashes(std::string_view text)
 {
-    std::string relative = RelativePath(szPath, ExtractPath(library.ProjectFileName()));
     std::string doubled;
-    for (char c : relative) {
+    for (char c : text) {
         doubled += c;
         if (c == '\\')
             doubled += '\\';
     }
     return doubled;
+}
+
+std::string MakeCPath(const LibraryState& library, std::string_view szPath)
+{
+    return DoubledBackslashes(RelativePath(szPath, ExtractPath(library.ProjectFileName())));
 }
 
 bool MakePathAux(OperatingSystem& os, std::string_view strDirName)

@@ -23,6 +23,8 @@ std::string RelativePath(std::string_view szInputPath, std::string_view szPath);
 // relPath (with leading "..\" steps) under the complete folder parentPath;
 // unchanged when it holds a drive.
 std::string MakeAbsPath(std::string_view relPath, std::string_view parentPath);
+// The text with every backslash doubled (for C string literals).
+std::string DoubledBackslashes(std::string_view text);
 // szPath relative to the project folder, every backslash doubled (for C
 // string literals in the resource script).
 std::string MakeCPath(const LibraryState& library, std::string_view szPath);

@@ -1,8 +1,9 @@
 // An ordered collection of the resources of one kind, keyed by their names.
-// Keys compare without regard to letter case, so one kind never holds two
-// resources whose names differ only in case. The collection owns its objects.
+// Keys compare without regard to letter case (ANSI), so one kind never
+// holds two resources whose names differ only in case. The collection owns its objects.
 #pragma once
 
+#include "AnsiText.h"
 #include "RuntimeError.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace cbuilder::resources {
-
-bool ResourceKeysEqual(std::string_view a, std::string_view b);
 
 template <class Resource>
 class ResourceCollection {
@@ -28,7 +27,7 @@ public:
     Resource* Find(std::string_view key) const
     {
         for (const Entry& entry : items_)
-            if (ResourceKeysEqual(entry.key, key))
+            if (EqualIgnoringCase(entry.key, key))
                 return entry.object.get();
         return nullptr;
     }
@@ -49,7 +48,7 @@ public:
     void Remove(std::string_view key)
     {
         for (auto it = items_.begin(); it != items_.end(); ++it)
-            if (ResourceKeysEqual(it->key, key)) {
+            if (EqualIgnoringCase(it->key, key)) {
                 items_.erase(it);
                 return;
             }

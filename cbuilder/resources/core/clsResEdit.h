@@ -102,7 +102,7 @@ private:
     // A file name as the script writes it: trimmed, one pair of quotes
     // removed, backslash runs collapsed.
     static std::string CleanTheWord__(const std::string& word);
-    // A resource name: trimmed, backslash runs collapsed.
+    // A resource name: the word with backslash runs collapsed.
     static std::string CleanTheWord2__(const std::string& word);
     // The opener of the block whose statement is line d: d itself when the
     // statement ends with it, else a later line after blank, comment and
@@ -126,7 +126,8 @@ private:
 
     ResourceServices services_;
     std::vector<ScriptLine> lines_;
-    // For each line: it starts inside a "/*" comment.
+    // For each line: it starts inside a "/*" comment; one more entry for
+    // the end of the script.
     std::vector<bool> startsInComment_;
     std::string byteOrderMark_;
     std::string scriptFolder_;

@@ -88,6 +88,28 @@ std::string CollapseBackslashes(std::string text)
     return text;
 }
 
+bool HasQuote(const std::string& word)
+{
+    return word.find('"') != std::string::npos;
+}
+
+// A whole quoted text: a word that begins and ends with its quotes.
+bool IsQuotedText(const std::string& word)
+{
+    return word.size() >= 2 && word.front() == '"' && word.back() == '"';
+}
+
+// A key is a quoted text as a whole, or a word without quotes.
+bool IsWholeKey(const std::string& word)
+{
+    return !HasQuote(word) || IsQuotedText(word);
+}
+
+bool IsAccelOption(const std::string& word)
+{
+    return IsOneOf(word, {"NOINVERT", "VIRTKEY", "ASCII", "CONTROL", "ALT", "SHIFT"});
+}
+
 bool EndsWithOpener(const std::vector<std::string>& words)
 {
     return words.size() > 2 && IsOneOf(words.back(), {"BEGIN", "{"});
@@ -149,6 +171,7 @@ void clsResEdit::ReadLines__(const std::string& bytes)
         inComment = SplitScriptLine(line.text, false, inComment).commentOpen;
         lines_.push_back(ScriptLine{std::move(line.text), std::move(line.end), ""});
     }
+    startsInComment_.push_back(inComment);
 }
 
 std::vector<std::string> clsResEdit::ParseLine__(std::size_t index, bool includeComma) const
@@ -173,13 +196,19 @@ std::string clsResEdit::CleanTheWord__(const std::string& word)
     return CollapseBackslashes(WithoutQuotes(scanrep::FileText::Trim(word)));
 }
 
+// A word holds no blank or TAB already; the name keeps any other character,
+// so that it is written back as it was read.
 std::string clsResEdit::CleanTheWord2__(const std::string& word)
 {
-    return CollapseBackslashes(scanrep::FileText::Trim(word));
+    return CollapseBackslashes(word);
 }
 
+// A block is regenerated without its comments: one that opens a comment
+// running on past the block would uncover the lines after it.
 void clsResEdit::TagLines__(std::size_t first, std::size_t last, const std::string& tag)
 {
+    if (startsInComment_[last + 1])
+        throw ScriptBlockError{last, "A comment opened in the block runs on after its end."};
     for (std::size_t i = first; i <= last; ++i)
         lines_[i].tag = tag;
 }
@@ -209,7 +238,7 @@ void clsResEdit::ReadPicture__(std::size_t d, const std::vector<std::string>& wo
     const std::string file = CleanTheWord__(words.back());
     const std::string name = CleanTheWord2__(words[0]);
     const auto take = [&](auto& collection, auto object, const char* kind) {
-        if (collection.Contains(name) || !object->LoadPictureType(name, file, scriptFolder_))
+        if (collection.Contains(name) || startsInComment_[d + 1] || !object->LoadPictureType(name, file, scriptFolder_))
             return;
         collection.Add(std::move(object), name);
         lines_[d].tag = kind + name;
@@ -306,16 +335,23 @@ std::size_t clsResEdit::ParseMenus__(std::size_t d, const std::vector<std::strin
 {
     std::string language;
     int level = 1;
+    bool popupOpen = false;   // the last entry read is a POPUP whose block comes next
     for (std::size_t i = FindOpener__(d, statement, language) + 1; i < lines_.size(); ++i) {
         const LogicalLine line = ParseLogicalLine__(i, true);
         const std::vector<std::string>& words = line.words;
+        if (IsOpener(words) && !popupOpen)
+            throw ScriptBlockError{i, "A block opens in the menu after no POPUP."};
         if (IsOpener(words) && ++level > MaxMenuDepth)
             throw ScriptBlockError{i, "The menu nests deeper than 64 levels."};
+        if (!words.empty())
+            popupOpen = words.size() > 1 && words[0] == "POPUP";
         if (IsCloser(words) && --level == 0)
             return i;
         if (words.size() > 1 && IsOneOf(words[0], {"MENUITEM", "POPUP"})) {
             if (menu.MenuCount() == clsResMenu::MaxEntries)
                 throw ScriptBlockError{i, "The menu holds more than 32767 entries."};
+            if (!IsQuotedText(words[1]) && words[1] != "SEPARATOR")
+                throw ScriptBlockError{i, "A menu item's text is not one quoted text."};
             const std::int16_t entry = menu.InsertNew();
             menu.SetText(entry, WithoutQuotes(words[1]));
             menu.Setlevel(entry, static_cast<std::int16_t>(level - 1));
@@ -325,6 +361,8 @@ std::size_t clsResEdit::ParseMenus__(std::size_t d, const std::vector<std::strin
                 menu.SetSeparator(entry, true);
                 options = words.size();
             } else if (words[0] == "MENUITEM") {
+                if (words.size() > 2 && HasQuote(words[2]))
+                    throw ScriptBlockError{i, "A menu item's ID holds a quote."};
                 menu.SetID(entry, words.size() > 2 ? words[2] : "");
                 options = 3;
             }
@@ -339,6 +377,8 @@ std::size_t clsResEdit::ParseMenus__(std::size_t d, const std::vector<std::strin
     throw ScriptBlockError{d, "No END or } closes the menu."};
 }
 
+// An entry is a key and an ID, then its type and options; a line of
+// option words alone gives them to the entry before it.
 std::size_t clsResEdit::ParseAccel__(std::size_t d, const std::vector<std::string>& statement,
                                      clsResAccel& table) const
 {
@@ -351,9 +391,11 @@ std::size_t clsResEdit::ParseAccel__(std::size_t d, const std::vector<std::strin
         if (IsOpener(words))
             throw ScriptBlockError{i, "A block opens inside the accelerator table."};
         std::size_t options = 0;
-        if (words.size() >= 3) {
+        if (words.size() >= 2 && !IsAccelOption(words[0])) {
             if (table.count() == clsResAccel::MaxEntries)
                 throw ScriptBlockError{i, "The accelerator table holds more than 4096 entries."};
+            if (!IsWholeKey(words[0]) || HasQuote(words[1]))
+                throw ScriptBlockError{i, "An accelerator's key or ID is not one word."};
             table.SetCount(table.count() + 1);
             table.SetKey(table.count(), words[0]);
             table.SetID(table.count(), words[1]);
@@ -388,16 +430,18 @@ std::size_t clsResEdit::ParseStringTable__(std::size_t d, const std::vector<std:
             throw ScriptBlockError{i, "A block opens inside the string table."};
         if (table.count() == clsResString::MaxEntries)
             throw ScriptBlockError{i, "The string table holds more than 4096 strings."};
-        std::string text;
-        for (std::size_t w = 1; w < words.size(); ++w)
-            text += (w > 1 ? " " : "") + words[w];
+        if (HasQuote(words[0]))
+            throw ScriptBlockError{i, "A string of the table has no ID."};
+        std::string text = words.size() == 2 ? words[1] : "";
         if (words.size() == 1 && i + 1 < lines_.size()) {
             const std::vector<std::string> next = ParseLine__(i + 1, true);
-            if (!next.empty() && next[0].front() == '"') {
+            if (next.size() == 1 && next[0].front() == '"') {
                 text = next[0];
                 ++i;
             }
         }
+        if (!IsQuotedText(text))
+            throw ScriptBlockError{i, "A string of the table is not an ID and a quoted text."};
         table.SetCount(table.count() + 1);
         table.SetAt(table.count(), words[0], WithoutQuotes(text));
     }

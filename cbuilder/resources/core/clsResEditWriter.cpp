@@ -32,10 +32,27 @@ bool EndsWithLineEnd(const std::string& text)
     return !text.empty() && (text.back() == '\n' || text.back() == '\r');
 }
 
+// Copies a line as it was read. A line ending with a lone CR, written
+// before one that begins with LF (an empty line), would read back as one
+// CR LF end: that end becomes CR LF so that the empty line stays.
+void AppendVerbatim(std::string& out, const std::string& text, const std::string& end)
+{
+    if (!out.empty() && out.back() == '\r' && text.empty() && end == "\n")
+        out += '\n';
+    out += text;
+    out += end;
+}
+
 } // namespace
 
+// New text ends its lines like the first line the writer never rewrites
+// (so that a second regeneration makes the same choice), else like the
+// first line; CR LF in a script without line ends.
 std::string clsResEdit::LineEnd__() const
 {
+    for (const ScriptLine& line : lines_)
+        if (line.tag.empty() && !line.end.empty())
+            return line.end;
     for (const ScriptLine& line : lines_)
         if (!line.end.empty())
             return line.end;
@@ -96,7 +113,7 @@ void clsResEdit::WriteTagged__(std::string& out, std::vector<std::string>& tags,
     const auto copyRun = [&](bool write, auto sameRun) {
         for (; i < lines_.size() && sameRun(tags[i]); ++i)
             if (write)
-                out += lines_[i].text + lines_[i].end;
+                AppendVerbatim(out, lines_[i].text, lines_[i].end);
     };
     const auto sameTag = [&](const std::string& t) { return t == tag; };
     const auto picture = [&](clsResPicture& object) {
@@ -105,7 +122,7 @@ void clsResEdit::WriteTagged__(std::string& out, std::vector<std::string>& tags,
         else if (object.Dirty)
             AppendText__(out, object.MakeText());
         else
-            out += lines_[i].text + lines_[i].end;
+            AppendVerbatim(out, lines_[i].text, lines_[i].end);
         object.Done = true;
         ++i;
     };
@@ -176,7 +193,7 @@ std::string clsResEdit::ScriptText__(std::vector<std::string>& tags)
     bool inserted = false;
     for (std::size_t i = 0; i < lines_.size();) {
         if (tags[i].empty()) {
-            out += lines_[i].text + lines_[i].end;
+            AppendVerbatim(out, lines_[i].text, lines_[i].end);
             ++i;
         } else {
             WriteTagged__(out, tags, i);

@@ -21,17 +21,6 @@ std::string RelativeKeepingCase(const std::string& path, const std::string& fold
     return relative.substr(0, climbs) + path.substr(path.size() - tail);
 }
 
-std::string DoubledBackslashes(const std::string& text)
-{
-    std::string doubled;
-    for (char c : text) {
-        doubled += c;
-        if (c == '\\')
-            doubled += '\\';
-    }
-    return doubled;
-}
-
 } // namespace
 
 bool clsResPicture::LoadPictureType(const std::string& szName, const std::string& szFile, const std::string& szPath)

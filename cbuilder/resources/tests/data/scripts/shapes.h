@@ -1,0 +1,8 @@
+#define IDR_EDIT 100
+#define IDI_SHAPES 101
+#define IDB_TOOL 102
+#define IDC_HAND 103
+#define ID_EDIT_COPY 40001
+#define ID_EDIT_MORE 40002
+#define ID_EDIT_TAB 40003
+#define ID_QUIT 40004
