@@ -23,7 +23,7 @@ AddinLibrary::AddinLibrary()
     state.builderFolder = BuilderFolder();
     state.os = std::make_unique<win::WindowsSystem>();
     state.messages = std::make_unique<win::MessageBoxes>();
-    projectResource = std::make_unique<resources::clsProjectResource>(state);
+    projectResource = std::make_unique<resources::clsProjectResource>(state, console, documents);
 }
 
 AddinLibrary& Library()

@@ -2,6 +2,7 @@
 #include "ResourcePictures.h"
 
 #include "Module.h"
+#include "PictureObject.h"
 
 #include <olectl.h>
 
@@ -25,14 +26,10 @@ velkast::com::ComPtr<IPictureDisp> IconPicture(const wchar_t* name)
 {
     HICON icon = static_cast<HICON>(
         LoadImageW(velkast::com::ModuleInstance(), name, IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
-    if (!icon)
-        return {};
-    PICTDESC description{sizeof(PICTDESC), PICTYPE_ICON, {}};
-    description.icon.hicon = icon;
-    velkast::com::ComPtr<IPictureDisp> picture = OwningPicture(description);
-    if (!picture)
-        DestroyIcon(icon);
-    return picture;
+    velkast::com::ComPtr<IPicture> picture = velkast::com::OwningIconPicture(icon);
+    velkast::com::ComPtr<IPictureDisp> dispatch;
+    picture.As(dispatch);
+    return dispatch;
 }
 
 velkast::com::ComPtr<IPictureDisp> BitmapPicture(const wchar_t* name)

@@ -13,7 +13,10 @@ void ConnectLibraryState(LibraryState& library, const std::string& builderFolder
                          IDispatch* projectTree)
 {
     library.builderFolder = builderFolder;
-    library.os = std::make_unique<WindowsSystem>();
+    // An operating system the library already has stays: objects made on it
+    // before the connect (the project's resource model) keep using it.
+    if (!library.os)
+        library.os = std::make_unique<WindowsSystem>();
     library.messages = std::make_unique<MessageBoxes>();
     library.documents = std::make_unique<IdeDocuments>(documents);
     library.projectTree = std::make_unique<CodeScanProject>(projectTree);

@@ -9,7 +9,8 @@
 
 namespace cbuilder::win {
 
-// The builder's folder, the Windows operating system, the message boxes,
+// The builder's folder, the Windows operating system (unless the library
+// has one), the message boxes,
 // the IDE's objects and a new shared Scanrep File (the Scanrep server must
 // be registered).
 void ConnectLibraryState(LibraryState& library, const std::string& builderFolder, IDispatch* documents,

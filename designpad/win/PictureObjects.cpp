@@ -1,10 +1,9 @@
 #include "PictureObjects.h"
 
 #include "FormFiles.h"
+#include "PictureObject.h"
 
 #include <olectl.h>
-
-#include <cstring>
 
 using velkast::com::ComPtr;
 
@@ -38,23 +37,7 @@ SIZE NaturalSize(IPicture* picture)
 
 ComPtr<IPicture> LoadPictureObject(const Picture& picture)
 {
-    if (picture.stream.empty())
-        return {};
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, picture.stream.size());
-    if (!memory)
-        return {};
-    std::memcpy(GlobalLock(memory), picture.stream.data(), picture.stream.size());
-    GlobalUnlock(memory);
-    ComPtr<IStream> stream;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.Receive()))) {
-        GlobalFree(memory);
-        return {};
-    }
-    ComPtr<IPicture> object;
-    if (FAILED(OleLoadPicture(stream.Get(), static_cast<LONG>(picture.stream.size()), FALSE, IID_IPicture,
-            object.ReceiveVoid())))
-        return {};
-    return object;
+    return velkast::com::PictureFromBytes(picture.stream.data(), picture.stream.size());
 }
 
 std::optional<Picture> SavePictureObject(IUnknown* picture)

@@ -10,6 +10,7 @@
 
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "FileTimes.h"
 #include "Programs.h"
 #include "TimerAct.h"
 
@@ -190,6 +191,35 @@ TEST_F(BuilderEvents, TheFormDesignerIsToldWhenTheProjectResourceCannotBeRead)
     velkast::testing::DialogResponder responder(L"", IDNO);
     EXPECT_EQ(Event(137, Variant(L""), Variant(L"Caption"), Variant(L"x")).Type(), VT_BOOL);
     EXPECT_TRUE(responder.Boxes().empty());
+}
+
+// The resource model is read again before a form opens once a project was
+// opened (event 22) or closed (event 23), even when resource.rc and
+// resource.res are older than the model. resource.res is the newer, so that
+// nothing is compiled; a script the reader refuses shows whether it was read.
+TEST_F(BuilderEvents, OpeningOrClosingAProjectMakesTheResourceScriptBeReadAgain)
+{
+    const auto writeOldFiles = [this](const std::string& script) {
+        WriteFile(Path("resource.rc"), script);
+        WriteFile(Path("resource.res"), "");
+        EXPECT_TRUE(velkast::testing::SetLastWriteTime(Path("resource.rc"), -2));
+        EXPECT_TRUE(velkast::testing::SetLastWriteTime(Path("resource.res"), -1));
+    };
+    const auto boxesOfFormOpening = [this] {
+        velkast::testing::DialogResponder responder(L"", IDNO);
+        Event(20, Variant(static_cast<IDispatch*>(nullptr)));
+        return responder.Boxes().size();
+    };
+    AddFile("resource.rc", 4);
+    for (long event : {22L, 23L}) {
+        writeOldFiles("IDR_MAIN MENU\r\nBEGIN\r\n    MENUITEM \"E&xit\", 100\r\nEND\r\n");
+        Event(event);
+        EXPECT_EQ(boxesOfFormOpening(), 0u) << event;
+        writeOldFiles("IDR_MAIN MENU\r\n    MENUITEM \"E&xit\", 100\r\n");
+        EXPECT_EQ(boxesOfFormOpening(), 0u) << event;
+        Event(event);
+        EXPECT_EQ(boxesOfFormOpening(), 1u) << event;
+    }
 }
 
 TEST_F(BuilderEvents, TheImportToolIsStartedOnTheProjectOrItsFailureShown)

@@ -52,7 +52,7 @@ HRESULT RecordingMenus::InvokeMember(std::size_t index, DISPPARAMS& parameters, 
 
 RecordingIde::RecordingIde()
     : NamedDispatch({L"GetMenuHandler", L"GetCurrentForm", L"PrintOutput", L"PresentToUser", L"SetStatusText",
-                     L"GetOpenFile", L"GetFile_Saved", L"ReleaseForm"})
+                     L"GetOpenFile", L"GetFile_Saved", L"ReleaseForm", L"ShowOutputWindow"})
 {
 }
 

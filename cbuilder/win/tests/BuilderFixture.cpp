@@ -18,9 +18,7 @@ namespace cbuilder::win::testing {
 namespace fs = std::filesystem;
 using velkast::com::Variant;
 
-namespace {
-
-// Copies the files and folders of one folder into another, made when missing.
+// The files and folders of one folder go into another, made when missing.
 void CopyFolder(const fs::path& from, const fs::path& to)
 {
     fs::create_directories(to);
@@ -32,8 +30,6 @@ void CopyFolder(const fs::path& from, const fs::path& to)
             fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
     }
 }
-
-} // namespace
 
 void BuilderTest::SetUpTestSuite()
 {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace cbuilder::win::testing {
@@ -25,6 +26,9 @@ inline const std::string toolsFolder = CBUILDER_TOOLS_DIR;
 inline const std::string mingwLibFolder = CBUILDER_MINGW_LIB_DIR;
 inline const std::string mingwIncludeFolder = CBUILDER_MINGW_INCLUDE_DIR;
 inline const std::string testData = CBUILDER_TEST_DATA;
+
+// Copies a folder with its subfolders, replacing files of the same name.
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
 class BuilderTest : public ::testing::Test {
 protected:

@@ -1,5 +1,8 @@
 // Resource scripts compiled by windres through the bridge's wrapper, as the
 // bridge, make's recipes and the resource model's tests compile them.
+#include "ShellWords.h"
+#include "TemporaryFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,17 +14,10 @@
 #include <sstream>
 #include <string>
 
+namespace velkast::toolbridge {
 namespace {
 
 const std::string project = std::string(TOOLBRIDGE_TEST_DATA) + "/project";
-
-std::string Quoted(const std::string& word)
-{
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 struct ToolRun {
     int exitCode = -1;
@@ -32,7 +28,7 @@ struct ToolRun {
 ToolRun RunInProject(const std::string& command)
 {
     ToolRun run;
-    FILE* pipe = popen(("cd " + Quoted(project) + " && " + command + " 2>&1").c_str(), "r");
+    FILE* pipe = popen(("cd " + QuoteForShell(project) + " && " + command + " 2>&1").c_str(), "r");
     if (!pipe)
         return run;
     char buffer[4096];
@@ -43,34 +39,30 @@ ToolRun RunInProject(const std::string& command)
     return run;
 }
 
-class ResourceCompile : public ::testing::Test {
+class ResourceCompile : public TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rccompile-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     ToolRun Compile(const std::string& script, const std::string& options = {})
     {
-        return RunInProject(Quoted(TOOLBRIDGE_WINDRES) + " " + options + " -i " + script + " -o " +
-                            Quoted(folder_ + "/out.res"));
+        return RunInProject(QuoteForShell(TOOLBRIDGE_WINDRES) + " " + options + " -i " + script + " -o " +
+                            QuoteForShell(folder_ + "/out.res"));
+    }
+    // The script through the rc wrapper, with the options the bridge gives it.
+    ToolRun CompileWithRc(const std::string& script)
+    {
+        return RunInProject(QuoteForShell(TOOLBRIDGE_RC) + " --input=" + script + " --output=" +
+                            QuoteForShell(folder_ + "/out.res"));
     }
     // The compiled resources written back as a script by windres itself.
     std::string Decompiled()
     {
-        ToolRun run = RunInProject(Quoted(TOOLBRIDGE_CROSS_WINDRES) + " -i " + Quoted(folder_ + "/out.res") + " -o " +
-                               Quoted(folder_ + "/out.rc"));
+        ToolRun run = RunInProject(QuoteForShell(TOOLBRIDGE_CROSS_WINDRES) + " -i " +
+                                   QuoteForShell(folder_ + "/out.res") + " -o " + QuoteForShell(folder_ + "/out.rc"));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         std::ifstream in(folder_ + "/out.rc");
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
     }
-
-    std::string folder_;
 };
 
 TEST_F(ResourceCompile, OperandsWithFoldersCompileAndValuesKeepTheirBackslashes)
@@ -95,12 +87,12 @@ TEST_F(ResourceCompile, IncludeFoldersAreSearched)
 TEST_F(ResourceCompile, RcTakesAScriptWithoutResources)
 {
     EXPECT_NE(Compile("empty.rc").exitCode, 0);
-    ToolRun run = RunInProject(Quoted(TOOLBRIDGE_RC) + " --input=empty.rc --output=" + Quoted(folder_ + "/out.res"));
+    ToolRun run = CompileWithRc("empty.rc");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(std::filesystem::file_size(folder_ + "/out.res"), 32u);
     ASSERT_EQ(Compile("folders.rc").exitCode, 0);
     const auto compiledSize = std::filesystem::file_size(folder_ + "/out.res");
-    run = RunInProject(Quoted(TOOLBRIDGE_RC) + " --input=folders.rc --output=" + Quoted(folder_ + "/out.res"));
+    run = CompileWithRc("folders.rc");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(std::filesystem::file_size(folder_ + "/out.res"), compiledSize);
 }
@@ -110,9 +102,10 @@ TEST_F(ResourceCompile, ASyntaxErrorGivesItsLineAndAFailure)
     ToolRun run = Compile("syntax.rc");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("syntax.rc:4:"), std::string::npos) << run.output;
-    run = RunInProject(Quoted(TOOLBRIDGE_RC) + " --input=syntax.rc --output=" + Quoted(folder_ + "/out.res"));
+    run = CompileWithRc("syntax.rc");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("syntax.rc:4:"), std::string::npos) << run.output;
 }
 
 } // namespace
+} // namespace velkast::toolbridge

@@ -1,6 +1,7 @@
 // The tool bridge's shell words, and its script run by the real /bin/sh.
 #include "BridgeScript.h"
 #include "ShellWords.h"
+#include "TemporaryFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -46,20 +47,16 @@ std::optional<std::string> FakeUnixPath(const std::string& windowsPath)
     return path;
 }
 
-class BridgeScriptTest : public ::testing::Test {
+class BridgeScriptTest : public TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "toolbridge-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder_ = pattern;
+        TemporaryFolderTest::SetUp();
         std::filesystem::create_directory(folder_ + "/wrappers");
         std::ofstream(folder_ + "/wrappers/printargs") << "#!/bin/sh\nfor a; do printf '[%s]\\n' \"$a\"; done\n"
                                                            "printf 'dir=%s\\n' \"$PWD\"\nenv | sort\nexit 7\n";
         std::filesystem::permissions(folder_ + "/wrappers/printargs", std::filesystem::perms::owner_all);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     // Runs the script as the bridge does and answers its exit code.
     int Run(const std::string& script)
     {
@@ -80,7 +77,6 @@ protected:
         return text.str();
     }
 
-    std::string folder_;
 };
 
 TEST_F(BridgeScriptTest, ArgumentsFolderAndVariablesReachTheTool)
