@@ -130,15 +130,42 @@ void DesignSurface::DeselectAll()
     CallMember(controls, L"SelectAllControls", {Variant(false)});
 }
 
+bool DesignSurface::ConvertPoint(const wchar_t* member, POINT& point)
+{
+    DISPID id = 0;
+    if (FAILED(surface_.IdOfName(member, id)))
+        return false;
+    LONG x = point.x;
+    LONG y = point.y;
+    // The arguments stand last first.
+    VARIANT arguments[2];
+    V_VT(&arguments[0]) = VT_BYREF | VT_I4;
+    V_I4REF(&arguments[0]) = &y;
+    V_VT(&arguments[1]) = VT_BYREF | VT_I4;
+    V_I4REF(&arguments[1]) = &x;
+    DISPPARAMS parameters{arguments, nullptr, 2, 0};
+    if (FAILED(surface_.Object()->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &parameters, nullptr,
+                                         nullptr, nullptr)))
+        return false;
+    point = {x, y};
+    return true;
+}
+
 DesignedObject DesignSurface::ControlFromPoint(POINT client)
 {
-    Variant x(static_cast<long>(client.x));
-    Variant y(static_cast<long>(client.y));
-    Variant arguments[] = {x, y};
-    const HRESULT hr = surface_.InvokeByReference(L"FromScreenToReal", DISPATCH_METHOD, arguments, nullptr);
-    if (FAILED(hr))
+    POINT design = client;
+    if (!ConvertPoint(L"FromScreenToReal", design))
         return {};
-    return DesignedObject(win::ObjectOf(CallMember(surface_, L"ControlFromPoint", {arguments[0], arguments[1]})));
+    return DesignedObject(win::ObjectOf(CallMember(surface_, L"ControlFromPoint",
+                                                   {Variant(static_cast<long>(design.x)),
+                                                    Variant(static_cast<long>(design.y))})));
+}
+
+POINT DesignSurface::FromRealToScreen(POINT design)
+{
+    POINT client = design;
+    ConvertPoint(L"FromRealToScreen", client);
+    return client;
 }
 
 void DesignSurface::Refresh()

@@ -53,10 +53,15 @@ public:
     void DeselectAll();
     // The object under a point of the surface window (client pixels), or nothing.
     DesignedObject ControlFromPoint(POINT client);
+    // A point of the form's design in the surface window's client pixels.
+    POINT FromRealToScreen(POINT design);
     void Refresh();
 
 private:
     win::DispatchDriver Controls();
+    // Calls FromRealToScreen or FromScreenToReal, which convert a point
+    // given by reference as two longs; false when the call failed.
+    bool ConvertPoint(const wchar_t* member, POINT& point);
 
     win::DispatchDriver surface_;
 };

@@ -99,10 +99,10 @@ void frmPropSetWiz::Tool_MouseDown(ConnectionSide& side)
             currentForm_.DeselectAll();
         underCursor_ = {};
         EndDrags();
+        side.dragging = true;
         side.cmbControl.SetListIndex(0);
         side.cmbProperty.Clear();
         side.recordedClass.clear();
-        side.dragging = true;
         SetCapture(side.tool.hWnd());
         SetCursor(LoadCursor(nullptr, IDC_CROSS));
         side.tool.Refresh();
