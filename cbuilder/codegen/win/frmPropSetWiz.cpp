@@ -192,6 +192,10 @@ void frmPropSetWiz::tsPages_Click()
             win::DispatchDriver preview(Preview());
             win::CallMember(preview, L"RefreshComplete");
             win::CallMember(preview, L"Refresh");
+            // Under X11 the editor's window is not drawn again when only its
+            // page comes back: it is shown anew.
+            ShowWindow(preview_->ControlWindow(), SW_HIDE);
+            ShowWindow(preview_->ControlWindow(), SW_SHOW);
         }
     });
 }
