@@ -2,7 +2,7 @@
 // resizing, closing and the position kept in "PropWiz.ini".
 #include "frmPropSetWiz.h"
 
-#include "DialogHandler.h"
+#include "PropSetWizShared.h"
 #include "MListView.h"
 
 #include "Screen.h"
@@ -11,17 +11,10 @@
 
 namespace cbuilder::codegen {
 
-using win::Ansi;
-using win::AskYesNo;
-using win::RunHandler;
-using win::Wide;
-
 using velkast::forms::ControlLayout;
 
 namespace {
 
-const char kModule[] = "frmPropSetWiz";
-constexpr const wchar_t* kNone = L"<none>";
 // The dialog's size when "PropWiz.ini" has none: width before the "/",
 // height after it.
 constexpr const wchar_t* kDefaultSize = L"4770/5670";
@@ -144,7 +137,7 @@ void frmPropSetWiz::Form_Load()
 
 void frmPropSetWiz::InitDialog()
 {
-    RunHandler(library_, kModule, "InitDialog", [&] {
+    RunHandler(library_, kPropSetWizModule, "InitDialog", [&] {
         Load();
         connections_.Clear();
         lvConnections.Clear();
@@ -162,7 +155,7 @@ void frmPropSetWiz::InitDialog()
         }
         for (ConnectionSide* side : {&source, &dest}) {
             side->cmbControl.Clear();
-            side->cmbControl.AddItem(kNone);
+            side->cmbControl.AddItem(kNoControl);
             for (const std::string& name : currentForm_.ControlNames())
                 side->cmbControl.AddItem(Wide(name));
             side->cmbControl.SetListIndex(0);
@@ -181,7 +174,7 @@ void frmPropSetWiz::ShowPage(int page)
 
 void frmPropSetWiz::tsPages_Click()
 {
-    RunHandler(library_, kModule, "tsPages_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "tsPages_Click", [&] {
         DisableHighlight();
         velkast::forms::Tab* tab = tsPages.SelectedItem();
         const long page = tab ? tab->Index() : 1;
@@ -202,7 +195,7 @@ void frmPropSetWiz::tsPages_Click()
 
 void frmPropSetWiz::cmdRefresh_Click()
 {
-    RunHandler(library_, kModule, "cmdRefresh_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdRefresh_Click", [&] {
         if (!currentForm_.IsNothing())
             currentForm_.Refresh();
     });
@@ -210,7 +203,7 @@ void frmPropSetWiz::cmdRefresh_Click()
 
 void frmPropSetWiz::cmdClose_Click()
 {
-    RunHandler(library_, kModule, "cmdClose_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdClose_Click", [&] {
         if (changed_ && AskYesNo("Do you want to save changes?"))
             SaveConnections();
         SaveINIFile();

@@ -3,7 +3,7 @@
 #include "frmPropSetWiz.h"
 
 #include "ConnectionSource.h"
-#include "DialogHandler.h"
+#include "PropSetWizShared.h"
 #include "mdlCommonDialog.h"
 
 #include "Hourglass.h"
@@ -12,14 +12,8 @@
 
 namespace cbuilder::codegen {
 
-using win::Ansi;
-using win::AskYesNo;
-using win::RunHandler;
-using win::Wide;
-
 namespace {
 
-const char kModule[] = "frmPropSetWiz";
 // SetSelection's end column past any line: the whole last line.
 constexpr long kLineEnd = 8192;
 
@@ -63,7 +57,7 @@ void frmPropSetWiz::MakeSourceCode()
 
 void frmPropSetWiz::cmdClipboard_Click()
 {
-    RunHandler(library_, kModule, "cmdClipboard_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdClipboard_Click", [&] {
         if (!Preview())
             return;
         win::DispatchDriver preview(Preview());
@@ -75,7 +69,7 @@ void frmPropSetWiz::cmdClipboard_Click()
 
 void frmPropSetWiz::cmdSaveCode_Click()
 {
-    RunHandler(library_, kModule, "cmdSaveCode_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdSaveCode_Click", [&] {
         const std::wstring path = velkast::shell::SaveDialog(this, L"Text files (*.txt)|*.txt|All files (*.*)|*.*",
                                                              L"Save code", L"", L"");
         if (path.empty() || !Preview())

@@ -3,21 +3,14 @@
 // the pair of the clicked row.
 #include "frmPropSetWiz.h"
 
-#include "DialogHandler.h"
+#include "PropSetWizShared.h"
 #include "frmEditConnectionFn.h"
 
 #include <commctrl.h>
 
 namespace cbuilder::codegen {
 
-using win::Ansi;
-using win::AskYesNo;
-using win::RunHandler;
-using win::Wide;
-
 namespace {
-
-const char kModule[] = "frmPropSetWiz";
 
 std::wstring FunctionColumn(const std::string& function)
 {
@@ -28,6 +21,13 @@ std::wstring FunctionColumn(const std::string& function)
 std::string NameInCell(const std::wstring& cell)
 {
     return Ansi(cell.substr(0, cell.find(L"::")));
+}
+
+int RowAt(HWND list, POINT point)
+{
+    LVHITTESTINFO hit{};
+    hit.pt = point;
+    return ListView_HitTest(list, &hit);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ std::vector<std::size_t> frmPropSetWiz::SelectedRows()
 
 void frmPropSetWiz::cmdDelete_Click()
 {
-    RunHandler(library_, kModule, "cmdDelete_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdDelete_Click", [&] {
         const std::vector<std::size_t> rows = SelectedRows();
         if (rows.empty())
             return;
@@ -107,7 +107,7 @@ void frmPropSetWiz::ApplyMove(bool changed, const std::vector<std::size_t>& move
 
 void frmPropSetWiz::cmdUp_Click()
 {
-    RunHandler(library_, kModule, "cmdUp_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdUp_Click", [&] {
         std::vector<std::size_t> moved;
         const bool changed = connections_.MoveUp(SelectedRows(), moved);
         ApplyMove(changed, moved);
@@ -116,7 +116,7 @@ void frmPropSetWiz::cmdUp_Click()
 
 void frmPropSetWiz::cmdDown_Click()
 {
-    RunHandler(library_, kModule, "cmdDown_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdDown_Click", [&] {
         std::vector<std::size_t> moved;
         const bool changed = connections_.MoveDown(SelectedRows(), moved);
         ApplyMove(changed, moved);
@@ -125,7 +125,7 @@ void frmPropSetWiz::cmdDown_Click()
 
 void frmPropSetWiz::cmdFn_Click()
 {
-    RunHandler(library_, kModule, "cmdFn_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdFn_Click", [&] {
         const std::vector<std::size_t> rows = SelectedRows();
         if (rows.empty())
             return;
@@ -145,7 +145,7 @@ void frmPropSetWiz::cmdFn_Click()
 
 void frmPropSetWiz::lvConnections_ItemClick()
 {
-    RunHandler(library_, kModule, "lvConnections_ItemClick", [&] {
+    RunHandler(library_, kPropSetWizModule, "lvConnections_ItemClick", [&] {
         if (chkHighlight.Value() != velkast::forms::vbChecked || currentForm_.IsNothing())
             return;
         velkast::forms::ListItem* item = lvConnections.SelectedItem();
@@ -184,17 +184,6 @@ void frmPropSetWiz::SetDropHighlight(int row)
     dropRow_ = row;
 }
 
-namespace {
-
-int RowAt(HWND list, POINT point)
-{
-    LVHITTESTINFO hit{};
-    hit.pt = point;
-    return ListView_HitTest(list, &hit);
-}
-
-} // namespace
-
 void frmPropSetWiz::lvConnections_MouseMove(POINT listPixels)
 {
     if (rowDragging_)
@@ -205,7 +194,7 @@ void frmPropSetWiz::lvConnections_MouseUp(POINT listPixels)
 {
     if (!rowDragging_)
         return;
-    RunHandler(library_, kModule, "lvConnections_MouseUp", [&] {
+    RunHandler(library_, kPropSetWizModule, "lvConnections_MouseUp", [&] {
         rowDragging_ = false;
         ReleaseCapture();
         SetDropHighlight(-1);

@@ -3,7 +3,7 @@
 #include "frmPropSetWiz.h"
 
 #include "ConnectionFile.h"
-#include "DialogHandler.h"
+#include "PropSetWizShared.h"
 #include "UtilsPaths.h"
 #include "mdlCommonDialog.h"
 
@@ -12,14 +12,8 @@
 
 namespace cbuilder::codegen {
 
-using win::Ansi;
-using win::AskYesNo;
-using win::RunHandler;
-using win::Wide;
-
 namespace {
 
-const char kModule[] = "frmPropSetWiz";
 constexpr const wchar_t* kFilter = L"Connection data (*.cdt)|*.cdt|All files (*.*)|*.*";
 
 } // namespace
@@ -38,7 +32,7 @@ std::string frmPropSetWiz::ProposedConnectionFile()
 
 void frmPropSetWiz::cmdSave_Click()
 {
-    RunHandler(library_, kModule, "cmdSave_Click", [&] { SaveConnections(); });
+    RunHandler(library_, kPropSetWizModule, "cmdSave_Click", [&] { SaveConnections(); });
 }
 
 bool frmPropSetWiz::SaveConnections()
@@ -62,7 +56,7 @@ bool frmPropSetWiz::SaveConnections()
 
 void frmPropSetWiz::cmdLoad_Click()
 {
-    RunHandler(library_, kModule, "cmdLoad_Click", [&] { LoadConnections(); });
+    RunHandler(library_, kPropSetWizModule, "cmdLoad_Click", [&] { LoadConnections(); });
 }
 
 void frmPropSetWiz::LoadConnections()

@@ -5,21 +5,14 @@
 
 #include "ClassLibraryProperties.h"
 #include "ConnectionNames.h"
-#include "DialogHandler.h"
+#include "PropSetWizShared.h"
 
 #include "Screen.h"
 
 namespace cbuilder::codegen {
 
-using win::Ansi;
-using win::AskYesNo;
-using win::RunHandler;
-using win::Wide;
-
 namespace {
 
-const char kModule[] = "frmPropSetWiz";
-constexpr const wchar_t* kNone = L"<none>";
 constexpr int kSelectionMargin = 6;
 
 // Whether the class library lets that side use the property: the source
@@ -41,7 +34,7 @@ DesignedObject frmPropSetWiz::ChosenControl(ConnectionSide& side)
 
 void frmPropSetWiz::cmbControl_Click(ConnectionSide& side)
 {
-    RunHandler(library_, kModule, "cmbControl_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmbControl_Click", [&] {
         if (side.dragging)
             return;
         DesignedObject control = ChosenControl(side);
@@ -89,7 +82,7 @@ void frmPropSetWiz::EndDrags()
 
 void frmPropSetWiz::Tool_MouseDown(ConnectionSide& side)
 {
-    RunHandler(library_, kModule, "Tool_MouseDown", [&] {
+    RunHandler(library_, kPropSetWizModule, "Tool_MouseDown", [&] {
         DisableHighlight();
         if (currentForm_.IsNothing()) {
             library_.ShowMessage("Current window is not FORM object; wizard can't do the task!");
@@ -113,7 +106,7 @@ void frmPropSetWiz::Tool_MouseMove(ConnectionSide& side, POINT toolPixels)
 {
     if (!side.dragging)
         return;
-    RunHandler(library_, kModule, "Tool_MouseMove", [&] {
+    RunHandler(library_, kPropSetWizModule, "Tool_MouseMove", [&] {
         SetCursor(LoadCursor(nullptr, IDC_CROSS));
         POINT point = toolPixels;
         MapWindowPoints(side.tool.hWnd(), currentForm_.Window(), &point, 1);
@@ -140,7 +133,7 @@ void frmPropSetWiz::Tool_MouseUp(ConnectionSide& side)
 {
     if (!side.dragging)
         return;
-    RunHandler(library_, kModule, "Tool_MouseUp", [&] {
+    RunHandler(library_, kPropSetWizModule, "Tool_MouseUp", [&] {
         ReleaseCapture();
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
         side.dragging = false;
@@ -197,7 +190,7 @@ void frmPropSetWiz::ResetControlLists()
 
 void frmPropSetWiz::cmdConnect_Click()
 {
-    RunHandler(library_, kModule, "cmdConnect_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdConnect_Click", [&] {
         velkast::codegen::oneConnection_ connection{Ansi(source.cmbControl.Text()),  Ansi(source.cmbProperty.Text()),
                                                     source.recordedClass,            Ansi(dest.cmbControl.Text()),
                                                     Ansi(dest.cmbProperty.Text()),   dest.recordedClass,
@@ -223,7 +216,7 @@ void frmPropSetWiz::StartHighlight(DesignedObject first, DesignedObject second)
 
 void frmPropSetWiz::cmdHighlight_Click()
 {
-    RunHandler(library_, kModule, "cmdHighlight_Click", [&] {
+    RunHandler(library_, kPropSetWizModule, "cmdHighlight_Click", [&] {
         if (cmdHighlight.Caption() != L"Highlight connection") {
             DisableHighlight();
             return;
@@ -247,7 +240,7 @@ void frmPropSetWiz::DisableHighlight()
 
 void frmPropSetWiz::tmrHighlight_Timer()
 {
-    RunHandler(library_, kModule, "tmrHighlight_Timer", [&] {
+    RunHandler(library_, kPropSetWizModule, "tmrHighlight_Timer", [&] {
         if (currentForm_.IsNothing() || highlightPair_[0].IsNothing() || highlightPair_[1].IsNothing())
             return;
         if (currentForm_.CountSelected() > 1)
