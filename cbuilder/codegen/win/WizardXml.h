@@ -26,7 +26,7 @@ public:
     IXMLDOMNode* Get() const { return node_.Get(); }
 
     std::wstring Text() const;
-    void SetText(const std::wstring& text);
+    void SetText(const std::wstring& text) const;
     // The text of the first child element of this name (empty when none).
     std::wstring ChildText(const std::wstring& name) const;
     bool HasChild(const std::wstring& name) const;
@@ -71,11 +71,14 @@ public:
     XmlNode CreateElement(const std::wstring& name) const;
     // The root element, created as `rootName` when the document is empty.
     XmlNode RootOrCreate(const std::wstring& rootName) const;
-    // Removes the first child node (the root); nothing when empty.
+    // Removes the root element; nothing when there is none.
     void RemoveRoot() const;
-    // The document transformed by a loaded style sheet; the failure's text
-    // when the transform fails.
-    bool TransformNode(const XmlDocument& styleSheet, std::wstring& output, std::wstring& failure) const;
+    // Whether text is loaded as written, blanks and line ends at its edges
+    // included (style sheets need it; descriptions are read without).
+    void SetPreserveWhiteSpace(bool preserve) const;
+    // The document transformed by a loaded style sheet; false when the
+    // transform fails (the sheet's parse error then tells why).
+    bool TransformNode(const XmlDocument& styleSheet, std::wstring& output) const;
 
     IXMLDOMDocument* Get() const { return document_.Get(); }
 
