@@ -315,6 +315,33 @@ TEST_F(PropSetWizTest, ConnectionFilesSaveAndLoadForTheirFormOnly)
     });
 }
 
+TEST_F(PropSetWizTest, ResizingKeepsTheButtonsDownAndFillsThePages)
+{
+    RunWizard([&](frmPropSetWiz& wizard) {
+        wizard.Move(wizard.Left(), wizard.Top(), 7200, 7500);
+        const double margin = wizard.tsPages.Left();
+        EXPECT_NEAR(wizard.cmdSave.Top(), wizard.ScaleHeight() - 480, 15);
+        EXPECT_NEAR(wizard.cmdLoad.Top(), wizard.cmdSave.Top(), 1);
+        EXPECT_NEAR(wizard.cmdClose.Left() + wizard.cmdClose.Width(), wizard.ScaleWidth() - margin, 15);
+        EXPECT_NEAR(wizard.tsPages.Top() + wizard.tsPages.Height(), wizard.cmdSave.Top() - 180, 15);
+        EXPECT_NEAR(wizard.tsPages.Width(), wizard.ScaleWidth() - 2 * margin, 15);
+        // The first page in two halves.
+        const double half = wizard.picPage[0].ScaleWidth() / 2;
+        EXPECT_NEAR(wizard.source.cmbControl.Width(), half - 120, 15);
+        EXPECT_NEAR(wizard.dest.cmbProperty.Left(), half + 60, 15);
+        EXPECT_NEAR(wizard.cmdConnect.Width(), half - 120, 15);
+        EXPECT_NEAR(wizard.cmdRefresh.Left(), wizard.cmdConnect.Left(), 1);
+        EXPECT_NEAR(wizard.dest.tool.Left() + wizard.dest.tool.Width() / 2, half * 1.5, 15);
+        // The list and the check box of the second page.
+        wizard.tsPages.SetSelectedItem(2);
+        const double pageHeight = wizard.picPage[1].ScaleHeight();
+        EXPECT_NEAR(wizard.chkHighlight.Top(), pageHeight - 375, 15);
+        EXPECT_NEAR(wizard.lvConnections.Top() + wizard.lvConnections.Height(), wizard.chkHighlight.Top() - 60, 15);
+        EXPECT_NEAR(wizard.lvConnections.Width(), wizard.picPage[1].ScaleWidth() - 2 * wizard.lvConnections.Left(),
+                    15);
+    });
+}
+
 TEST_F(PropSetWizTest, CloseAsksToSaveAndKeepsThePosition)
 {
     const std::string ini = AnsiFromWide(File(L"PropWiz.ini"));
