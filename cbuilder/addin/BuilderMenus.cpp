@@ -138,9 +138,11 @@ void ClickToolsItem(Builder& builder, int number)
         tabOrder.Unload();
         return;
     }
-    case 9:
-        codegen::frmPropSetWiz().InitDialog();
+    case 9: {
+        codegen::frmPropSetWiz wizard(library.state, library.documents.Object());
+        wizard.InitDialog();
         return;
+    }
     case 11: {
         win::frmSetup setup(library.state, *library.helpFiles);
         ShowBuilderDialog(setup);
