@@ -66,6 +66,8 @@ private:
 class OptionButton : public Control {
 public:
     std::function<void()> Click;
+    // vbRightJustify puts the button right of the text; set before the form loads.
+    AlignmentConstants Alignment = vbLeftJustify;
 
     std::wstring Caption() const { return WindowText(); }
     void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
@@ -76,7 +78,10 @@ public:
 
 protected:
     const wchar_t* WindowClass() const override { return L"BUTTON"; }
-    DWORD WindowStyle() const override { return WS_TABSTOP | BS_AUTORADIOBUTTON; }
+    DWORD WindowStyle() const override
+    {
+        return WS_TABSTOP | BS_AUTORADIOBUTTON | (Alignment == vbRightJustify ? BS_LEFTTEXT : 0);
+    }
 };
 
 // A frame may hold other controls (given it as their container): it passes

@@ -8,6 +8,8 @@ DWORD TextBox::WindowStyle() const
     DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
     if (MultiLine)
         style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+    if (MultiLine && HorizontalScrollBar)
+        style |= WS_HSCROLL;
     if (Locked)
         style |= ES_READONLY;
     return style;

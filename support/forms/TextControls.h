@@ -16,6 +16,8 @@ public:
     // Set before the form loads.
     bool MultiLine = false;
     bool Locked = false;
+    // A multi-line box scrolls sideways too, with a scroll bar for it.
+    bool HorizontalScrollBar = false;
 
     std::wstring Text() const { return WindowText(); }
     void SetText(const std::wstring& text) { SetWindowTextValue(text); }

@@ -26,7 +26,7 @@ public:
     IXMLDOMNode* Get() const { return node_.Get(); }
 
     std::wstring Text() const;
-    void SetText(const std::wstring& text);
+    void SetText(const std::wstring& text) const;
     // The text of the first child element of this name (empty when none).
     std::wstring ChildText(const std::wstring& name) const;
     bool HasChild(const std::wstring& name) const;
@@ -73,9 +73,9 @@ public:
     XmlNode RootOrCreate(const std::wstring& rootName) const;
     // Removes the first child node (the root); nothing when empty.
     void RemoveRoot() const;
-    // The document transformed by a loaded style sheet; the failure's text
-    // when the transform fails.
-    bool TransformNode(const XmlDocument& styleSheet, std::wstring& output, std::wstring& failure) const;
+    // The document transformed by a loaded style sheet; false when the
+    // transform fails (the sheet's parse error then tells why).
+    bool TransformNode(const XmlDocument& styleSheet, std::wstring& output) const;
 
     IXMLDOMDocument* Get() const { return document_.Get(); }
 

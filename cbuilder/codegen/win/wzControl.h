@@ -7,8 +7,11 @@
 // called inside the method that causes them.
 #pragma once
 
+#include "PartColors.h"
 #include "StoredControl.h"
+#include "WizardInputKind.h"
 #include "WizardXml.h"
+#include "GdiObject.h"
 #include "selectFolderBox.h"
 
 #include "Buttons.h"
@@ -20,6 +23,10 @@
 
 #include <functional>
 #include <string>
+
+namespace velkast::codegen {
+class WizardLayout;
+}
 
 namespace cbuilder::codegen {
 
@@ -88,19 +95,50 @@ protected:
     std::vector<velkast::forms::ControlLayout> Parts() override;
     void AfterCreate() override;
     void UserControl_Resize() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ExchangeProperties(velkast::activex::PropertyExchange& exchange) override;
 
 private:
-    class StepBuilder;
-    class OutputWriter;
+    // One input's row while a step is built.
+    struct StepRow {
+        velkast::forms::Control* label = nullptr;
+        velkast::forms::Control* control = nullptr;
+        velkast::codegen::WizardInputKind kind{};
+        double top = 0;
+    };
 
+    // Building a step's controls.
+    void LoadTemplates();
+    void UnloadStepControls();
+    std::vector<StepRow> BuildStepRows(long stepNumber, velkast::codegen::WizardLayout& layout);
+    velkast::forms::Control* CreateInputControl(velkast::codegen::WizardInputKind kind, const XmlNode& input,
+                                                const std::wstring& title, std::wstring& arrayName, int& index);
+    void FillListItems(const XmlNode& input, velkast::forms::ComboBox* combo, velkast::forms::CheckListBox* list);
+    void PlaceStepRows(const std::vector<StepRow>& rows, const velkast::codegen::WizardLayout& layout);
+    double TextWidth(const std::wstring& text) const;
+    template <typename T>
+    T& LoadElement(velkast::forms::ControlArray<T>& array, int index, double width, double height,
+                   const std::function<void(T&)>& prepare = nullptr);
+    void WatchFocus(velkast::forms::Control& control, HWND window);
+    static LRESULT CALLBACK InputFocusProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                                DWORD_PTR control);
+    void Input_GotFocus(velkast::forms::Control& control);
+    void cmb_Click(velkast::forms::ComboBox& combo);
+
+    // Checking and recording a step's values.
     bool VerifyStep();
     bool VerifyInput(const XmlNode& input);
     velkast::forms::Control* InputControl(const XmlNode& input);
-    void RecordListSelection(const XmlNode& input, velkast::forms::CheckListBox& list, const XmlNode& value);
-    void UnloadStepControls();
-    void cmb_Click(int index);
-    void Input_GotFocus(velkast::forms::Control& control);
+    std::wstring ControlText(velkast::forms::Control& control, velkast::codegen::WizardInputKind kind) const;
+    void RecordListSelection(velkast::forms::CheckListBox& list, const XmlNode& value);
+
+    // Output.
+    XmlDocument BuildOutputVariables() const;
+    void MakeOneFile(const XmlNode& file, const XmlDocument& output);
+    bool WriteTextFile(const std::wstring& target, const std::wstring& text);
+    void CopyOutputFile(const std::wstring& source, const std::wstring& target);
+
+    std::wstring VariableText(const XmlDocument& document, std::wstring_view path) const;
     void ShowPicture(const std::wstring& fileName);
     void PaintPicture(HDC dc);
     void ApplyColors();
@@ -117,7 +155,11 @@ private:
     OLE_COLOR foreColor_ = 0x80000012;
     OLE_COLOR titleForeColor_ = 0x80000012;
     velkast::com::ComPtr<IFont> titleFont_;
-    velkast::com::ComPtr<IPicture> picture_;
+    velkast::com::ComPtr<IFont> fileBoxFont_;
+    controls::PartColors bodyColors_{0x80000012, 0x8000000F};
+    controls::PartColors titleColors_{0x80000012, 0x800000};
+    controls::PartColors explanationColors_{0x80000011, 0x8000000F};
+    velkast::win32::UniqueGdiObject<HBITMAP> picture_;
 };
 
 } // namespace cbuilder::codegen
