@@ -34,15 +34,52 @@ protected:
     void Remove(const std::string& name) const { fs::remove(Path(name)); }
 };
 
+constexpr const wchar_t* kWizardCaption = L"C++ App Wizard";
+
 // Presses a button of the project wizard's window once it is up.
 velkast::testing::TimerAct PressWizardButton(const wchar_t* caption)
 {
     return velkast::testing::TimerAct([caption] {
-        HWND wizard = FindWindowW(nullptr, L"New C++ project");
+        HWND wizard = FindWindowW(nullptr, kWizardCaption);
         HWND button = wizard ? FindWindowExW(wizard, nullptr, nullptr, caption) : nullptr;
         if (!button || !IsWindowVisible(wizard))
             return false;
         PostMessageW(button, BM_CLICK, 0, 0);
+        return true;
+    });
+}
+
+// Goes through the project wizard as a user does: picks the console
+// program, Next, then Finish once it is enabled.
+velkast::testing::TimerAct MakeConsoleProgram()
+{
+    return velkast::testing::TimerAct([typeChosen = false]() mutable {
+        HWND wizard = FindWindowW(nullptr, kWizardCaption);
+        if (!wizard || !IsWindowVisible(wizard))
+            return false;
+        if (!typeChosen) {
+            HWND types = nullptr;
+            EnumChildWindows(
+                wizard,
+                [](HWND child, LPARAM found) -> BOOL {
+                    wchar_t className[32] = {};
+                    GetClassNameW(child, className, 32);
+                    if (lstrcmpiW(className, L"ComboBox") == 0 && IsWindowVisible(child))
+                        *reinterpret_cast<HWND*>(found) = child;
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&types));
+            if (!types || SendMessageW(types, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(L"Console program")) == CB_ERR)
+                return false;
+            PostMessageW(FindWindowExW(wizard, nullptr, nullptr, L"&Next >>"), BM_CLICK, 0, 0);
+            typeChosen = true;
+            return false;
+        }
+        HWND finish = FindWindowExW(wizard, nullptr, nullptr, L"&Finish");
+        if (!finish || !IsWindowEnabled(finish))
+            return false;
+        PostMessageW(finish, BM_CLICK, 0, 0);
         return true;
     });
 }
@@ -109,13 +146,14 @@ TEST_F(BuilderEvents, ANewProjectIsNamedAfterItsFolderWithOrWithoutBackslash)
     const std::string folder = folder_.substr(0, folder_.size() - 1);
     for (const std::string& location : {folder, folder_}) {
         SCOPED_TRACE(location);
-        const auto finish = PressWizardButton(L"&Finish");
+        const auto finish = MakeConsoleProgram();
         const Variant answer = Event(1, Variant(velkast::com::WideFromAnsi(location)), Variant(L"demo"));
         EXPECT_EQ(Text(answer), velkast::com::WideFromAnsi(Path("demo.vkp")));
         Variant fileName;
         ASSERT_EQ(control_.Get(L"FileName", fileName), S_OK);
         EXPECT_EQ(Text(fileName), velkast::com::WideFromAnsi(Path("demo.vkp")));
         EXPECT_TRUE(Exists("demo.vkp"));
+        EXPECT_TRUE(Exists("demo.cpp"));
         EXPECT_EQ(fs::current_path(), fs::path(folder_).parent_path());
         Remove("demo.vkp");
     }
@@ -131,6 +169,16 @@ TEST_F(BuilderEvents, ACancelledWizardAnswersNothingAndStillInsertsTheMenus)
     EXPECT_FALSE(Exists("demo.vkp"));
     EXPECT_EQ(ide_.CallsOf(L"AddMenu").size(), 18u);
     EXPECT_EQ(ide_.CallsOf(L"AddToolbarButton").size(), 5u);
+}
+
+TEST_F(BuilderEvents, AProjectNameThatCannotStandInCppIsRefused)
+{
+    velkast::testing::DialogResponder responder(L"");
+    const Variant answer = Event(1, Variant(velkast::com::WideFromAnsi(folder_)), Variant(L"a&b"));
+    EXPECT_EQ(Text(answer), L"");
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    EXPECT_EQ(responder.Boxes()[0].text, L"The project name 'a&b' is not a legal C++ name!");
+    EXPECT_FALSE(Exists("a&b.vkp"));
 }
 
 TEST_F(BuilderEvents, AnAddedFileRegeneratesWhatItsKindNeedsAndTheMakefile)

@@ -9,6 +9,9 @@
 
 #include "WizardNames.h"
 
+// MinGW's header names the node interface without tying its id to the type.
+__CRT_UUID_DECL(IXMLDOMNode, 0x2933BF80, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+
 namespace cbuilder::codegen {
 
 using velkast::com::Bstr;

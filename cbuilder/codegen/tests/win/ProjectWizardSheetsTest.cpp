@@ -9,25 +9,19 @@
 #include "WizardPlaceholders.h"
 #include "XML2T.h"
 
-#include "BuilderFixture.h"
-#include "CCompiler.h"
+#include "ProjectWizardFixture.h"
+
 #include "UtilsProjectFiles.h"
 #include "mdlBuild.h"
 
 #include "Bstr.h"
 #include "ComPtr.h"
-#include "Programs.h"
 
 #include <msxml2.h>
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
 
 namespace cbuilder::win::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using velkast::com::AnsiFromWide;
 using velkast::com::Bstr;
 using velkast::com::ComPtr;
@@ -70,15 +64,8 @@ std::wstring TextOf(IXMLDOMNode* node)
     return std::wstring(Bstr::Attach(text).View());
 }
 
-class ProjectWizardSheets : public BuilderTest {
+class ProjectWizardSheets : public ProjectWizardTest {
 protected:
-    void SetUp() override
-    {
-        BuilderTest::SetUp();
-        projectFolder_ = Path("new project #1\\");
-        fs::create_directories(projectFolder_);
-    }
-
     // Runs every FILE record of the type's description on the fixture's
     // variables, PROJ_DIR set to the project's folder; the targets in order.
     std::vector<std::string> Generate(const std::string& type, const std::string& fixture)
@@ -111,13 +98,12 @@ protected:
         return written;
     }
 
-    // A new project of the written files, added by their kinds, completed
-    // by the builder as the wizard's Finish does, and built with MinGW.
+    // A new project of the written files, added by their kinds and
+    // completed by the builder as the wizard's Finish does, built with MinGW.
     velkast::testing::CapturedRun Build(const std::string& projectName, const std::vector<std::string>& written)
     {
         folder_ = projectFolder_;
         NewProject(projectName + ".vkp");
-        SetCompilerOption("MINGW");
         for (const std::string& file : written) {
             const velkast::codegen::WrittenFileKind kind = velkast::codegen::KindOfWrittenFile(file);
             if (kind.fileType)
@@ -127,39 +113,9 @@ protected:
         MakeMakefile(library_);
         CreateRESOURCEFile(library_);
         CreateSTDAFXFile(library_, *library_.projectTree);
-        std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library_);
-        const std::string configuration = compiler->LoadDefaultConfig();
-        compiler->BeforeCompile();
-        return velkast::testing::RunCapturingOutput(WideFromAnsi(compiler->MakeCommand + " cfg=\"" + configuration + "\""),
-                                                    WideFromAnsi(projectFolder_));
+        return BuildProject();
     }
-
-    std::string projectFolder_;
 };
-
-// The top-level window of a process, once it shows one.
-HWND WaitForWindowOf(DWORD processId)
-{
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search = {processId, nullptr};
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!search.found && std::chrono::steady_clock::now() < end) {
-        EnumWindows(
-            [](HWND window, LPARAM parameter) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(parameter);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == s.processId && IsWindowVisible(window))
-                    s.found = window;
-                return !s.found;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return search.found;
-}
 
 TEST_F(ProjectWizardSheets, TheFormProgramBuildsAndShowsItsFormWithTheTypedCaption)
 {
@@ -209,23 +165,7 @@ TEST_F(ProjectWizardSheets, TheFormProgramBuildsAndShowsItsFormWithTheTypedCapti
     const velkast::testing::CapturedRun build = Build("demo", written);
     ASSERT_EQ(build.exitCode, 0) << build.output;
 
-    STARTUPINFOW startup = {sizeof(startup)};
-    PROCESS_INFORMATION process = {};
-    std::wstring commandLine = L"\"" + WideFromAnsi(projectFolder_) + L"Debug\\demo.EXE\"";
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               WideFromAnsi(projectFolder_).c_str(), &startup, &process));
-    CloseHandle(process.hThread);
-    HWND window = WaitForWindowOf(process.dwProcessId);
-    ASSERT_TRUE(window);
-    wchar_t caption[256] = {};
-    GetWindowTextW(window, caption, 256);
-    EXPECT_STREQ(caption, L"Say \"hi\" \\ */ & &lt;");
-    // The Close button ends the program.
-    HWND close = FindWindowExW(window, nullptr, nullptr, L"Close");
-    ASSERT_TRUE(close);
-    PostMessageW(close, BM_CLICK, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
-    CloseHandle(process.hProcess);
+    EXPECT_EQ(RunFormProgram(projectFolder_ + "Debug\\demo.EXE"), L"Say \"hi\" \\ */ & &lt;");
 }
 
 TEST_F(ProjectWizardSheets, TheConsoleProgramPrintsTheTypedGreetingUnchanged)
