@@ -12,8 +12,10 @@
 
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "SceneHold.h"
 
 #include <algorithm>
+#include <set>
 #include <filesystem>
 
 namespace cbuilder::win::testing {
@@ -57,6 +59,25 @@ protected:
                 combo.SetListIndex(index);
         }
         ASSERT_EQ(combo.Text(), item);
+    }
+
+    // The element of the engine's control array of that name.
+    velkast::forms::Control& InputControl(const std::wstring& array, int index)
+    {
+        codegen::wzControl& engine = Engine();
+        if (array == L"txt")
+            return engine.txt[index];
+        if (array == L"tmt")
+            return engine.tmt[index];
+        if (array == L"cmb")
+            return engine.cmb[index];
+        if (array == L"lsel")
+            return engine.lsel[index];
+        if (array == L"cb")
+            return engine.cb[index];
+        if (array == L"rb")
+            return engine.rb[index];
+        return engine.selFile[index];
     }
 
     void Type(const std::wstring& inputName, const std::wstring& text)
@@ -104,6 +125,38 @@ TEST_F(ProjectWizardDialog, TheTypeChoiceOffersEachGalleryTypeWithItsPictureAndD
     // Picking a type shows its description.
     Choose(L"_PROJ_TYPE", L"Console program");
     EXPECT_EQ(Engine().lblExplanation.Caption().substr(0, 19), L"A console program: ");
+}
+
+// Every input of the form program's three steps gets its control, shown,
+// nine kinds in all; with VELKAST_SCENE_SECONDS set the type choice and each
+// step stay on the screen for a look.
+TEST_F(ProjectWizardDialog, EveryStepOfTheFormProgramShowsAControlForEachInput)
+{
+    wizard_->InitDialog("demo", projectFolder_);
+    wizard_->Show();
+    Choose(L"_PROJ_TYPE", L"Form program");
+    velkast::testing::HoldSceneOnScreen();
+    wizard_->cmdNext_Click();
+    std::set<std::wstring> kinds;
+    for (long step = 1; step <= 3; ++step) {
+        ASSERT_EQ(Engine().Step(), step);
+        const std::wstring title = Engine().DefinitionDocument()
+                                       .SelectSingle(L"/WIZARD_DATA/USER_INPUT/STEPS/STEP[@ID='" +
+                                                     std::to_wstring(step) + L"']")
+                                       .ChildText(L"TITLE");
+        EXPECT_EQ(Engine().lblStepTitle.Caption(), L"  " + title);
+        for (const XmlNode& input : Engine().DefinitionDocument().Select(
+                 L"/WIZARD_DATA/USER_INPUT/INPUT[STEP='" + std::to_wstring(step) + L"']")) {
+            SCOPED_TRACE(velkast::com::AnsiFromWide(input.ChildText(L"NAME")));
+            const int index = std::stoi(input.ChildText(L"CONTROLINDEX"));
+            EXPECT_GE(index, 1);
+            EXPECT_TRUE(InputControl(input.ChildText(L"CONTROL"), index).Visible());
+            kinds.insert(input.ChildText(L"TYPE"));
+        }
+        velkast::testing::HoldSceneOnScreen();
+        wizard_->cmdNext_Click();
+    }
+    EXPECT_EQ(kinds.size(), 9u);
 }
 
 TEST_F(ProjectWizardDialog, NextWithoutATypeShowsTheEnginesMessageAndStays)

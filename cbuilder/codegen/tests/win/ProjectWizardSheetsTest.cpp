@@ -1,10 +1,10 @@
 // The project wizards' style sheets on MSXML under Wine: the output
 // variables the engine would hand them (fixture files) are transformed by
 // every record of the type's description as the engine does (the sheet
-// loaded from its "file://" URL, the text un-escaped), the written files
-// join a new project by their kinds with the builder's makefile, resource
-// script and precompiled header, and the project is built with MinGW and
-// run.
+// loaded from its "file://" URL, the text un-escaped). The form program's
+// texts are checked byte for byte; the console program's files join a new
+// project by their kinds with the builder's makefile, resource script and
+// precompiled header, and it is built with MinGW and run.
 #include "WrittenFileKind.h"
 #include "WizardPlaceholders.h"
 #include "XML2T.h"
@@ -106,8 +106,9 @@ protected:
         NewProject(projectName + ".vkp");
         for (const std::string& file : written) {
             const velkast::codegen::WrittenFileKind kind = velkast::codegen::KindOfWrittenFile(file);
-            if (kind.fileType)
+            if (kind.fileType) {
                 EXPECT_TRUE(library_.projectTree->files().Add(file, kind.fileType)) << file;
+            }
         }
         EXPECT_TRUE(library_.projectTree->Save());
         MakeMakefile(library_);
@@ -117,7 +118,7 @@ protected:
     }
 };
 
-TEST_F(ProjectWizardSheets, TheFormProgramBuildsAndShowsItsFormWithTheTypedCaption)
+TEST_F(ProjectWizardSheets, TheFormProgramWritesTypedTextsAsTheFormAndTheSourcesNeedThem)
 {
     const std::vector<std::string> written = Generate("Form program", "FormProgram.xml");
     const std::vector<std::string> expected = {
@@ -162,10 +163,7 @@ TEST_F(ProjectWizardSheets, TheFormProgramBuildsAndShowsItsFormWithTheTypedCapti
                                                             "\tVelkButton cmdClose;\r\n\tVelkButton cmdReadme;\r\n//]]\r\n"),
               std::string::npos);
 
-    const velkast::testing::CapturedRun build = Build("demo", written);
-    ASSERT_EQ(build.exitCode, 0) << build.output;
-
-    EXPECT_EQ(RunFormProgram(projectFolder_ + "Debug\\demo.EXE"), L"Say \"hi\" \\ */ & &lt;");
+    // The dialog's tests build and run the form program the real engine writes.
 }
 
 TEST_F(ProjectWizardSheets, TheConsoleProgramPrintsTheTypedGreetingUnchanged)
