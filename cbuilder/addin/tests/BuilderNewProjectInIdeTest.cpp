@@ -74,8 +74,8 @@ velkast::testing::TimerAct MakeFormProgram()
             if (!caption)
                 return false;
             SetWindowTextW(caption, kTypedCaption);
-            Click(wizard, L"&Next >>");
-            Click(wizard, L"&Next >>");
+            for (int step = 1; step < 4; ++step)
+                Click(wizard, L"&Next >>");
             stage = 2;
         } else {
             HWND buttons = FindChild(wizard, WC_LISTVIEWW, any);

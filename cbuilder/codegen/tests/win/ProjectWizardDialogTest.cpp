@@ -127,7 +127,7 @@ TEST_F(ProjectWizardDialog, TheTypeChoiceOffersEachGalleryTypeWithItsPictureAndD
     EXPECT_EQ(Engine().lblExplanation.Caption().substr(0, 19), L"A console program: ");
 }
 
-// Every input of the form program's three steps gets its control, shown,
+// Every input of the form program's four steps gets its control, shown,
 // nine kinds in all; with VELKAST_SCENE_SECONDS set the type choice and each
 // step stay on the screen for a look.
 TEST_F(ProjectWizardDialog, EveryStepOfTheFormProgramShowsAControlForEachInput)
@@ -138,7 +138,7 @@ TEST_F(ProjectWizardDialog, EveryStepOfTheFormProgramShowsAControlForEachInput)
     velkast::testing::HoldSceneOnScreen();
     wizard_->cmdNext_Click();
     std::set<std::wstring> kinds;
-    for (long step = 1; step <= 3; ++step) {
+    for (long step = 1; step <= 4; ++step) {
         ASSERT_EQ(Engine().Step(), step);
         const std::wstring title = Engine().DefinitionDocument()
                                        .SelectSingle(L"/WIZARD_DATA/USER_INPUT/STEPS/STEP[@ID='" +
@@ -181,13 +181,13 @@ TEST_F(ProjectWizardDialog, PrevFromTheTypeWizardsFirstStepReturnsToTheChoiceAnd
     EXPECT_EQ(Buttons(), "PN-");
     EXPECT_EQ(Engine().txt[ControlIndex(L"FORM_CLASS")].Text(), L"CdemoForm");
     Type(L"FORM_CLASS", L"CChanged");
-    wizard_->cmdNext_Click();
-    EXPECT_EQ(Engine().Step(), 2);
-    wizard_->cmdNext_Click();
-    EXPECT_EQ(Engine().Step(), 3);
+    for (long step = 2; step <= 4; ++step) {
+        wizard_->cmdNext_Click();
+        EXPECT_EQ(Engine().Step(), step);
+    }
     EXPECT_EQ(Buttons(), "P-F");
-    wizard_->cmdPrev_Click();
-    wizard_->cmdPrev_Click();
+    for (int back = 0; back < 3; ++back)
+        wizard_->cmdPrev_Click();
     EXPECT_EQ(Engine().Step(), 1);
     EXPECT_EQ(Engine().txt[ControlIndex(L"FORM_CLASS")].Text(), L"CChanged");
 
@@ -209,8 +209,8 @@ TEST_F(ProjectWizardDialog, TheFormProgramIsFinishedBuiltAndRunWithItsTypedCapti
     Choose(L"_PROJ_TYPE", L"Form program");
     wizard_->cmdNext_Click();
     Type(L"CAPTION", L"Say \"hi\" \\ */ & &lt;");
-    wizard_->cmdNext_Click();
-    wizard_->cmdNext_Click();
+    for (int step = 1; step < 4; ++step)
+        wizard_->cmdNext_Click();
     velkast::forms::CheckListBox& buttons = Engine().lsel[ControlIndex(L"BUTTONS")];
     ASSERT_EQ(buttons.ListCount(), 2);
     buttons.SetChecked(0, true);
