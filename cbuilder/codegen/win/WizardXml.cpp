@@ -220,9 +220,15 @@ XmlNode XmlDocument::RootOrCreate(const std::wstring& rootName) const
 
 void XmlDocument::RemoveRoot() const
 {
-    XmlNode document = AsNode();
-    if (XmlNode first = document.FirstChild())
-        document.RemoveChild(first);
+    // The root element, not merely the first node: a loaded file starts
+    // with its XML declaration.
+    if (XmlNode root = Root())
+        AsNode().RemoveChild(root);
+}
+
+void XmlDocument::SetPreserveWhiteSpace(bool preserve) const
+{
+    Check(document_->put_preserveWhiteSpace(preserve ? VARIANT_TRUE : VARIANT_FALSE), "keeping white space");
 }
 
 bool XmlDocument::TransformNode(const XmlDocument& styleSheet, std::wstring& output) const

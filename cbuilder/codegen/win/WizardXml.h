@@ -71,8 +71,11 @@ public:
     XmlNode CreateElement(const std::wstring& name) const;
     // The root element, created as `rootName` when the document is empty.
     XmlNode RootOrCreate(const std::wstring& rootName) const;
-    // Removes the first child node (the root); nothing when empty.
+    // Removes the root element; nothing when there is none.
     void RemoveRoot() const;
+    // Whether text is loaded as written, blanks and line ends at its edges
+    // included (style sheets need it; descriptions are read without).
+    void SetPreserveWhiteSpace(bool preserve) const;
     // The document transformed by a loaded style sheet; false when the
     // transform fails (the sheet's parse error then tells why).
     bool TransformNode(const XmlDocument& styleSheet, std::wstring& output) const;

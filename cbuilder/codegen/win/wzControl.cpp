@@ -27,6 +27,8 @@ constexpr double kTitleHeight = 375;
 constexpr double kBorderBelowTitle = 165;
 constexpr double kBorderThickness = 45; // three pixels
 constexpr double kTitleGap = 60;        // between the picture band and the title
+constexpr double kLabelTemplateWidth = 3255;
+constexpr double kLabelTemplateHeight = 255;
 constexpr OLE_COLOR kTitleBand = 0x800000;
 constexpr OLE_COLOR kExplanationText = 0x80000011;
 
@@ -77,10 +79,17 @@ void wzControl::UserControl_Resize()
 {
     // Only the title follows the control's width; the rows are laid out
     // again when the next step is shown.
+    PlaceTitleBand();
+}
+
+void wzControl::PlaceTitleBand()
+{
     if (!lblStepTitle.hWnd())
         return;
     const double titleLeft = pictureWidth_ + kTitleGap;
-    PlacePart(lblStepTitle, titleLeft, titleTop_, std::max(0.0, ScaleWidth() - titleLeft), kTitleHeight);
+    const double width = std::max(0.0, ScaleWidth() - titleLeft);
+    PlacePart(lblStepTitle, titleLeft, titleTop_, width, kTitleHeight);
+    PlacePart(lnBorder, titleLeft, titleTop_ + kTitleHeight + kBorderBelowTitle, width, kBorderThickness);
 }
 
 LRESULT wzControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -159,28 +168,20 @@ void wzControl::SetTitleFont(IFont* value)
 void wzControl::SetTitleTop(long value)
 {
     titleTop_ = value;
-    const double titleLeft = pictureWidth_ + kTitleGap;
-    if (lblStepTitle.hWnd()) {
-        PlacePart(lblStepTitle, titleLeft, titleTop_, std::max(0.0, ScaleWidth() - titleLeft), kTitleHeight);
-        PlacePart(lnBorder, titleLeft, titleTop_ + kTitleHeight + kBorderBelowTitle,
-                  std::max(0.0, ScaleWidth() - titleLeft), kBorderThickness);
-    }
+    PlaceTitleBand();
     NotifyChanged(L"TitleTop");
 }
 
 void wzControl::SetPictureWidth(long value)
 {
     pictureWidth_ = value;
-    const double titleLeft = value + kTitleGap;
-    if (lblStepTitle.hWnd()) {
-        PlacePart(lblStepTitle, titleLeft, titleTop_, std::max(0.0, ScaleWidth() - titleLeft), kTitleHeight);
-        PlacePart(lnBorder, titleLeft, titleTop_ + kTitleHeight + kBorderBelowTitle,
-                  std::max(0.0, ScaleWidth() - titleLeft), kBorderThickness);
+    PlaceTitleBand();
+    if (imgStepImage.hWnd()) {
         PlacePart(imgStepImage, 0, 0, std::max(0L, value), kPictureHeight);
         imgStepImage.SetVisible(value > 0);
-        if (lbl.Contains(0))
-            PlacePart(lbl[0], titleLeft, lbl[0].Top(), lbl[0].Width(), lbl[0].Height());
     }
+    if (lbl.Contains(0))
+        PlacePart(lbl[0], value + kTitleGap, 1080, kLabelTemplateWidth, kLabelTemplateHeight);
     NotifyChanged(L"PictureWidth");
 }
 

@@ -107,6 +107,9 @@ private:
         double top = 0;
     };
 
+    // The title and the line under it, after the picture band.
+    void PlaceTitleBand();
+
     // Building a step's controls.
     void LoadTemplates();
     void UnloadStepControls();

@@ -55,10 +55,17 @@ bool wzControl::Finish()
 {
     if (!VerifyStep())
         return false;
+    // Without its output document (no variables at all, an input named
+    // with no element name) nothing can be produced: Finish fails.
     velkast::errors::Procedure procedure(L"wzControl", L"Finish");
     XmlDocument output;
-    if (!procedure.Step(1, [&] { output = BuildOutputVariables(); }))
-        return true;
+    bool built = false;
+    if (!procedure.Step(1, [&] {
+            output = BuildOutputVariables();
+            built = true;
+        }) ||
+        !built)
+        return false;
     for (const XmlNode& file : definition_.Select(L"/WIZARD_DATA/FILES/FILE"))
         MakeOneFile(file, output);
     return true;
@@ -96,6 +103,7 @@ void wzControl::MakeOneFile(const XmlNode& file, const XmlDocument& output)
     auto lookup = [this, &output](std::wstring_view path) { return VariableText(output, path); };
     const XmlNode indexVariable = output.SelectSingle(L"/VARIABLES/INDEX");
     XmlDocument styleSheet;
+    styleSheet.SetPreserveWhiteSpace(true);
     velkast::errors::Procedure procedure(L"wzControl", L"MakeOneFile", source);
     try {
         const long long first = velkast::codegen::ReadWizardBound(
@@ -106,9 +114,15 @@ void wzControl::MakeOneFile(const XmlNode& file, const XmlDocument& output)
             indexVariable.SetText(std::to_wstring(index));
             const std::wstring target = velkast::codegen::ExpandPlaceholders(file.ChildText(L"TARGET"), lookup);
             if (kind == L"COPY") {
-                if (!procedure.Step(1, [&] { CopyOutputFile(source, target); }))
+                // A copy the user chose to ignore was not made: it is not
+                // reported as saved.
+                bool copied = false;
+                if (!procedure.Step(1, [&] {
+                        CopyOutputFile(source, target);
+                        copied = true;
+                    }))
                     return;
-                if (FileSaved)
+                if (copied && FileSaved)
                     FileSaved(target);
                 continue;
             }

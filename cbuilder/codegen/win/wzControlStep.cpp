@@ -96,8 +96,8 @@ void wzControl::LoadTemplates()
 {
     // Element 0 of every array stays hidden: the model the step's elements
     // are measured by.
-    const double titleLeft = pictureWidth_ + 60;
-    PlacePart(LoadElement(lbl, 0, kLabelWidth, kLabelHeight), titleLeft, 1080, kLabelWidth, kLabelHeight);
+    // The label template is placed with the picture band's width.
+    LoadElement(lbl, 0, kLabelWidth, kLabelHeight);
     LoadElement(txt, 0, kTextWidth, kTextHeight);
     LoadElement<velkast::forms::TextBox>(tmt, 0, kMultiLineWidth, kMultiLineHeight, [](auto& box) {
         box.MultiLine = true;
