@@ -4,6 +4,7 @@
 // form designer's events, the file utility component missing at connect, the
 // import tool, and the parse-error record's line.
 #include "AddinFixture.h"
+#include "ProjectWizardByMessages.h"
 #include "clsErrorInfo.h"
 
 #include "AddinLibrary.h"
@@ -34,17 +35,14 @@ protected:
     void Remove(const std::string& name) const { fs::remove(Path(name)); }
 };
 
-constexpr const wchar_t* kWizardCaption = L"C++ App Wizard";
-
 // Presses a button of the project wizard's window once it is up.
-velkast::testing::TimerAct PressWizardButton(const wchar_t* caption)
+velkast::testing::TimerAct PressWizardButtonWhenShown(const wchar_t* caption)
 {
     return velkast::testing::TimerAct([caption] {
-        HWND wizard = FindWindowW(nullptr, kWizardCaption);
-        HWND button = wizard ? FindWindowExW(wizard, nullptr, nullptr, caption) : nullptr;
-        if (!button || !IsWindowVisible(wizard))
+        HWND wizard = cbuilder::testing::ShownWizard();
+        if (!wizard)
             return false;
-        PostMessageW(button, BM_CLICK, 0, 0);
+        cbuilder::testing::PressWizardButton(wizard, caption);
         return true;
     });
 }
@@ -54,32 +52,19 @@ velkast::testing::TimerAct PressWizardButton(const wchar_t* caption)
 velkast::testing::TimerAct MakeConsoleProgram()
 {
     return velkast::testing::TimerAct([typeChosen = false]() mutable {
-        HWND wizard = FindWindowW(nullptr, kWizardCaption);
-        if (!wizard || !IsWindowVisible(wizard))
+        HWND wizard = cbuilder::testing::ShownWizard();
+        if (!wizard)
             return false;
         if (!typeChosen) {
-            HWND types = nullptr;
-            EnumChildWindows(
-                wizard,
-                [](HWND child, LPARAM found) -> BOOL {
-                    wchar_t className[32] = {};
-                    GetClassNameW(child, className, 32);
-                    if (lstrcmpiW(className, L"ComboBox") == 0 && IsWindowVisible(child))
-                        *reinterpret_cast<HWND*>(found) = child;
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&types));
-            if (!types || SendMessageW(types, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(L"Console program")) == CB_ERR)
-                return false;
-            PostMessageW(FindWindowExW(wizard, nullptr, nullptr, L"&Next >>"), BM_CLICK, 0, 0);
-            typeChosen = true;
+            typeChosen = cbuilder::testing::ChooseProjectType(wizard, L"Console program");
+            if (typeChosen)
+                cbuilder::testing::PressWizardButton(wizard, L"&Next >>");
             return false;
         }
         HWND finish = FindWindowExW(wizard, nullptr, nullptr, L"&Finish");
         if (!finish || !IsWindowEnabled(finish))
             return false;
-        PostMessageW(finish, BM_CLICK, 0, 0);
+        cbuilder::testing::PressWizardButton(wizard, L"&Finish");
         return true;
     });
 }
@@ -162,7 +147,7 @@ TEST_F(BuilderEvents, ANewProjectIsNamedAfterItsFolderWithOrWithoutBackslash)
 
 TEST_F(BuilderEvents, ACancelledWizardAnswersNothingAndStillInsertsTheMenus)
 {
-    const auto cancel = PressWizardButton(L"Cancel");
+    const auto cancel = PressWizardButtonWhenShown(L"Cancel");
     const Variant answer = Event(1, Variant(velkast::com::WideFromAnsi(folder_)), Variant(L"demo"));
     EXPECT_EQ(answer.Type(), VT_BSTR);
     EXPECT_EQ(Text(answer), L"");

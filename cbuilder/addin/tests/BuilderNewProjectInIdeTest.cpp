@@ -5,6 +5,7 @@
 // building it with MinGW and starting the program, whose main form shows the
 // caption unchanged.
 #include "BuilderBuildFixture.h"
+#include "ProjectWizardByMessages.h"
 #include "frmNewProject.h"
 
 #include "TimerAct.h"
@@ -17,68 +18,31 @@ namespace {
 constexpr wchar_t kTypedCaption[] = L"Say \"hi\" \\ */";
 constexpr int kRun = 4;
 
-// The first visible child window of that class for which the test holds.
-template <typename Test>
-HWND FindChild(HWND parent, const wchar_t* className, Test test)
-{
-    struct Search {
-        const wchar_t* className;
-        Test& test;
-        HWND found;
-    } search = {className, test, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND child, LPARAM parameter) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(parameter);
-            wchar_t name[64] = {};
-            GetClassNameW(child, name, 64);
-            if (lstrcmpiW(name, s.className) == 0 && IsWindowVisible(child) && s.test(child))
-                s.found = child;
-            return !s.found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::wstring WindowText(HWND window)
-{
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
-}
-
-void Click(HWND wizard, const wchar_t* caption)
-{
-    PostMessageW(FindWindowExW(wizard, nullptr, nullptr, caption), BM_CLICK, 0, 0);
-}
-
 // Goes through the wizard: the form program, the caption typed on its first
 // step, the Close button ticked on its last, then Finish.
 velkast::testing::TimerAct MakeFormProgram()
 {
+    using namespace cbuilder::testing;
     return velkast::testing::TimerAct([stage = 0]() mutable {
-        HWND wizard = FindWindowW(nullptr, L"C++ App Wizard");
-        if (!wizard || !IsWindowVisible(wizard))
+        HWND wizard = ShownWizard();
+        if (!wizard)
             return false;
-        const auto any = [](HWND) { return true; };
         if (stage == 0) {
-            HWND types = FindChild(wizard, L"ComboBox", any);
-            if (!types || SendMessageW(types, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(L"Form program")) == CB_ERR)
+            if (!ChooseProjectType(wizard, L"Form program"))
                 return false;
-            Click(wizard, L"&Next >>");
+            PressWizardButton(wizard, L"&Next >>");
             stage = 1;
         } else if (stage == 1) {
             // The caption's box proposes the project's name.
-            HWND caption = FindChild(wizard, L"Edit", [](HWND edit) { return WindowText(edit) == L"demo"; });
+            HWND caption = FindShownChild(wizard, L"Edit", [](HWND edit) { return WindowText(edit) == L"demo"; });
             if (!caption)
                 return false;
             SetWindowTextW(caption, kTypedCaption);
             for (int step = 1; step < 4; ++step)
-                Click(wizard, L"&Next >>");
+                PressWizardButton(wizard, L"&Next >>");
             stage = 2;
         } else {
-            HWND buttons = FindChild(wizard, WC_LISTVIEWW, any);
+            HWND buttons = FindShownChild(wizard, WC_LISTVIEWW, [](HWND) { return true; });
             HWND finish = FindWindowExW(wizard, nullptr, nullptr, L"&Finish");
             if (!buttons || !IsWindowEnabled(finish))
                 return false;
@@ -86,7 +50,7 @@ velkast::testing::TimerAct MakeFormProgram()
             close.stateMask = LVIS_STATEIMAGEMASK;
             close.state = INDEXTOSTATEIMAGEMASK(2);
             SendMessageW(buttons, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&close));
-            Click(wizard, L"&Finish");
+            PressWizardButton(wizard, L"&Finish");
             return true;
         }
         return false;
