@@ -37,7 +37,9 @@ std::string CreateNewProject(const std::string& LocationDir, const std::string& 
     AddinLibrary& library = Library();
     codegen::frmWizard wizard(library.state, library.projectTree.Object());
     wizard.InitDialog(ProjectName, dir);
-    wizard.Show(true);
+    // InitDialog may already have ended the wizard as cancelled.
+    if (wizard.result != 1)
+        wizard.Show(true);
     const bool cancelled = wizard.result == 1;
     wizard.Unload();
     if (cancelled)

@@ -25,11 +25,6 @@ void clsMingwCompiler::ReplaceBackslash(std::string& s)
     Replace(s, "\\", "\\\\");
 }
 
-std::string clsMingwCompiler::FileNameForMakefile(std::string name) const
-{
-    return LowerCase(name);
-}
-
 std::string clsMingwCompiler::FolderVariableValue(std::string value) const
 {
     ReplaceBackslash(value);

@@ -29,7 +29,6 @@ protected:
     std::string LinkerDefTail() const override { return "\\galery\\Compiler\\Mingw\\Linker Options.txt"; }
     // The trailing full stop is dropped by the file system: the file is MingwMakefile.
     std::string MakefileOutputName() const override { return "MingwMakefile."; }
-    std::string FileNameForMakefile(std::string name) const override;
     bool MakesAbsoluteHeadersRelative() const override { return false; }
     std::string FolderVariableValue(std::string value) const override;
 };

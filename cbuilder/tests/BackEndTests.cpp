@@ -276,8 +276,9 @@ TEST_F(BackEndTest, NameFormsInTheMakefiles)
          "main main.cpp|include\\app.h ..\\common\\util.h d:\\other\\x.h |main.form|src\\exports.def"},
         {std::make_unique<clsGCCCompiler>(library_), "GCC\\GCC Makefile Script.txt", "GNUMakefile",
          "Main Main.CPP|Include/App.h ../common/util.h D:/Other/x.h |Main.form|src/Exports.DEF"},
+        // The MinGW make runs on a file system that tells cases apart: names keep theirs.
         {std::make_unique<clsMingwCompiler>(library_), "mingw\\Mingw Makefile Script.txt", "MingwMakefile",
-         "main main.cpp|include\\app.h ..\\common\\util.h d:\\other\\x.h |main.form|src\\exports.def"},
+         "Main Main.CPP|Include\\App.h ..\\common\\util.h D:\\Other\\x.h |Main.form|src\\Exports.DEF"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.makefile);

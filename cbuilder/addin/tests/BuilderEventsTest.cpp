@@ -4,6 +4,7 @@
 // form designer's events, the file utility component missing at connect, the
 // import tool, and the parse-error record's line.
 #include "AddinFixture.h"
+#include "ProjectWizardByMessages.h"
 #include "clsErrorInfo.h"
 
 #include "AddinLibrary.h"
@@ -36,14 +37,35 @@ protected:
 };
 
 // Presses a button of the project wizard's window once it is up.
-velkast::testing::TimerAct PressWizardButton(const wchar_t* caption)
+velkast::testing::TimerAct PressWizardButtonWhenShown(const wchar_t* caption)
 {
     return velkast::testing::TimerAct([caption] {
-        HWND wizard = FindWindowW(nullptr, L"New C++ project");
-        HWND button = wizard ? FindWindowExW(wizard, nullptr, nullptr, caption) : nullptr;
-        if (!button || !IsWindowVisible(wizard))
+        HWND wizard = cbuilder::testing::ShownWizard();
+        if (!wizard)
             return false;
-        PostMessageW(button, BM_CLICK, 0, 0);
+        cbuilder::testing::PressWizardButton(wizard, caption);
+        return true;
+    });
+}
+
+// Goes through the project wizard as a user does: picks the console
+// program, Next, then Finish once it is enabled.
+velkast::testing::TimerAct MakeConsoleProgram()
+{
+    return velkast::testing::TimerAct([typeChosen = false]() mutable {
+        HWND wizard = cbuilder::testing::ShownWizard();
+        if (!wizard)
+            return false;
+        if (!typeChosen) {
+            typeChosen = cbuilder::testing::ChooseProjectType(wizard, L"Console program");
+            if (typeChosen)
+                cbuilder::testing::PressWizardButton(wizard, L"&Next >>");
+            return false;
+        }
+        HWND finish = FindWindowExW(wizard, nullptr, nullptr, L"&Finish");
+        if (!finish || !IsWindowEnabled(finish))
+            return false;
+        cbuilder::testing::PressWizardButton(wizard, L"&Finish");
         return true;
     });
 }
@@ -110,13 +132,14 @@ TEST_F(BuilderEvents, ANewProjectIsNamedAfterItsFolderWithOrWithoutBackslash)
     const std::string folder = folder_.substr(0, folder_.size() - 1);
     for (const std::string& location : {folder, folder_}) {
         SCOPED_TRACE(location);
-        const auto finish = PressWizardButton(L"&Finish");
+        const auto finish = MakeConsoleProgram();
         const Variant answer = Event(1, Variant(velkast::com::WideFromAnsi(location)), Variant(L"demo"));
         EXPECT_EQ(Text(answer), velkast::com::WideFromAnsi(Path("demo.vkp")));
         Variant fileName;
         ASSERT_EQ(control_.Get(L"FileName", fileName), S_OK);
         EXPECT_EQ(Text(fileName), velkast::com::WideFromAnsi(Path("demo.vkp")));
         EXPECT_TRUE(Exists("demo.vkp"));
+        EXPECT_TRUE(Exists("demo.cpp"));
         EXPECT_EQ(fs::current_path(), fs::path(folder_).parent_path());
         Remove("demo.vkp");
     }
@@ -125,13 +148,23 @@ TEST_F(BuilderEvents, ANewProjectIsNamedAfterItsFolderWithOrWithoutBackslash)
 
 TEST_F(BuilderEvents, ACancelledWizardAnswersNothingAndStillInsertsTheMenus)
 {
-    const auto cancel = PressWizardButton(L"Cancel");
+    const auto cancel = PressWizardButtonWhenShown(L"Cancel");
     const Variant answer = Event(1, Variant(velkast::com::WideFromAnsi(folder_)), Variant(L"demo"));
     EXPECT_EQ(answer.Type(), VT_BSTR);
     EXPECT_EQ(Text(answer), L"");
     EXPECT_FALSE(Exists("demo.vkp"));
     EXPECT_EQ(ide_.CallsOf(L"AddMenu").size(), 18u);
     EXPECT_EQ(ide_.CallsOf(L"AddToolbarButton").size(), 5u);
+}
+
+TEST_F(BuilderEvents, AProjectNameThatCannotStandInCppIsRefused)
+{
+    velkast::testing::DialogResponder responder(L"");
+    const Variant answer = Event(1, Variant(velkast::com::WideFromAnsi(folder_)), Variant(L"a&b"));
+    EXPECT_EQ(Text(answer), L"");
+    ASSERT_EQ(responder.Boxes().size(), 1u);
+    EXPECT_EQ(responder.Boxes()[0].text, L"The project name 'a&b' is not a legal C++ name!");
+    EXPECT_FALSE(Exists("a&b.vkp"));
 }
 
 TEST_F(BuilderEvents, AnAddedFileRegeneratesWhatItsKindNeedsAndTheMakefile)

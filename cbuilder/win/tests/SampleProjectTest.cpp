@@ -77,7 +77,7 @@ TEST_F(SampleProjectTest, GeneratedProjectFilesJoinTheProject)
     EXPECT_EQ(CreateClassFromRes(library_, "CLS_CPP_FILE", "CLS_H_FILE", "CDoc", "Doc.cpp", "Doc.h"), 0);
     EXPECT_EQ(Listed(Path("Doc.cpp")), 1);
     EXPECT_NE(ReadFile(Path("stdafx.h")).find("#include \"Doc.h\""), std::string::npos);
-    EXPECT_NE(ReadFile(Path("MingwMakefile")).find("$(INT)/doc.o"), std::string::npos);
+    EXPECT_NE(ReadFile(Path("MingwMakefile")).find("$(INT)/Doc.o"), std::string::npos);
 }
 
 TEST_F(SampleProjectTest, MarkedAreasOnDisk)
