@@ -7,12 +7,16 @@
 #pragma once
 
 #include "Form.h"
+#include "IHelpResolution.h"
 
 #include <string>
 
 namespace velkast::workspace {
 
-class clsIHelp {
+// The resolution of the caret text (GetCurrentWordInfo, ObtainSelectedWord,
+// ManageClass, ...) comes from IHelpResolution, over the open project, the
+// quick-help index and the code window given.
+class clsIHelp : public IHelpResolution {
 public:
     // Shows or updates the member list for the word before the caret; with
     // fReplace it inserts the selected member.
