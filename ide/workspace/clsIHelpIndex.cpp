@@ -33,12 +33,13 @@ bool clsIHelp::LoadIndexFile()
         return false;
     com::DispatchDriver index(m_TextIndex.Get());
     const std::wstring name = shell::TextOf(shell::DispatchAddInEvent(kQuickHelpIndexEvent));
+    // No index file is no index, also while the index still has no name.
+    if (name.empty() || name == L"0")
+        return false;
     com::Variant current;
     index.Get(L"FileName", current);
     if (name == shell::TextOf(current))
         return true;
-    if (name.empty() || name == L"0")
-        return false;
     // The name is kept even when loading fails, so that a file that cannot
     // be read is reported once and not again on every key.
     index.Put(L"FileName", com::Variant(name));
