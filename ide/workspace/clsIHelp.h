@@ -1,12 +1,11 @@
 // Code assistance and help: the member list, parameter tips and help topics
-// of code windows, the help files of the add-ins, and the IDE's own help. So
-// far the list and tip members do nothing (the code windows already call
-// them where the assistance will act).
+// of code windows, the help files of the add-ins, and the IDE's own help.
 #pragma once
 
+#include "CodeAssistance.h"
+#include "CodeWindowAssist.h"
 #include "ComPtr.h"
 #include "Form.h"
-#include "IHelpResolution.h"
 
 #include <oaidl.h>
 
@@ -15,9 +14,10 @@
 namespace velkast::workspace {
 
 // The resolution of the caret text (GetCurrentWordInfo, ObtainSelectedWord,
-// ManageClass, ...) comes from IHelpResolution, over the open project, the
-// quick-help index and the code window given.
-class clsIHelp : public IHelpResolution {
+// ManageClass, ...) and the list and tip logic come from CodeAssistance, over
+// the open project's class tree, the quick-help index and a code window
+// (CodeWindowAssist); clsIHelp answers the index queries itself.
+class clsIHelp : public CodeAssistance, private QuickHelpIndex {
 public:
     // Creates the quick-help index object; without Scanrep the user is told
     // once, and there are no lists or tips.
@@ -28,14 +28,18 @@ public:
     clsIHelp(const clsIHelp&) = delete;
     clsIHelp& operator=(const clsIHelp&) = delete;
 
-    // Shows or updates the member list for the word before the caret; with
-    // fReplace it inserts the selected member.
-    void GetFunctionHelp(forms::Form* f, bool fReplace) { (void)f; (void)fReplace; }
-    // Shows the parameter tip after "(".
-    void GetParameterHelp(forms::Form* f) { (void)f; }
+    // --- Member lists and parameter tips (f: a code window; any other
+    // window is ignored) ---
+
+    // Rebuilds the member list for the word before the caret; with fReplace
+    // it inserts the selected member's name.
+    void GetFunctionHelp(forms::Form* f, bool fReplace);
+    void ReplaceFunctionWithHelp(forms::Form* f) { GetFunctionHelp(f, true); }
+    // Opens, updates or hides the parameter tip for the caret.
+    void GetParameterHelp(forms::Form* f);
     // Moves the member list's selection one row.
-    void GoLineUp(forms::Form* f) { (void)f; }
-    void GoLineDown(forms::Form* f) { (void)f; }
+    void GoLineUp(forms::Form* f);
+    void GoLineDown(forms::Form* f);
 
     // --- Quick help and help files ---
 
@@ -61,9 +65,22 @@ public:
     // Whether the quick-help index is ready for queries: the add-in's index
     // file (event 163), loaded once per name; lists and tips ask before each
     // query.
-    bool LoadIndexFile();
+    bool LoadIndexFile() override;
 
 private:
+    // --- Member lists and parameter tips ---
+
+    // Answers the resolution from the open project, this object's index and
+    // the system's clock; every entry point starts with it.
+    void UseProjectSources();
+    static forms::ListBox& GetListBox(documents::frmDocument& f) { return f.lstQHelp; }
+    // QuickHelpIndex over the index object (LoadIndexFile is the help side's).
+    std::wstring FindExact(const std::wstring& FindString) override;
+    std::wstring FindFirst(const std::wstring& FindString) override;
+    void FillLBWithProxy(const std::wstring& FindString, MemberList& list) override;
+
+    // --- Quick help and help files ---
+
     // Opens a compiled help file at its default topic; its search then works
     // on a loaded file.
     void InitHelpFile(const std::wstring& sHelpFile);
@@ -74,6 +91,8 @@ private:
     // The quick-help index, Scanrep's TextIndex called by name; null when it
     // could not be created.
     com::ComPtr<IDispatch> m_TextIndex;
+    ClassTreeModel projectModel_;
+    SteadyClock clock_;
 };
 
 // The IDE's one code-assistance and help object, created on first use.
