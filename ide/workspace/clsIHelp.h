@@ -46,7 +46,7 @@ public:
     // Help for the word at the caret of code window f: the help file the
     // add-in names for it, else a choice of the known help files, else the
     // IDE's help. Classes of the project have no help.
-    void PresentHelp(forms::Form* f) { (void)f; }
+    void PresentHelp(forms::Form* f);
     // A compiled HTML help or WinHelp file at a topic (0: its contents); a
     // missing file may be located by the user once.
     void PresentTopic(const std::wstring& sHelpFile, long dwTopicID);
@@ -81,6 +81,11 @@ private:
 
     // --- Quick help and help files ---
 
+    // PresentHelp over the code window's caret text.
+    void PresentHelpForWord(CaretWindow& window, forms::Form* f);
+    // The help of a word without a help file: the help-file chooser, or the
+    // one help file there is.
+    void PresentHelpWithoutFile(forms::Form* f);
     // Opens a compiled help file at its default topic; its search then works
     // on a loaded file.
     void InitHelpFile(const std::wstring& sHelpFile);

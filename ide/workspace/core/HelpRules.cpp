@@ -40,21 +40,13 @@ std::wstring IndexWords(const std::wstring& sClass, const std::wstring& sMember)
     return sMember.empty() ? sClass : sMember;
 }
 
-long HelpChoiceCount(const HelpChoices& choices)
+WordHelp HelpForUnknownWord(long choiceCount, bool withIdeHelp)
 {
-    if (!choices.addInRows)
-        return -1;
-    return *choices.addInRows + (choices.withIdeHelp ? 1 : 0);
-}
-
-WordHelp HelpForUnknownWord(const HelpChoices& choices)
-{
-    const long count = HelpChoiceCount(choices);
-    if (count >= 2)
+    if (choiceCount >= 2)
         return WordHelp::Choose;
     // The one entry is the add-in's when the IDE's help file is missing:
     // that file is opened rather than the IDE's help, which would open nothing.
-    if (count == 1 && !choices.withIdeHelp)
+    if (choiceCount == 1 && !withIdeHelp)
         return WordHelp::OnlyAddInHelp;
     return WordHelp::IdeHelp;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace velkast::workspace {
@@ -25,21 +24,14 @@ std::wstring TopicReference(const std::wstring& location, const std::wstring& to
 // are known, else whichever one is.
 std::wstring IndexWords(const std::wstring& sClass, const std::wstring& sMember);
 
-// The entries of the help-file chooser: the add-in's rows (none when its
-// answer is no list) and whether the IDE's own help is one of them.
-struct HelpChoices {
-    std::optional<long> addInRows;
-    bool withIdeHelp = false;
-};
-// The chooser's count: -1 when the add-in gave no list, else every entry.
-long HelpChoiceCount(const HelpChoices& choices);
-
-// What help a word without a help file of its own gets.
+// What help a word without a help file of its own gets, from the number of
+// entries the help-file chooser has (-1: the add-in gave no list) and whether
+// the IDE's own help is one of them.
 enum class WordHelp {
     Choose,         // the chooser, shown to the user
     OnlyAddInHelp,  // the one help file there is, the add-in's
     IdeHelp,        // the IDE's help of the code window
 };
-WordHelp HelpForUnknownWord(const HelpChoices& choices);
+WordHelp HelpForUnknownWord(long choiceCount, bool withIdeHelp);
 
 }

@@ -41,20 +41,16 @@ TEST(HelpRules, IndexWordsJoinClassAndMember)
 
 TEST(HelpRules, TheChoosersCountDecidesTheHelpOfAnUnknownWord)
 {
-    struct Case { std::optional<long> rows; bool ide; long count; WordHelp help; };
+    struct Case { long count; bool ide; WordHelp help; };
     const Case cases[] = {
-        {std::nullopt, true, -1, WordHelp::IdeHelp},   // no list: the IDE help is not even asked for
-        {std::nullopt, false, -1, WordHelp::IdeHelp},
-        {0, false, 0, WordHelp::IdeHelp},
-        {0, true, 1, WordHelp::IdeHelp},               // only the IDE's help
-        {1, false, 1, WordHelp::OnlyAddInHelp},        // only the add-in's: it is opened
-        {1, true, 2, WordHelp::Choose},
-        {2, false, 2, WordHelp::Choose},
-        {3, true, 4, WordHelp::Choose},
+        {-1, false, WordHelp::IdeHelp},  // the add-in gave no list
+        {0, false, WordHelp::IdeHelp},
+        {1, true, WordHelp::IdeHelp},    // only the IDE's help
+        {1, false, WordHelp::OnlyAddInHelp},  // only the add-in's: it is opened
+        {2, true, WordHelp::Choose},
+        {2, false, WordHelp::Choose},
+        {4, true, WordHelp::Choose},
     };
-    for (const Case& c : cases) {
-        const HelpChoices choices{c.rows, c.ide};
-        EXPECT_EQ(HelpChoiceCount(choices), c.count) << c.rows.value_or(-9) << c.ide;
-        EXPECT_EQ(HelpForUnknownWord(choices), c.help) << c.rows.value_or(-9) << c.ide;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpForUnknownWord(c.count, c.ide), c.help) << c.count << c.ide;
 }
