@@ -13,6 +13,7 @@
 #include "Bstr.h"
 #include "DialogResponder.h"
 #include "NamedDispatch.h"
+#include "Programs.h"
 #include "Screen.h"
 
 #include <htmlhelp.h>
@@ -389,4 +390,19 @@ TEST_F(Help, TheChoosersButtonsAndCloseBox)
     EXPECT_FALSE(dialog.Visible());
     EXPECT_TRUE(dialog.Loaded()) << "closing only hides it";
     EXPECT_EQ(dialog.FileName, L"");
+}
+
+TEST_F(Help, WithoutScanrepTheHelpObjectSaysSoOnceAndHasNoIndex)
+{
+    ASSERT_EQ(velkast::testing::UnregisterServer(SCANREP_DLL), 0);
+    {
+        DialogResponder responder(L"");
+        clsIHelp withoutScanrep;
+        addIn->answers[163] = com::Variant(std::wstring(WORKSPACE_TEST_DATA) + L"\\HelpIndexSample.txt");
+        EXPECT_FALSE(withoutScanrep.LoadIndexFile());
+        ASSERT_EQ(responder.Boxes().size(), 1u);
+        EXPECT_EQ(responder.Boxes()[0].text, L"SCANREP.DLL not correctly registered. Some functionality will be missing!");
+        EXPECT_EQ(responder.Boxes()[0].title, kTitle);
+    }
+    ASSERT_EQ(velkast::testing::RegisterServer(SCANREP_DLL), 0);
 }
