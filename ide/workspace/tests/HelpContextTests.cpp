@@ -21,25 +21,6 @@ using namespace velkast::workspace;
 
 namespace {
 
-com::Variant HelpList(const std::vector<std::pair<std::wstring, std::wstring>>& rows)
-{
-    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows.size()), 1}, {2, 1}};
-    SAFEARRAY* array = SafeArrayCreate(VT_BSTR, 2, bounds);
-    for (LONG row = 1; row <= static_cast<LONG>(rows.size()); ++row) {
-        for (LONG column = 1; column <= 2; ++column) {
-            const std::wstring& text = column == 1 ? rows[row - 1].first : rows[row - 1].second;
-            BSTR value = SysAllocString(text.c_str());
-            LONG at[] = {row, column};
-            SafeArrayPutElement(array, at, value);
-            SysFreeString(value);
-        }
-    }
-    com::Variant list;
-    V_VT(list.Receive()) = VT_ARRAY | VT_BSTR;
-    V_ARRAY(const_cast<VARIANT*>(&list.Get())) = array;
-    return list;
-}
-
 class ContextHelp : public DocumentsTest {
 protected:
     void SetUp() override
@@ -101,7 +82,7 @@ protected:
 
 TEST_F(ContextHelp, AClassOfTheProjectHasNoHelp)
 {
-    addIn->answers[167] = HelpList({{L"One", L"one.chm"}, {L"Two", L"two.chm"}});
+    addIn->answers[167] = HelpFileList({{L"One", L"one.chm"}, {L"Two", L"two.chm"}});
     HelpAfterTyping(L"CShape");
     EXPECT_TRUE(WordsAsked().empty());
     EXPECT_FALSE(chooserShown);
@@ -134,7 +115,7 @@ TEST_F(ContextHelp, AWordWithoutAClassIsAskedForAloneAndThenAsAClass)
 TEST_F(ContextHelp, WithoutAHelpFileTheUserChoosesOneOfTheKnownFiles)
 {
     const HelpMapFolder program(IdeHelpFile::Present);
-    addIn->answers[167] = HelpList({{L"Builder", L"C:\\help\\builder.chm"}});
+    addIn->answers[167] = HelpFileList({{L"Builder", L"C:\\help\\builder.chm"}});
     HelpAfterTyping(L"MessageBox", [](frmSelectHelp& chooser) {
         EXPECT_EQ(chooser.Caption(), L"Select HELP file");
         EXPECT_EQ(chooser.lstHelp.ItemCount(), 2);
@@ -161,7 +142,7 @@ TEST_F(ContextHelp, OnAnEmptyLineTheOnlyHelpFileThereIsOpens)
     // Only the IDE's help: opened directly, at the code window's topic.
     {
         const HelpMapFolder program(IdeHelpFile::Present);
-        addIn->answers[167] = HelpList({});
+        addIn->answers[167] = HelpFileList({});
         Help(code);
         EXPECT_FALSE(chooserShown);
         ASSERT_EQ(help->calls.size(), 1u);
@@ -171,7 +152,7 @@ TEST_F(ContextHelp, OnAnEmptyLineTheOnlyHelpFileThereIsOpens)
     help->calls.clear();
     {
         const HelpMapFolder program(IdeHelpFile::NoMap);
-        addIn->answers[167] = HelpList({{L"Builder", L"C:\\help\\builder.chm"}});
+        addIn->answers[167] = HelpFileList({{L"Builder", L"C:\\help\\builder.chm"}});
         Help(code);
         EXPECT_FALSE(chooserShown);
         ASSERT_EQ(help->calls.size(), 1u);

@@ -58,6 +58,23 @@ HelpRecorder::~HelpRecorder()
     HelpEngines() = saved_;
 }
 
+com::Variant HelpFileList(const std::vector<std::pair<std::wstring, std::wstring>>& rows)
+{
+    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows.size()), 1}, {2, 1}};
+    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+    for (LONG row = 1; row <= static_cast<LONG>(rows.size()); ++row) {
+        for (LONG column = 1; column <= 2; ++column) {
+            com::Variant value(column == 1 ? rows[row - 1].first : rows[row - 1].second);
+            LONG at[] = {row, column};
+            SafeArrayPutElement(array, at, const_cast<VARIANT*>(&value.Get()));
+        }
+    }
+    com::Variant list;
+    V_VT(list.Receive()) = VT_ARRAY | VT_VARIANT;
+    V_ARRAY(const_cast<VARIANT*>(&list.Get())) = array;
+    return list;
+}
+
 HelpMapFolder::HelpMapFolder(IdeHelpFile helpFile, const std::vector<std::pair<long, std::string>>& map)
     : savedPath_(forms::App().Path)
 {

@@ -1,10 +1,12 @@
 // What tests of the help commands share: a recorder that takes the help
 // viewers' calls in place of the system's viewers (keeping the command, the
-// owner and what the record held), and a program folder of the test's own
-// with the IDE's help map in it.
+// owner and what the record held), an add-in's list of help files, and a
+// program folder of the test's own with the IDE's help map in it.
 #pragma once
 
 #include "HelpEngine.h"
+
+#include "Variant.h"
 
 #include <filesystem>
 #include <string>
@@ -39,6 +41,10 @@ public:
 private:
     HelpEngine saved_;
 };
+
+// An add-in's list of help files as it answers event 167: rows of
+// (display name, help file).
+com::Variant HelpFileList(const std::vector<std::pair<std::wstring, std::wstring>>& rows);
 
 // The program folder is a new folder for the test's lifetime, holding
 // Galery\iHelp\VelkastHelp.cfg with the map entries given and the location

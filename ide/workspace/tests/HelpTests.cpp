@@ -64,25 +64,6 @@ protected:
     }
 };
 
-// The add-in's list of help files: rows of (display name, help file).
-com::Variant HelpList(const std::vector<std::pair<std::wstring, std::wstring>>& rows)
-{
-    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows.size()), 1}, {2, 1}};
-    SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
-    for (LONG row = 1; row <= static_cast<LONG>(rows.size()); ++row) {
-        for (LONG column = 1; column <= 2; ++column) {
-            const auto& [text, file] = rows[row - 1];
-            com::Variant value(column == 1 ? text : file);
-            LONG at[] = {row, column};
-            SafeArrayPutElement(array, at, const_cast<VARIANT*>(&value.Get()));
-        }
-    }
-    com::Variant list;
-    V_VT(list.Receive()) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(const_cast<VARIANT*>(&list.Get())) = array;
-    return list;
-}
-
 class Help : public DocumentsTest {
 protected:
     void SetUp() override
@@ -298,7 +279,7 @@ TEST_F(Help, TheChooserOffersTheAddInsHelpFilesAndTheIdeHelp)
         EXPECT_EQ(dialog.FileName, L"");
     }
 
-    addIn->answers[167] = HelpList({{L"Builder", L"C:\\help\\builder.chm"}});
+    addIn->answers[167] = HelpFileList({{L"Builder", L"C:\\help\\builder.chm"}});
     {
         frmSelectHelp dialog;
         EXPECT_EQ(dialog.InitDialog(L"Select HELP file", false), 1);
@@ -320,7 +301,7 @@ TEST_F(Help, TheChooserOffersTheAddInsHelpFilesAndTheIdeHelp)
         dialog.cmdOK.Click();
         EXPECT_EQ(dialog.FileName, L"C:\\help\\builder.chm");
     }
-    addIn->answers[167] = HelpList({});
+    addIn->answers[167] = HelpFileList({});
     {
         frmSelectHelp dialog;
         EXPECT_EQ(dialog.InitDialog(L"Select HELP file", true), 1);
@@ -367,7 +348,7 @@ TEST_F(Help, TheChooserReadsTheAnswerWithinItsOwnBounds)
 
 TEST_F(Help, TheChoosersButtonsAndCloseBox)
 {
-    addIn->answers[167] = HelpList({{L"One", L"one.chm"}, {L"Two", L"two.chm"}});
+    addIn->answers[167] = HelpFileList({{L"One", L"one.chm"}, {L"Two", L"two.chm"}});
     frmSelectHelp dialog;
     ASSERT_EQ(dialog.InitDialog(L"Pick", false), 2);
     dialog.Show();
