@@ -1,14 +1,13 @@
 // Code assistance and help: the member list, parameter tips and help topics
-// of code windows, the help files of the add-ins, and the IDE's own help. The
-// IDE's own help has no map of topics yet, so no topic of it is found to
-// show. Help files are handed to the system's help viewer through the
-// shell's hand-off.
+// of code windows, the help files of the add-ins, and the IDE's own help.
 #pragma once
 
 #include "CodeAssistance.h"
 #include "CodeWindowAssist.h"
 #include "ComPtr.h"
 #include "Form.h"
+
+#include <oaidl.h>
 
 #include <string>
 
@@ -23,10 +22,11 @@ public:
     // Creates the quick-help index object; without Scanrep the user is told
     // once, and there are no lists or tips.
     clsIHelp();
-
-    // Whether the quick-help index is ready for queries: the add-in's index
-    // file (event 163), loaded once per name.
-    bool LoadIndexFile() override;
+    // Over a given index object (null: none).
+    explicit clsIHelp(com::ComPtr<IDispatch> textIndex);
+    ~clsIHelp();
+    clsIHelp(const clsIHelp&) = delete;
+    clsIHelp& operator=(const clsIHelp&) = delete;
 
     // --- Member lists and parameter tips (f: a code window; any other
     // window is ignored) ---
@@ -40,21 +40,32 @@ public:
     // Moves the member list's selection one row.
     void GoLineUp(forms::Form* f);
     void GoLineDown(forms::Form* f);
-    // Help for the word at the caret.
-    void PresentHelp(forms::Form* f) { (void)f; }
-    // The IDE help topic of the window's help context number (0 without a
-    // window).
-    void CallHelp(forms::Form* f, const std::wstring& sContent);
-    // Looks the topic of the id and content up in the IDE's help, under the
-    // hourglass, and presents it when one is found.
-    void CallHelpByID(long nID, const std::wstring& sContent);
-    // A compiled HTML help or WinHelp file at a topic (0: its contents).
+
+    // --- Quick help and help files ---
+
+    // Help for the word at the caret of code window f: the help file the
+    // add-in names for it, else a choice of the known help files, else the
+    // IDE's help. Classes of the project have no help.
+    void PresentHelp(forms::Form* f);
+    // A compiled HTML help or WinHelp file at a topic (0: its contents); a
+    // missing file may be located by the user once.
     void PresentTopic(const std::wstring& sHelpFile, long dwTopicID);
     // A help file's keyword index at sWords, or the index itself for "".
     void IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWords);
-    // A help file's full-text search; it comes with the code assistance,
-    // until then nothing is shown.
-    void SearchForWords(const std::wstring& sHelpFile) { (void)sHelpFile; }
+    // A help file's full-text search.
+    void SearchForWords(const std::wstring& sHelpFile);
+    // The IDE help topic of the window's help context number (0 without a
+    // window). sContent is accepted and not used.
+    void CallHelp(forms::Form* f, const std::wstring& sContent);
+    // The IDE's help at the topic that its help map gives nID.
+    void CallHelpByID(long nID, const std::wstring& sContent);
+    // The reference of the IDE help topic of nID, from the help map beside the
+    // program, or "" when there is no map or the help file was not located.
+    std::wstring GetHelpFileLocationAndTopic(long nID, const std::wstring& sContent);
+    // Whether the quick-help index is ready for queries: the add-in's index
+    // file (event 163), loaded once per name; lists and tips ask before each
+    // query.
+    bool LoadIndexFile() override;
 
 private:
     // --- Member lists and parameter tips ---
@@ -68,6 +79,20 @@ private:
     std::wstring FindFirst(const std::wstring& FindString) override;
     void FillLBWithProxy(const std::wstring& FindString, MemberList& list) override;
 
+    // --- Quick help and help files ---
+
+    // PresentHelp over the code window's caret text.
+    void PresentHelpForWord(CaretWindow& window, forms::Form* f);
+    // The help of a word without a help file: the help-file chooser, or the
+    // one help file there is.
+    void PresentHelpWithoutFile(forms::Form* f);
+    // Opens a compiled help file at its default topic; its search then works
+    // on a loaded file.
+    void InitHelpFile(const std::wstring& sHelpFile);
+    // The HTML Help road of PresentTopic: the topic, else the user may locate
+    // a missing file for one more try at its contents.
+    void PresentHtmlHelpTopic(std::wstring sHelpFile, long dwTopicID);
+
     // The quick-help index, Scanrep's TextIndex called by name; null when it
     // could not be created.
     com::ComPtr<IDispatch> m_TextIndex;
@@ -75,7 +100,7 @@ private:
     SteadyClock clock_;
 };
 
-// The IDE's one code-assistance and help object.
+// The IDE's one code-assistance and help object, created on first use.
 clsIHelp& IHelp();
 
 }

@@ -1,15 +1,13 @@
-// The quick-help index: Scanrep's TextIndex over the file the current
-// add-in names, built in the background once per name.
+// The quick-help index: Scanrep's TextIndex over the text file that the
+// current add-in names, built in the background once per file name.
 #include "clsIHelp.h"
 
-#include "clsDocuments.h"
-
 #include "AddInEvents.h"
-#include "Bstr.h"
 #include "LateBound.h"
 #include "VbNumbers.h"
+#include "clsDocuments.h"
 
-#include "Application.h"
+#include "Bstr.h"
 #include "DispatchDriver.h"
 #include "Hourglass.h"
 
@@ -17,47 +15,47 @@ namespace velkast::workspace {
 
 namespace {
 
-com::ComPtr<IDispatch> CreateTextIndex()
+constexpr long kQuickHelpIndexEvent = 163;
+constexpr short kBusyStatus = 16;
+
+// The list-filling budget in milliseconds, 0 (none) when not set.
+long QuickHelpTime()
 {
-    com::DispatchDriver created;
-    if (FAILED(com::DispatchDriver::Create(L"TextIndex.TextIndex", created))) {
-        forms::MsgBox(L"SCANREP.DLL not correctly registered. Some functionality will be missing!", forms::vbCritical);
-        return {};
-    }
-    return com::ComPtr<IDispatch>(created.Object());
+    const std::string text = com::AnsiFromWide(documents::Documents().GetSettings(L"QuickHelpTime"));
+    return shell::ReadVbNumber(text) ? shell::ReadVbWholeNumber(text) : 0;
 }
 
-}
-
-clsIHelp::clsIHelp() : m_TextIndex(CreateTextIndex())
-{
 }
 
 bool clsIHelp::LoadIndexFile()
 {
     if (!m_TextIndex)
         return false;
-    const std::wstring name = shell::TextOf(shell::DispatchAddInEvent(163));
-    if (name == shell::TextOf(shell::GetMember(m_TextIndex.Get(), L"FileName")))
-        return true;
+    com::DispatchDriver index(m_TextIndex.Get());
+    const std::wstring name = shell::TextOf(shell::DispatchAddInEvent(kQuickHelpIndexEvent));
+    // No index file is no index, also while the index still has no name.
     if (name.empty() || name == L"0")
         return false;
-    shell::PutMember(m_TextIndex.Get(), L"FileName", com::Variant(name));
-    documents::clsDocuments& documents = documents::Documents();
-    long started = 0;
+    com::Variant current;
+    index.Get(L"FileName", current);
+    if (name == shell::TextOf(current))
+        return true;
+    // The name is kept even when loading fails, so that a file that cannot
+    // be read is reported once and not again on every key.
+    index.Put(L"FileName", com::Variant(name));
+    com::Variant started;
     {
         const forms::Hourglass busy;
-        documents.SetStatusText(L"Building text index, please wait...", 16);
+        documents::Documents().SetStatusText(L"Building text index, please wait...", kBusyStatus);
         forms::DoEvents();
-        started = shell::LongOf(shell::CallMember(m_TextIndex.Get(), L"Load"));
+        index.Call(L"Load", {}, &started);
+        documents::Documents().SetStatusText(L"Ready", 0);
     }
-    documents.SetStatusText(L"Ready", 0);
-    if (started != 1) {
+    if (shell::LongOf(started) == 0) {
         forms::MsgBox(L"Can not open quick help file named " + name, forms::vbCritical);
         return false;
     }
-    const auto budget = shell::ReadVbNumber(com::AnsiFromWide(documents.GetSettings(L"QuickHelpTime")));
-    shell::PutMember(m_TextIndex.Get(), L"MaxLoadTime", com::Variant(static_cast<long>(budget.value_or(0))));
+    index.Put(L"MaxLoadTime", com::Variant(QuickHelpTime()));
     return true;
 }
 
