@@ -47,13 +47,16 @@ long DrawPart(HDC dc, HFONT font, long x, long y, const std::wstring& text)
 
 void PaintTip(HDC dc, const RECT& area, const TipPicture& picture)
 {
+    // A thin frame in the text colour sets the tip off from an editor of the
+    // same background; the text stays inside it.
     FillRect(dc, &area, GetSysColorBrush(COLOR_INFOBK));
+    FrameRect(dc, &area, GetSysColorBrush(COLOR_INFOTEXT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
     const HGDIOBJ before = SelectObject(dc, picture.font);
-    long y = 0;
+    long y = 1;
     for (const TipLineParts& line : picture.lines) {
-        long x = DrawPart(dc, picture.font, 0, y, line.before);
+        long x = DrawPart(dc, picture.font, 2, y, line.before);
         x = DrawPart(dc, static_cast<HFONT>(picture.bold.get()), x, y, line.bold);
         DrawPart(dc, picture.font, x, y, line.after);
         y += picture.lineHeight;

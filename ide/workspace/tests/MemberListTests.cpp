@@ -9,6 +9,7 @@
 #include "clsIHelp.h"
 
 #include "Application.h"
+#include "SceneHold.h"
 #include "Settings.h"
 
 #include <algorithm>
@@ -36,7 +37,9 @@ protected:
                           fs::copy_options::overwrite_existing);
         MakeProject();
         addIn->answers[163] = com::Variant(indexAnswer);
+        SetWindowPos(main.hWnd(), nullptr, 0, 0, 1000, 720, SWP_NOZORDER | SWP_NOMOVE);
         frmDocument& code = Open(source);
+        Resize(code, 450);
         // Opening moves the caret a moment later; the typing comes after.
         for (int i = 0; i < 500 && code.cmdFocus.Enabled(); ++i)
             Wait(10);
@@ -92,11 +95,11 @@ protected:
         return rows;
     }
 
-    // The code window restored from its maximised state, 700 pixels wide.
-    static void Resize(frmDocument& code, long height)
+    // The code window restored from its maximised state and sized.
+    static void Resize(frmDocument& code, long height, long width = 700)
     {
         ShowWindow(code.hWnd(), SW_RESTORE);
-        SetWindowPos(code.hWnd(), nullptr, 0, 0, 700, height, SWP_NOZORDER | SWP_NOMOVE);
+        SetWindowPos(code.hWnd(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE);
         forms::DoEvents();
     }
 
@@ -164,6 +167,7 @@ TEST_F(MemberListsAndTips, TheSelectionStaysWhileTypingAndCtrlEnterPutsTheNameOn
 {
     frmDocument& code = OpenSample();
     Type(code, L"pLocal->");
+    velkast::testing::HoldSceneOnScreen();
     Press(code, VK_DOWN, true);
     EXPECT_EQ(code.lstQHelp.ListIndex(), 1);
     Press(code, VK_INSERT, false);
@@ -196,6 +200,7 @@ TEST_F(MemberListsAndTips, TheTipBoldsTheParameterBeingTypedAndClosesWithTheCall
     EXPECT_EQ(BoldPart(), L"int left,");
     Type(code, L"1,");
     EXPECT_EQ(BoldPart(), L" int top");
+    velkast::testing::HoldSceneOnScreen();
     Type(code, L"\"a,b\"");
     EXPECT_EQ(BoldPart(), L" int top") << "commas in a literal do not count";
     Type(code, L")");
@@ -231,6 +236,7 @@ TEST_F(MemberListsAndTips, AWideTipWrapsAfterCommas)
 TEST_F(MemberListsAndTips, NearTheEditorsBottomTheListAndTheTipOpenAboveTheCaret)
 {
     frmDocument& code = OpenSample();
+    Resize(code, 260, 320);
     // Blank lines push the typing line down to the editor's last one.
     EditorControl editor = code.Editor();
     editor.SetSelection(6, 1, 6, 1, true);
