@@ -9,6 +9,7 @@
 
 #include <oaidl.h>
 
+#include <functional>
 #include <string>
 
 namespace velkast::workspace {
@@ -73,6 +74,10 @@ private:
     // Answers the resolution from the open project, this object's index and
     // the system's clock; every entry point starts with it.
     void UseProjectSources();
+    // Runs a list or tip step on a code window (nothing for another window)
+    // under the error convention.
+    void OnCodeWindow(forms::Form* f, const wchar_t* procedure,
+                      const std::function<void(CodeWindowAssist&)>& action);
     static forms::ListBox& GetListBox(documents::frmDocument& f) { return f.lstQHelp; }
     // QuickHelpIndex over the index object (LoadIndexFile is the help side's).
     std::wstring FindExact(const std::wstring& FindString) override;

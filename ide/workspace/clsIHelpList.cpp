@@ -21,44 +21,36 @@ void clsIHelp::UseProjectSources()
 
 void clsIHelp::GetFunctionHelp(forms::Form* f, bool fReplace)
 {
-    documents::frmDocument* code = documents::CodeWindowOf(f);
-    if (!code)
-        return;
-    errors::Procedure proc(kModule, L"GetFunctionHelp");
-    proc.Step(1, [&] {
-        UseProjectSources();
-        CodeWindowAssist window(*code, *this);
-        CodeAssistance::GetFunctionHelp(window, fReplace);
-    });
+    OnCodeWindow(f, L"GetFunctionHelp", [&](CodeWindowAssist& window) { CodeAssistance::GetFunctionHelp(window, fReplace); });
 }
 
 void clsIHelp::GetParameterHelp(forms::Form* f)
 {
-    documents::frmDocument* code = documents::CodeWindowOf(f);
-    if (!code)
-        return;
-    errors::Procedure proc(kModule, L"GetParameterHelp");
-    proc.Step(1, [&] {
-        UseProjectSources();
-        CodeWindowAssist window(*code, *this);
-        CodeAssistance::GetParameterHelp(window);
-    });
+    OnCodeWindow(f, L"GetParameterHelp", [&](CodeWindowAssist& window) { CodeAssistance::GetParameterHelp(window); });
 }
 
 void clsIHelp::GoLineUp(forms::Form* f)
 {
-    if (documents::frmDocument* code = documents::CodeWindowOf(f)) {
-        CodeWindowAssist window(*code, *this);
-        CodeAssistance::GoLineUp(window);
-    }
+    OnCodeWindow(f, L"GoLineUp", [&](CodeWindowAssist& window) { CodeAssistance::GoLineUp(window); });
 }
 
 void clsIHelp::GoLineDown(forms::Form* f)
 {
-    if (documents::frmDocument* code = documents::CodeWindowOf(f)) {
+    OnCodeWindow(f, L"GoLineDown", [&](CodeWindowAssist& window) { CodeAssistance::GoLineDown(window); });
+}
+
+void clsIHelp::OnCodeWindow(forms::Form* f, const wchar_t* procedure,
+                            const std::function<void(CodeWindowAssist&)>& action)
+{
+    documents::frmDocument* code = documents::CodeWindowOf(f);
+    if (!code)
+        return;
+    errors::Procedure proc(kModule, procedure);
+    proc.Step(1, [&] {
+        UseProjectSources();
         CodeWindowAssist window(*code, *this);
-        CodeAssistance::GoLineDown(window);
-    }
+        action(window);
+    });
 }
 
 std::wstring clsIHelp::FindExact(const std::wstring& FindString)
