@@ -123,6 +123,8 @@ private:
     void tBox_KeyDown(short& KeyCode, short Shift);
     void tBox_KeyPress(short& KeyAscii);
     void tBox_MouseUp(short Button);
+    // Ctrl+Down (VK_DOWN) or Ctrl+Up moves the member list's selection.
+    void WalkMemberList(int KeyCode);
     // A save the editor reports: only one that succeeded changes the window.
     void AfterSave(const std::wstring& FileName);
     bool SaveThroughEditor(const std::wstring& FileName, bool saveAs);

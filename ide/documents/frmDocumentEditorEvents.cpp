@@ -195,6 +195,11 @@ void frmDocument::tBox_KeyDown(short& KeyCode, short Shift)
             help.GetFunctionHelp(this, true);
         if (code == VK_CANCEL && lstQHelp.Visible())
             HideCodeAssistance();
+        // The window's key preview does not see the keys of the hosted
+        // editor, so the list is walked from here too (the editor itself
+        // leaves Ctrl+Up and Ctrl+Down alone).
+        if ((code == VK_DOWN || code == VK_UP) && ctrl && lstQHelp.Visible())
+            WalkMemberList(code);
     });
 }
 
@@ -221,13 +226,17 @@ void frmDocument::tBox_MouseUp(short Button)
 
 void frmDocument::Form_KeyDown(int& KeyCode, int& Shift)
 {
-    if ((KeyCode == VK_DOWN || KeyCode == VK_UP) && (Shift & forms::vbCtrlMask) && lstQHelp.Visible()) {
-        if (KeyCode == VK_DOWN)
-            workspace::IHelp().GoLineDown(this);
-        else
-            workspace::IHelp().GoLineUp(this);
-        tBox_SetFocus();
-    }
+    if ((KeyCode == VK_DOWN || KeyCode == VK_UP) && (Shift & forms::vbCtrlMask) && lstQHelp.Visible())
+        WalkMemberList(KeyCode);
+}
+
+void frmDocument::WalkMemberList(int KeyCode)
+{
+    if (KeyCode == VK_DOWN)
+        workspace::IHelp().GoLineDown(this);
+    else
+        workspace::IHelp().GoLineUp(this);
+    tBox_SetFocus();
 }
 
 bool frmDocument::MoveCaretToClientPoint(long x, long y)

@@ -13,12 +13,6 @@ namespace {
 constexpr long kObjectNotSet = 91;
 constexpr long kMemberNotSupported = 438;
 
-const VARIANT& Dereferenced(const com::Variant& value)
-{
-    const VARIANT& raw = value.Get();
-    return V_VT(&raw) == (VT_BYREF | VT_VARIANT) ? *V_VARIANTREF(&raw) : raw;
-}
-
 [[noreturn]] void Raise(HRESULT hr, const std::wstring& description)
 {
     throw errors::RuntimeError(ErrorNumberOf(hr), com::AnsiFromWide(ErrorTextOf(hr, description)));
@@ -36,6 +30,12 @@ com::Variant Invoke(IDispatch* object, const wchar_t* name, WORD flags, std::ini
     return result;
 }
 
+}
+
+const VARIANT& Dereferenced(const com::Variant& value)
+{
+    const VARIANT& raw = value.Get();
+    return V_VT(&raw) == (VT_BYREF | VT_VARIANT) ? *V_VARIANTREF(&raw) : raw;
 }
 
 long ErrorNumberOf(HRESULT hr)

@@ -28,6 +28,8 @@ void PutMember(IDispatch* object, const wchar_t* name, const com::Variant& value
 // (borrowed from the value; null for none), a new reference to it, its text,
 // a number, a Boolean (0 and "" are False).
 IDispatch* ObjectOf(const com::Variant& value);
+// The variant a value refers to (a VT_BYREF | VT_VARIANT), or the value itself.
+const VARIANT& Dereferenced(const com::Variant& value);
 com::ComPtr<IDispatch> ObjectRef(const com::Variant& value);
 std::wstring TextOf(const com::Variant& value);
 long LongOf(const com::Variant& value);

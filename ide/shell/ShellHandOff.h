@@ -1,7 +1,6 @@
 // Where the IDE hands a file or an address to the system to open with its
-// default action, a help file to the system's help viewer, a topic of its
-// own help, and where it beeps: one seam, so tests can record them instead
-// of starting a browser or a help window.
+// default action, and where it beeps: one seam, so tests can record them
+// instead of starting a browser.
 #pragma once
 
 #include <functional>
@@ -13,19 +12,9 @@ struct ShellHandOff {
     // Opens target with the system's default action in a normal window.
     std::function<void(const std::wstring& target)> Open;
     std::function<void()> Beep;
-    // Shows the topic of the IDE's own help that the help map gives the help
-    // context number (looked up under its absolute value) and content text.
-    std::function<void(long helpContext, const std::wstring& content)> ShowHelp;
-    // Shows a help file at the topic of a context number, or at its contents
-    // for topic 0.
-    std::function<void(const std::wstring& helpFile, long topic)> HelpTopic;
-    // Shows a help file's keyword index at the words, or the index itself
-    // for "".
-    std::function<void(const std::wstring& helpFile, const std::wstring& words)> HelpIndex;
 };
 
-// The IDE's one hand-off; by default the shell, the system's help viewers
-// and the system beep.
+// The IDE's one hand-off; by default the shell and the system beep.
 ShellHandOff& ShellHandOffs();
 
 }

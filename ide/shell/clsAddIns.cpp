@@ -3,6 +3,7 @@
 #include "clsAddIns.h"
 
 #include "AddInEvents.h"
+#include "AddInHelpList.h"
 #include "AddInList.h"
 #include "AddInProtocol.h"
 #include "LateBound.h"
@@ -52,49 +53,6 @@ com::Variant CallOnEvent(IDispatch* addIn, long eventId, std::array<com::Variant
     com::Variant answer;
     com::DispatchDriver(addIn).Invoke(L"OnEvent", DISPATCH_METHOD, call, &answer);
     return answer;
-}
-
-const VARIANT& Dereferenced(const com::Variant& value)
-{
-    const VARIANT& raw = value.Get();
-    return V_VT(&raw) == (VT_BYREF | VT_VARIANT) ? *V_VARIANTREF(&raw) : raw;
-}
-
-// The rows of an answer to event 167: (text, help file) pairs read within
-// the array's own bounds, strings or variants alike; none for any other shape.
-std::vector<std::pair<std::wstring, std::wstring>> HelpRows(const com::Variant& answer)
-{
-    const VARIANT& value = Dereferenced(answer);
-    const VARTYPE type = V_VT(&value) & ~VT_BYREF;
-    if (!(type & VT_ARRAY) || ((type & VT_TYPEMASK) != VT_BSTR && (type & VT_TYPEMASK) != VT_VARIANT))
-        return {};
-    SAFEARRAY* array = (V_VT(&value) & VT_BYREF) ? *V_ARRAYREF(&value) : V_ARRAY(&value);
-    if (!array)
-        return {};
-    std::vector<ArrayBounds> dimensions(SafeArrayGetDim(array));
-    for (UINT d = 0; d < dimensions.size(); ++d) {
-        SafeArrayGetLBound(array, d + 1, &dimensions[d].lower);
-        SafeArrayGetUBound(array, d + 1, &dimensions[d].upper);
-    }
-    const RowRange rows = HelpRowsOf(dimensions);
-    auto element = [&](long row, long column) {
-        LONG indices[] = {row, column};
-        com::Variant text;
-        if ((type & VT_TYPEMASK) == VT_BSTR) {
-            BSTR raw = nullptr;
-            if (SUCCEEDED(SafeArrayGetElement(array, indices, &raw)) && raw) {
-                text = com::Variant(std::wstring_view(raw, SysStringLen(raw)));
-                SysFreeString(raw);
-            }
-        } else {
-            SafeArrayGetElement(array, indices, text.Receive());
-        }
-        return TextOf(text);
-    };
-    std::vector<std::pair<std::wstring, std::wstring>> found;
-    for (long row = rows.first; row <= rows.last; ++row)
-        found.emplace_back(element(row, 1), element(row, 2));
-    return found;
 }
 
 }
@@ -155,11 +113,12 @@ void clsAddIns::FillHelpList()
     for (Entry& entry : entries_) {
         if (!entry.object)
             continue;
-        const auto rows =
-            HelpRows(CallOnEvent(entry.object.Get(), kHelpFiles, {NullVariant(), NullVariant(), NullVariant()}));
+        const std::vector<HelpFileRow> rows =
+            ReadHelpFileList(CallOnEvent(entry.object.Get(), kHelpFiles, {NullVariant(), NullVariant(), NullVariant()}))
+                .value_or(std::vector<HelpFileRow>{});
         for (size_t i = 0; workspace && i < rows.size(); ++i) {
-            forms::ListItem& item = workspace->liHelp.AddItem({}, rows[i].first, kHelpPicture, kHelpPicture);
-            item.Tag = rows[i].second;
+            forms::ListItem& item = workspace->liHelp.AddItem({}, rows[i].text, kHelpPicture, kHelpPicture);
+            item.Tag = rows[i].helpFile;
             if (i == 0)
                 item.SetSelected(true);
         }

@@ -1,34 +1,30 @@
-// The help side of code assistance.
+// The one code-assistance and help object and what it holds.
 #include "clsIHelp.h"
 
-#include "ShellHandOff.h"
-
-#include "Hourglass.h"
+#include "Application.h"
+#include "DispatchDriver.h"
 
 namespace velkast::workspace {
 
-void clsIHelp::CallHelp(forms::Form* f, const std::wstring& sContent)
+namespace {
+
+com::ComPtr<IDispatch> CreateTextIndex()
 {
-    CallHelpByID(f ? f->HelpContextID : 0, sContent);
+    com::DispatchDriver created;
+    if (FAILED(com::DispatchDriver::Create(L"TextIndex.TextIndex", created))) {
+        forms::MsgBox(L"SCANREP.DLL not correctly registered. Some functionality will be missing!", forms::vbCritical);
+        return {};
+    }
+    return com::ComPtr<IDispatch>(created.Object());
 }
 
-void clsIHelp::CallHelpByID(long nID, const std::wstring& sContent)
-{
-    const forms::Hourglass busy;
-    shell::ShellHandOffs().ShowHelp(nID, sContent);
 }
 
-void clsIHelp::PresentTopic(const std::wstring& sHelpFile, long dwTopicID)
-{
-    const forms::Hourglass busy;
-    shell::ShellHandOffs().HelpTopic(sHelpFile, dwTopicID);
-}
+clsIHelp::clsIHelp() : clsIHelp(CreateTextIndex()) {}
 
-void clsIHelp::IndexOnWords(const std::wstring& sHelpFile, const std::wstring& sWords)
-{
-    const forms::Hourglass busy;
-    shell::ShellHandOffs().HelpIndex(sHelpFile, sWords);
-}
+clsIHelp::clsIHelp(com::ComPtr<IDispatch> textIndex) : m_TextIndex(std::move(textIndex)) {}
+
+clsIHelp::~clsIHelp() = default;
 
 clsIHelp& IHelp()
 {

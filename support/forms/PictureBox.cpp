@@ -86,6 +86,12 @@ LRESULT PictureBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         EndPaint(hWnd(), &paint);
         return 0;
     }
+    // Kept for whoever draws or measures text in the box.
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
     case WM_SIZE:
         if (Resize)
             Resize();

@@ -1,5 +1,6 @@
 // PictureBox: a plain drawing surface that can also hold other controls
-// (their messages reach the form as if they were placed on it).
+// (their messages reach the form as if they were placed on it). It keeps the
+// font it is given (WM_SETFONT) for those who draw text in it.
 #pragma once
 
 #include "Control.h"
@@ -29,6 +30,9 @@ protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The window procedure of every picture box class.
     static LRESULT CALLBACK PictureProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    HFONT font_ = nullptr;
 };
 
 }

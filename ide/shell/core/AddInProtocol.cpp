@@ -73,7 +73,7 @@ RowRange HelpRowsOf(const std::vector<ArrayBounds>& dimensions)
     const ArrayBounds& columns = dimensions[1];
     if (columns.lower > 1 || columns.upper < 2)
         return {};
-    return {rows.lower > 1 ? rows.lower : 1, rows.upper};
+    return {rows.lower > 1 ? rows.lower : 1, rows.upper, true};
 }
 
 }

@@ -54,10 +54,11 @@ struct ArrayBounds {
 // The rows of an answer to event 167 that are read: from 1 (or the first
 // row when the rows start later) to the last row, each giving its columns 1
 // (text) and 2 (help file). Only an array of two dimensions whose columns
-// hold 1 and 2 has any; nothing for every other shape.
+// hold 1 and 2 is a list, maybe of no rows; every other shape is none.
 struct RowRange {
     long first = 1;
     long last = 0;
+    bool isList = false;
 };
 RowRange HelpRowsOf(const std::vector<ArrayBounds>& dimensions);
 

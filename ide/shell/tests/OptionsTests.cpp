@@ -5,12 +5,14 @@
 #include "OptionsDriver.h"
 
 #include "DialogResponder.h"
+#include "HelpRecorder.h"
 #include "Settings.h"
-#include "ShellHandOff.h"
 #include "frmMain.h"
 #include "frmOutput.h"
 
 #include <gtest/gtest.h>
+
+#include <htmlhelp.h>
 
 #include <map>
 
@@ -338,16 +340,21 @@ TEST_F(Options, CtrlTabCyclesThePagesBothWays)
     EXPECT_EQ(shownPage(), 2);
 }
 
-TEST_F(Options, HelpAsksForTheDialogsTopic)
+TEST_F(Options, HelpShowsTheDialogsTopicOfTheIdeHelp)
 {
-    const ShellHandOff saved = ShellHandOffs();
-    std::vector<std::pair<long, std::wstring>> asked;
-    ShellHandOffs().ShowHelp = [&](long context, const std::wstring& content) { asked.emplace_back(context, content); };
+    // The dialog's help context number, -20011, is looked up as 20011.
+    const velkast::workspace::HelpMapFolder program(velkast::workspace::IdeHelpFile::Present,
+                                                    {{20011, "options.htm"}, {2011, "other.htm"}});
+    velkast::workspace::HelpRecorder help(GetDesktopWindow());
     frmOptions& options = Open();
-    Click(options.cmdHelp);
-    ShellHandOffs() = saved;
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].first, -20011);
-    EXPECT_EQ(asked[0].second, L"");
+    {
+        // Without Scanrep registered the help object says so once when it is made.
+        DialogResponder responder(L"");
+        Click(options.cmdHelp);
+    }
+    ASSERT_EQ(help.calls.size(), 1u);
+    EXPECT_EQ(help.calls[0].file, "mk:@MSITStore:" + std::filesystem::path(program.Location()).string() + "::/options.htm");
+    EXPECT_EQ(help.calls[0].command, static_cast<UINT>(HH_DISPLAY_TOC));
+    EXPECT_EQ(help.calls[0].owner, GetDesktopWindow());
     EXPECT_TRUE(options.Loaded());
 }

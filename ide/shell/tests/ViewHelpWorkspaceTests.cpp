@@ -1,11 +1,11 @@
 // The View and Help commands that act on the workspace window and the
 // active code window, with the real class tree and editor: Ctrl+R, and the
-// three help commands with the help files handed to the viewer recorded.
+// three help commands with the help viewer's calls recorded.
 #include "DocumentCommands.h"
 #include "clsDocuments.h"
 #include "frmMain.h"
 #include "frmProjectEx.h"
-#include "ShellHandOff.h"
+#include "HelpRecorder.h"
 
 #include "Application.h"
 #include "ComApartment.h"
@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <htmlhelp.h>
+
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -45,16 +48,14 @@ protected:
     {
         ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
         ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+        ASSERT_EQ(velkast::testing::RegisterServer(SCANREP_DLL), 0);
     }
     void SetUp() override
     {
         velkast::forms::App().Title = L"VelkastShellTests";
-        saved_ = ShellHandOffs();
-        ShellHandOffs().HelpTopic = [this](const std::wstring& file, long topic) { topics.emplace_back(file, topic); };
-        ShellHandOffs().HelpIndex = [this](const std::wstring& file, const std::wstring& words) {
-            indexes.emplace_back(file, words);
-        };
         main.Show();
+        // The viewer "opens" the main window, so no question follows.
+        help = std::make_unique<velkast::workspace::HelpRecorder>(main.hWnd());
         workspace.Load();
         workspace.Init();
     }
@@ -62,8 +63,8 @@ protected:
     {
         Documents().UnloadAll();
         workspace.Unload();
+        help.reset();
         main.Unload();
-        ShellHandOffs() = saved_;
     }
 
     bool WorkspaceHasFocus() const
@@ -75,11 +76,16 @@ protected:
     velkast::testing::ComApartment apartment;
     frmMain main;
     frmProjectEx workspace;
-    std::vector<std::pair<std::wstring, long>> topics;
-    std::vector<std::pair<std::wstring, std::wstring>> indexes;
+    std::unique_ptr<velkast::workspace::HelpRecorder> help;
 
-private:
-    ShellHandOff saved_;
+    // The files and commands HTML Help was given.
+    std::vector<std::pair<std::string, UINT>> Viewed() const
+    {
+        std::vector<std::pair<std::string, UINT>> viewed;
+        for (const auto& call : help->calls)
+            viewed.emplace_back(call.file, call.command);
+        return viewed;
+    }
 };
 
 }
@@ -116,20 +122,18 @@ TEST_F(WorkspaceCommands, HelpCommandsPresentTheHelpFileSelectedInTheWorkspace)
     workspace.liHelp.ListItems(2).SetSelected(true);
     main.mnuHelpContents.Click();
     main.mnuHelpSearch.Click();
-    EXPECT_TRUE(topics.empty());
-    EXPECT_TRUE(indexes.empty());
+    EXPECT_TRUE(help->calls.empty());
 
     workspace.liHelp.ListItems(1).SetSelected(true);
     EXPECT_TRUE(main.ChooseShortcut(0, VK_F1));
     EXPECT_TRUE(main.ChooseShortcut(FCONTROL, VK_F1));
-    using Topic = std::pair<std::wstring, long>;
-    using Index = std::pair<std::wstring, std::wstring>;
-    EXPECT_EQ(topics, std::vector<Topic>{Topic(L"C:\\help\\builder.chm", 0)});
-    EXPECT_EQ(indexes, std::vector<Index>{Index(L"C:\\help\\builder.chm", L"")});
+    using Viewing = std::pair<std::string, UINT>;
+    EXPECT_EQ(Viewed(), (std::vector<Viewing>{{"C:\\help\\builder.chm", HH_DISPLAY_TOC},
+                                              {"C:\\help\\builder.chm", HH_DISPLAY_INDEX}}));
 
-    // Shift+F1: the IDE's own help, which has no topics to show yet.
+    // Shift+F1: the IDE's own help, which the test program has no map for.
     EXPECT_TRUE(main.ChooseShortcut(FSHIFT, VK_F1));
-    EXPECT_EQ(topics.size(), 1u);
+    EXPECT_EQ(help->calls.size(), 2u);
     EXPECT_EQ(velkast::forms::Screen::MousePointer(), velkast::forms::vbDefault);
 
     // With a code window active, F1 is that window's own help command and
@@ -140,6 +144,6 @@ TEST_F(WorkspaceCommands, HelpCommandsPresentTheHelpFileSelectedInTheWorkspace)
     ASSERT_EQ(main.GetActiveForm(), &code);
     EXPECT_TRUE(main.ChooseShortcut(0, VK_F1));
     EXPECT_EQ(code.commands, std::vector<std::wstring>{L"mnuHelp"});
-    EXPECT_EQ(topics.size(), 1u);
+    EXPECT_EQ(help->calls.size(), 2u);
     code.Unload();
 }

@@ -1,34 +1,19 @@
 // The extension box's patterns and the file-name test.
 #include "ExtensionPatterns.h"
 
+#include "BasicText.h"
 #include "WildcardMatch.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace velkast::workspace {
 
 namespace {
 
-std::wstring Trimmed(const std::wstring& text)
-{
-    const auto first = text.find_first_not_of(L' ');
-    if (first == std::wstring::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
-std::wstring UpperCased(std::wstring text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
-    return text;
-}
-
 std::wstring RestAfterLastSemicolon(const std::wstring& ext)
 {
     const auto last = ext.rfind(L';');
-    return Trimmed(last == std::wstring::npos ? ext : ext.substr(last + 1));
+    return text::Trim(last == std::wstring::npos ? ext : ext.substr(last + 1));
 }
 
 }
@@ -48,12 +33,12 @@ std::vector<std::wstring> SplitExtensionPatterns(const std::wstring& ext)
     std::size_t start = 0;
     for (std::size_t semicolon = text.find(L';'); semicolon != std::wstring::npos;
          semicolon = text.find(L';', start)) {
-        patterns.push_back(UpperCased(Trimmed(text.substr(start, semicolon - start))));
+        patterns.push_back(text::UCase(text::Trim(text.substr(start, semicolon - start))));
         start = semicolon + 1;
     }
-    const std::wstring rest = Trimmed(text.substr(start));
+    const std::wstring rest = text::Trim(text.substr(start));
     if (!rest.empty())
-        patterns.push_back(UpperCased(rest));
+        patterns.push_back(text::UCase(rest));
     return patterns;
 }
 
@@ -64,7 +49,7 @@ bool SearchesProject(const std::wstring& ext)
 
 bool NameMatchesPatterns(const std::wstring& name, const std::vector<std::wstring>& ExtensionPatterns)
 {
-    const std::wstring upper = UpperCased(name);
+    const std::wstring upper = text::UCase(name);
     return std::any_of(ExtensionPatterns.begin(), ExtensionPatterns.end(),
                        [&](const std::wstring& pattern) { return shell::MatchesWildcard(upper, pattern); });
 }

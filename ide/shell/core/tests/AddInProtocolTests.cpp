@@ -60,22 +60,24 @@ TEST(AddInProtocol, ErrorNumbersAndTheEventLogEntry)
 
 TEST(AddInProtocol, HelpRowsAreReadOnlyWithinTheAnswersOwnShape)
 {
-    struct Case { std::vector<ArrayBounds> dimensions; long first, last; };  // last < first: no row
+    // last < first: no row; a list may have none, no list has any.
+    struct Case { std::vector<ArrayBounds> dimensions; long first, last; bool list; };
     const Case cases[] = {
-        {{{1, 3}, {1, 2}}, 1, 3},   // rows 1..3, columns 1..2
-        {{{0, 3}, {0, 2}}, 1, 3},   // row 0 and column 0 are not read
-        {{{2, 4}, {1, 2}}, 2, 4},   // rows that start later start there
-        {{{1, 2}, {1, 5}}, 1, 2},   // further columns are not read
-        {{{1, 3}, {0, 1}}, 1, 0},   // 0-based pairs: no column 2
-        {{{1, 3}, {1, 1}}, 1, 0},   // one column
-        {{{1, 3}}, 1, 0},           // one dimension
-        {{{1, 2}, {1, 2}, {1, 2}}, 1, 0},
-        {{{1, 0}, {1, 2}}, 1, 0},   // no rows
-        {{}, 1, 0},
+        {{{1, 3}, {1, 2}}, 1, 3, true},   // rows 1..3, columns 1..2
+        {{{0, 3}, {0, 2}}, 1, 3, true},   // row 0 and column 0 are not read
+        {{{2, 4}, {1, 2}}, 2, 4, true},   // rows that start later start there
+        {{{1, 2}, {1, 5}}, 1, 2, true},   // further columns are not read
+        {{{1, 3}, {0, 1}}, 1, 0, false},  // 0-based pairs: no column 2
+        {{{1, 3}, {1, 1}}, 1, 0, false},  // one column
+        {{{1, 3}}, 1, 0, false},          // one dimension
+        {{{1, 2}, {1, 2}, {1, 2}}, 1, 0, false},
+        {{{1, 0}, {1, 2}}, 1, 0, true},   // no rows
+        {{}, 1, 0, false},
     };
     for (const Case& c : cases) {
         const RowRange rows = HelpRowsOf(c.dimensions);
         EXPECT_EQ(rows.first, c.first);
         EXPECT_EQ(rows.last, c.last);
+        EXPECT_EQ(rows.isList, c.list);
     }
 }

@@ -6,9 +6,9 @@
 #include "AddInFixture.h"
 
 #include "AddInEvents.h"
+#include "HelpRecorder.h"
 #include "LateBound.h"
 #include "NewFileRules.h"
-#include "ShellHandOff.h"
 #include "clsAddIns.h"
 #include "clsDocuments.h"
 #include "clsForms.h"
@@ -242,21 +242,9 @@ TEST_F(NewProject, AddToProjectAddsSavesAndAnnouncesTheFile)
 namespace {
 
 // The New dialog itself, opened by File > New and answered from inside its
-// modal loop; the help topics it asks for are recorded.
+// modal loop; the help it shows is recorded.
 class NewDialog : public NewProject {
 protected:
-    void SetUp() override
-    {
-        NewProject::SetUp();
-        showHelp_ = ShellHandOffs().ShowHelp;
-        ShellHandOffs().ShowHelp = [this](long, const std::wstring& content) { helpTopics.push_back(content); };
-    }
-    void TearDown() override
-    {
-        ShellHandOffs().ShowHelp = showHelp_;
-        NewProject::TearDown();
-    }
-
     // File > New; check runs inside the dialog, which is then cancelled.
     void WithDialog(const std::function<void(frmNewProject&)>& check)
     {
@@ -272,10 +260,27 @@ protected:
         EXPECT_TRUE(shown);
     }
 
-    std::vector<std::wstring> helpTopics;
+    // Help, with the IDE's help in a program folder of the test's own; the
+    // viewer "opens" the dialog itself, which keeps the focus.
+    void PressHelp(frmNewProject& dialog)
+    {
+        const workspace::HelpMapFolder program(workspace::IdeHelpFile::Present);
+        help.window = dialog.hWnd();
+        Press(dialog.cmdHelp.hWnd());
+        helpLocation = std::filesystem::path(program.Location()).string();
+    }
 
-private:
-    std::function<void(long, const std::wstring&)> showHelp_;
+    // The files the viewer was asked to show.
+    std::vector<std::string> HelpShown() const
+    {
+        std::vector<std::string> files;
+        for (const auto& call : help.calls)
+            files.push_back(call.file);
+        return files;
+    }
+
+    workspace::HelpRecorder help;
+    std::string helpLocation;
 };
 
 }
@@ -312,9 +317,10 @@ TEST_F(NewDialog, WithoutAProjectOnlyTheProjectPageIsOfferedAndTheLocationFollow
         EXPECT_TRUE(dialog.cmdOK.Enabled());
         dialog.txtLocation.SetText(L"");
         EXPECT_FALSE(dialog.cmdOK.Enabled()) << "an empty Location";
-        Press(dialog.cmdHelp.hWnd());
+        PressHelp(dialog);
     });
-    EXPECT_EQ(helpTopics, std::vector<std::wstring>{L"project"});
+    // The dialog has no help context number of its own: the help's contents.
+    EXPECT_EQ(HelpShown(), std::vector<std::string>{"mk:@MSITStore:" + helpLocation});
     for (long id : EventIds())
         EXPECT_NE(id, 1) << "Cancel makes no project";
     EXPECT_EQ(forms::GetSetting(forms::App().Title, L"Dirs", L"LastCreatedProject"), (folder / L"Old").wstring());
@@ -343,13 +349,14 @@ TEST_F(NewDialog, WithAProjectTheFilePageOpensFirstAndClosingOnlyHidesIt)
         EXPECT_FALSE(dialog.cmdOK.Enabled()) << "until a file name is typed";
         dialog.txtFileName.SetText(L"main");
         EXPECT_TRUE(dialog.cmdOK.Enabled());
-        Press(dialog.cmdHelp.hWnd());
+        PressHelp(dialog);
+        EXPECT_EQ(HelpShown().size(), 1u);
 
         ChooseTab(dialog, L"project");
         EXPECT_EQ(dialog.SelectionType, 2);
         EXPECT_TRUE(dialog.pctTab[1].Visible());
         EXPECT_FALSE(dialog.pctTab[0].Visible());
-        Press(dialog.cmdHelp.hWnd());
+        PressHelp(dialog);
 
         // The system menu's Close only hides the dialog, with no result.
         dialog.result = true;
@@ -358,7 +365,8 @@ TEST_F(NewDialog, WithAProjectTheFilePageOpensFirstAndClosingOnlyHidesIt)
         EXPECT_TRUE(dialog.Loaded());
         EXPECT_FALSE(dialog.result);
     });
-    EXPECT_EQ(helpTopics, (std::vector<std::wstring>{L"file", L"project"}));
+    EXPECT_EQ(HelpShown().size(), 2u);
+    EXPECT_EQ(HelpShown().back(), "mk:@MSITStore:" + helpLocation);
     EXPECT_FALSE(fs::exists(folder / L"main.CPP"));
     for (forms::Form* form : forms::Forms())
         EXPECT_NE(form->Name(), L"frmNewProject") << "File > New unloads its dialog";
