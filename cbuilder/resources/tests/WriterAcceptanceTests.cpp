@@ -16,7 +16,7 @@ using testing::CompiledAccel;
 using testing::CompiledMenuItem;
 using testing::ResourceTestFolder;
 
-struct MenuSpec {
+struct MenuEntryValues {
     const char* text;
     const char* id;
     std::int16_t level;
@@ -44,44 +44,44 @@ void AddPicture(ResourceTestFolder& folder, ResourceCollection<Picture>& collect
     collection.Add(std::move(picture), name);
 }
 
-void AddMenu(clsResEdit& model, const char* name, std::initializer_list<MenuSpec> entries)
+void AddMenu(clsResEdit& model, const char* name, std::initializer_list<MenuEntryValues> entries)
 {
     auto menu = std::make_unique<clsResMenu>();
     menu->menuID = name;
-    for (const MenuSpec& spec : entries) {
+    for (const MenuEntryValues& entry : entries) {
         const std::int16_t i = menu->InsertNew();
-        menu->SetText(i, spec.text);
-        menu->SetID(i, spec.id);
-        menu->Setlevel(i, spec.level);
-        menu->SetSeparator(i, spec.separator);
-        menu->SetGrayed(i, spec.grayed);
-        menu->SetInactive(i, spec.inactive);
-        menu->SetChecked(i, spec.checked);
+        menu->SetText(i, entry.text);
+        menu->SetID(i, entry.id);
+        menu->Setlevel(i, entry.level);
+        menu->SetSeparator(i, entry.separator);
+        menu->SetGrayed(i, entry.grayed);
+        menu->SetInactive(i, entry.inactive);
+        menu->SetChecked(i, entry.checked);
     }
     menu->Dirty = true;
     model.m_menus.Add(std::move(menu), name);
 }
 
-struct AccelSpec {
+struct AccelEntryValues {
     const char* key;
     const char* id;
     bool isVirtual, control, shift, alt, noinvert;
 };
 
-void AddAccelerators(clsResEdit& model, const char* name, std::initializer_list<AccelSpec> entries)
+void AddAccelerators(clsResEdit& model, const char* name, std::initializer_list<AccelEntryValues> entries)
 {
     auto table = std::make_unique<clsResAccel>();
     table->Name = name;
-    for (const AccelSpec& spec : entries) {
+    for (const AccelEntryValues& entry : entries) {
         table->SetCount(table->count() + 1);
         const std::int32_t i = table->count();
-        table->SetKey(i, spec.key);
-        table->SetID(i, spec.id);
-        table->SetVirtual(i, spec.isVirtual);
-        table->SetControl(i, spec.control);
-        table->SetShift(i, spec.shift);
-        table->SetAlt(i, spec.alt);
-        table->SetNoinvert(i, spec.noinvert);
+        table->SetKey(i, entry.key);
+        table->SetID(i, entry.id);
+        table->SetVirtual(i, entry.isVirtual);
+        table->SetControl(i, entry.control);
+        table->SetShift(i, entry.shift);
+        table->SetAlt(i, entry.alt);
+        table->SetNoinvert(i, entry.noinvert);
     }
     table->Dirty = true;
     model.m_accel.Add(std::move(table), name);

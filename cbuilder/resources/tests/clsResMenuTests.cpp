@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace cbuilder::resources {
 namespace {
 
-struct EntrySpec {
+struct MenuEntryValues {
     const char* text;
     const char* id;
     std::int16_t level;
@@ -16,17 +18,17 @@ struct EntrySpec {
     bool checked = false;
 };
 
-clsResMenu MakeMenu(const std::string& name, std::initializer_list<EntrySpec> entries)
+clsResMenu MakeMenu(const std::string& name, const std::vector<MenuEntryValues>& entries)
 {
     clsResMenu menu;
     menu.menuID = name;
-    for (const EntrySpec& spec : entries) {
+    for (const MenuEntryValues& entry : entries) {
         const std::int16_t i = menu.InsertNew();
-        menu.SetText(i, spec.text);
-        menu.SetID(i, spec.id);
-        menu.Setlevel(i, spec.level);
-        menu.SetSeparator(i, spec.separator);
-        menu.SetChecked(i, spec.checked);
+        menu.SetText(i, entry.text);
+        menu.SetID(i, entry.id);
+        menu.Setlevel(i, entry.level);
+        menu.SetSeparator(i, entry.separator);
+        menu.SetChecked(i, entry.checked);
     }
     menu.Dirty = true;
     return menu;
@@ -83,7 +85,7 @@ TEST(clsResMenu, TextShapes)
 TEST(clsResMenu, VerifyTable)
 {
     struct Case {
-        std::vector<EntrySpec> entries;
+        std::vector<MenuEntryValues> entries;
         const char* result;
     };
     const std::vector<Case> cases = {
@@ -97,15 +99,7 @@ TEST(clsResMenu, VerifyTable)
         {{{"File", "", 0}, {"-", "", 1}}, ""},
     };
     for (const Case& c : cases) {
-        clsResMenu menu;
-        menu.menuID = "M";
-        for (const EntrySpec& spec : c.entries) {
-            const std::int16_t i = menu.InsertNew();
-            menu.SetText(i, spec.text);
-            menu.SetID(i, spec.id);
-            menu.Setlevel(i, spec.level);
-        }
-        menu.Dirty = true;
+        clsResMenu menu = MakeMenu("M", c.entries);
         EXPECT_EQ(menu.Verify(), c.result) << c.result;
         EXPECT_EQ(menu.Verified, std::string(c.result).empty());
     }
