@@ -9,6 +9,7 @@
 #include "UtilsPaths.h"
 
 #include "Application.h"
+#include "BoldFont.h"
 #include "Bstr.h"
 #include "FormPlacement.h"
 #include "RuntimeError.h"
@@ -102,19 +103,9 @@ void frmEventWizard::Form_Load()
     cmdPrev.SetVisible(false);
     cmdNext.SetVisible(false);
     wz.SetVisible(false);
-    MakeHandlerBold();
+    boldFont_ = velkast::forms::ShowInBold(txtHandler);
     velkast::forms::CentreOnScreen(*this);
     Move(StoredTwips(L"MainLeft", Left()), StoredTwips(L"MainTop", Top()), Width(), Height());
-}
-
-void frmEventWizard::MakeHandlerBold()
-{
-    LOGFONTW look{};
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(txtHandler.hWnd(), WM_GETFONT, 0, 0));
-    GetObjectW(font ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof look, &look);
-    look.lfWeight = FW_BOLD;
-    boldFont_.reset(CreateFontIndirectW(&look));
-    SendMessageW(txtHandler.hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), TRUE);
 }
 
 void frmEventWizard::Form_Unload(int&)

@@ -89,7 +89,6 @@ private:
     std::string EntryFile(long index, const char* fileName) const;
     std::string ConfirmedName() const;
     void Confirm();
-    void MakeHandlerBold();
     // The wizard page.
     void PresentWizard(long entry);
     void ShowWizardPage();

@@ -45,18 +45,15 @@ const ButtonDesign kButtons[] = {
 velkast::win32::UniqueGdiObject<HBITMAP> DrawButtonPicture(const ButtonDesign& button)
 {
     HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
     velkast::win32::UniqueGdiObject<HBITMAP> picture(CreateCompatibleBitmap(screen, kPictureSize, kPictureSize));
-    HGDIOBJ old = SelectObject(memory, picture.get());
-    RECT all{0, 0, kPictureSize, kPictureSize};
-    HBRUSH mask = CreateSolidBrush(kPictureMask);
-    FillRect(memory, &all, mask);
-    DeleteObject(mask);
-    RECT glyph{1, 1, kPictureSize - 1, kPictureSize - 1};
-    DrawFrameControl(memory, &glyph, button.pictureKind, button.pictureState | DFCS_FLAT);
-    SelectObject(memory, old);
-    DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    velkast::win32::MemoryDeviceContext memory;
+    velkast::win32::SelectedObject selected(memory.Get(), picture.get());
+    const RECT all{0, 0, kPictureSize, kPictureSize};
+    velkast::win32::UniqueGdiObject<HBRUSH> mask(CreateSolidBrush(kPictureMask));
+    FillRect(memory.Get(), &all, mask.get());
+    RECT glyph{1, 1, kPictureSize - 1, kPictureSize - 1};
+    DrawFrameControl(memory.Get(), &glyph, button.pictureKind, button.pictureState | DFCS_FLAT);
     return picture;
 }
 
