@@ -104,8 +104,10 @@ void RenameMainVariable(std::vector<std::string>& declarations, const SnippetMai
 std::string SnippetReplacement(const std::string& typedName, const std::optional<ClickedVariable>& clicked,
                                const std::string& requiredType)
 {
+    // The cast is bracketed whole, so that the snippet's ".Trim()" or "+ 1"
+    // apply to the converted value rather than to the variable.
     if (clicked && clicked->name == typedName && !clicked->hasRequiredType)
-        return "(" + requiredType + ")" + typedName;
+        return "((" + requiredType + ")" + typedName + ")";
     return typedName;
 }
 

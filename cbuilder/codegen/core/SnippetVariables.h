@@ -48,7 +48,8 @@ struct ClickedVariable {
 };
 
 // What replaces the main variable in the code: the name typed, or a cast of
-// the clicked variable to the required type when it is of another type.
+// the clicked variable to the required type when it is of another type,
+// bracketed as a whole.
 std::string SnippetReplacement(const std::string& typedName, const std::optional<ClickedVariable>& clicked,
                                const std::string& requiredType);
 

@@ -200,7 +200,7 @@ TEST(SnippetVariables, VariableOfAnotherTypeIsCast)
         std::string replacement;
     };
     for (const Case& c : std::vector<Case>{
-             {"pName", ClickedVariable{"pName", false}, "(VelkString)pName"},
+             {"pName", ClickedVariable{"pName", false}, "((VelkString)pName)"},
              {"sName", ClickedVariable{"sName", true}, "sName"},
              {"sOther", ClickedVariable{"pName", false}, "sOther"},  // typed over the click
              {"sTyped", std::nullopt, "sTyped"},
