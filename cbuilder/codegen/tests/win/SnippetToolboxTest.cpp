@@ -4,13 +4,13 @@
 // caret, their dialogs answered by messages, and what they insert is
 // compiled with MinGW against the class library.
 #include "BuilderFixture.h"
+#include "HostedEditor.h"
 
 #include "clsCodeBox.h"
 #include "frmCodeToolbox.h"
 #include "frmSelSnippetVar.h"
 
 #include "Bstr.h"
-#include "ControlSite.h"
 #include "DialogResponder.h"
 #include "Programs.h"
 #include "TimerAct.h"
@@ -112,13 +112,9 @@ protected:
         NewProject("snippets.vkp");
         AddFile("frmTest.cpp", 1);
         AddFile("frmTest.h", 2);
-        host_ = CreateWindowExW(0, L"STATIC", L"editor host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        site_ = velkast::activex::ControlSite::Make<velkast::activex::ControlSite>();
-        ASSERT_EQ(site_->CreateControl(L"HILITOR.HilitorCtrl"), S_OK);
-        ASSERT_EQ(site_->Activate(host_, {0, 0, 380, 280}), S_OK);
-        editor_ = DispatchDriver(site_->Dispatch());
-        ASSERT_EQ(editor_.Call(L"Load", {Variant(std::wstring_view(WideFromAnsi(Path("frmTest.cpp"))))}), S_OK);
+        ASSERT_TRUE(hosted_.Open());
+        ASSERT_TRUE(hosted_.Load(Path("frmTest.cpp")));
+        editor_ = hosted_.Editor();
         codeBox_ = std::make_unique<codegen::clsCodeBox>(library_, control_.Object(), &documents_);
         unchanged_ = EditorText();
     }
@@ -126,9 +122,7 @@ protected:
     {
         codeBox_.reset();
         editor_ = DispatchDriver();
-        site_->Close();
-        site_.Reset();
-        DestroyWindow(host_);
+        hosted_.Close();
         BuilderTest::TearDown();
     }
 
@@ -195,8 +189,7 @@ protected:
         SendMessageW(button.hWnd(), BM_CLICK, 0, 0);
     }
 
-    HWND host_ = nullptr;
-    velkast::com::ComPtr<velkast::activex::ControlSite> site_;
+    HostedEditor hosted_;
     DispatchDriver editor_;
     std::unique_ptr<codegen::clsCodeBox> codeBox_;
     std::string unchanged_;
