@@ -4,10 +4,9 @@
 #include "UtilsEditor.h"
 #include "UtilsMarkedAreas.h"
 
-#include "BuilderFixture.h"
+#include "HostedEditor.h"
 
 #include "Bstr.h"
-#include "ControlSite.h"
 #include "NamedDispatch.h"
 #include "Programs.h"
 
@@ -51,49 +50,16 @@ private:
     bool visible_;
 };
 
-class EditorTest : public BuilderTest {
+class EditorTest : public BuilderEditorTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        BuilderTest::SetUpTestSuite();
-        ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
-    }
     void SetUp() override
     {
         BuilderTest::SetUp();
         LoadProject("sample", "sample.vkp");
         WriteFile(Path("View.cpp"), "// view\r\n//[[ PreCreateWindow\r\nold\r\n//]]\r\nclass CView {};\r\n");
-        host_ = CreateWindowExW(0, L"STATIC", L"editor host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        site_ = velkast::activex::ControlSite::Make<velkast::activex::ControlSite>();
-        ASSERT_EQ(site_->CreateControl(L"HILITOR.HilitorCtrl"), S_OK);
-        ASSERT_EQ(site_->Activate(host_, {0, 0, 380, 280}), S_OK);
-        editor_ = DispatchDriver(site_->Dispatch());
-        Variant loaded;
-        ASSERT_EQ(editor_.Call(L"Load", {Variant(std::wstring_view(velkast::com::WideFromAnsi(Path("View.cpp"))))},
-                               &loaded),
-                  S_OK);
+        OpenEditor("View.cpp");
     }
-    void TearDown() override
-    {
-        editor_ = DispatchDriver();
-        site_->Close();
-        site_.Reset();
-        DestroyWindow(host_);
-        BuilderTest::TearDown();
-    }
-    std::wstring Line(long number)
-    {
-        Variant text;
-        EXPECT_EQ(editor_.Get(L"Line", text, {Variant(number)}), S_OK);
-        std::wstring line;
-        text.ToText(line);
-        return line;
-    }
-
-    HWND host_ = nullptr;
-    velkast::com::ComPtr<velkast::activex::ControlSite> site_;
-    DispatchDriver editor_;
+    std::wstring Line(long number) { return hosted_.Line(number); }
 };
 
 TEST_F(EditorTest, AnAreaIsReplacedInTheOpenModifiedWindow)
