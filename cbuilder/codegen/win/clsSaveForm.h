@@ -6,6 +6,8 @@
 #pragma once
 
 
+#include "LibraryState.h"
+
 #include <oaidl.h>
 
 #include <string>
@@ -19,7 +21,9 @@ public:
     // Keeps the builder object, which owns this service and so outlives it.
     void Init(IDispatch* builder) { builder_ = builder; }
 
-    void InsertNewForm() {}
+    // New form from the gallery: asks for the template and the names in the
+    // "Add new form..." dialog and writes the form's files into the project.
+    void InsertNewForm(LibraryState& library);
     void BeforeOpenForm(IDispatch*) {}
     void SaveForm(IDispatch*, IDispatch*) {}
     void WhenNewControlCreated(long, IDispatch*) {}
