@@ -156,7 +156,7 @@ void Builder::HandleDesignerEvent(long eventID, const EventArguments& arguments,
 {
     switch (eventID) {
     case evNewForm:
-        FormService().InsertNewForm(Library().state);
+        FormService().InsertNewForm();
         return;
     case evOpenForm:
         LoadGoodResource();

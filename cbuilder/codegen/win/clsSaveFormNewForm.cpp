@@ -1,4 +1,4 @@
-// clsSaveForm's new form from the gallery.
+// clsSaveForm: a new form from the gallery.
 #include "clsSaveForm.h"
 
 #include "frmAddForm.h"
@@ -11,9 +11,9 @@
 
 namespace cbuilder::codegen {
 
-void clsSaveForm::InsertNewForm(LibraryState& library)
+void clsSaveForm::InsertNewForm()
 {
-    frmAddForm dialog(library);
+    frmAddForm dialog(library_);
     dialog.InitDialog();
     dialog.Show(true);
     if (dialog.ResultOK) {
@@ -22,7 +22,7 @@ void clsSaveForm::InsertNewForm(LibraryState& library)
             return velkast::forms::MsgBox(win::Wide(question), velkast::forms::vbQuestion | velkast::forms::vbYesNo,
                                           win::Wide(LibraryState::Title)) == velkast::forms::vbYes;
         };
-        WriteNewForm(library, dialog.Choice(), askUser);
+        WriteNewForm(library_, dialog.Choice(), askUser);
     }
     dialog.Unload();
 }
