@@ -66,6 +66,27 @@ std::vector<std::wstring> FileLabels(const frmAddForm& dialog)
     return {dialog.lblImplementationFile.Caption(), dialog.lblDefinitionFile.Caption(), dialog.lblFormFile.Caption()};
 }
 
+// The builder's message box, when one is up.
+HWND MessageBoxShown()
+{
+    const HWND box = FindWindowW(L"#32770", L"VelkCBuilder");
+    return box && IsWindowVisible(box) ? box : nullptr;
+}
+
+// Keeps the text of the builder's message box and presses its OK; false
+// while no box is up.
+bool AnswerMessageBox(std::vector<std::wstring>& texts)
+{
+    const HWND box = MessageBoxShown();
+    if (!box)
+        return false;
+    wchar_t text[512] = {};
+    GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 512);
+    texts.push_back(text);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return true;
+}
+
 // The visible dialog of that caption this thread shows; null when none.
 HWND ShownWindow(const wchar_t* caption)
 {
@@ -322,10 +343,12 @@ TEST_F(NewFormDialogTest, TheFileNamesFollowTheClassUntilTheUserChangesOne)
 TEST_F(NewFormDialogTest, IllegalNamesAreRefusedAndTheDialogStays)
 {
     const std::wstring projectFolder = velkast::com::WideFromAnsi(library_.ProjectFolder());
-    DialogResponder boxes(L"");
+    std::vector<std::wstring> texts;
     RunAddForm([&](frmAddForm& dialog) -> std::vector<std::function<bool()>> {
         auto tryOk = [&dialog](const std::wstring& name, const std::wstring& formFile) {
             return [&dialog, name, formFile] {
+                if (MessageBoxShown())
+                    return false;
                 ListView_SetItemState(dialog.lstForms.hWnd(), 0, LVIS_SELECTED | LVIS_FOCUSED,
                                       LVIS_SELECTED | LVIS_FOCUSED);
                 Type(dialog.txtName, name);
@@ -334,19 +357,14 @@ TEST_F(NewFormDialogTest, IllegalNamesAreRefusedAndTheDialogStays)
                 return true;
             };
         };
-        auto waitForBox = [&boxes](std::size_t count) {
-            return [&boxes, count] { return boxes.Boxes().size() >= count; };
-        };
-        return {tryOk(L"my form", L"a.form"),        waitForBox(1),
-                tryOk(L"class", L"a.form"),          waitForBox(2),
-                tryOk(L"frm\u00e9", L"a.form"),      waitForBox(3),
-                tryOk(L"frmHello", L"C:\\elsewhere\\a.form"), waitForBox(4),
-                tryOk(L"frmHello", L"a b.form"),     waitForBox(5),
+        auto answerBox = [&texts] { return AnswerMessageBox(texts); };
+        return {tryOk(L"my form", L"a.form"),        answerBox,
+                tryOk(L"class", L"a.form"),          answerBox,
+                tryOk(L"frm\u00e9", L"a.form"),      answerBox,
+                tryOk(L"frmHello", L"C:\\elsewhere\\a.form"), answerBox,
+                tryOk(L"frmHello", L"a b.form"),     answerBox,
                 tryOk(L"frmHello", projectFolder + L"Main.form")};
     });
-    std::vector<std::wstring> texts;
-    for (const DialogResponder::Box& box : boxes.Boxes())
-        texts.push_back(box.text);
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"Enter valid C++ name for the class!",
                                                L"Enter valid C++ name for the class!",
                                                L"Enter valid C++ name for the class!",
