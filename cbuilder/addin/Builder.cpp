@@ -3,6 +3,7 @@
 
 #include "AddinLibrary.h"
 #include "EventArguments.h"
+#include "ProjectIcon.h"
 #include "ResourcePictures.h"
 
 #include "Bstr.h"
@@ -69,7 +70,7 @@ codegen::clsEvents& Builder::GetEvents()
 codegen::clsSaveForm& Builder::FormService()
 {
     if (!formService_) {
-        formService_ = std::make_unique<codegen::clsSaveForm>();
+        formService_ = std::make_unique<codegen::clsSaveForm>(Library().state);
         formService_->Init(Dispatch());
     }
     return *formService_;
@@ -86,8 +87,12 @@ comexport::clsClasses& Builder::ClassService()
 
 codegen::clsPaintForm& Builder::FramePainter()
 {
-    if (!framePainter_)
-        framePainter_ = std::make_unique<codegen::clsPaintForm>();
+    if (!framePainter_) {
+        // The console window draws the caption: it is hidden and lives from
+        // connect to disconnect.
+        auto captionSource = [] { return Library().console ? Library().console->hWnd() : nullptr; };
+        framePainter_ = std::make_unique<codegen::clsPaintForm>(captionSource, ProjectIcon);
+    }
     return *framePainter_;
 }
 
