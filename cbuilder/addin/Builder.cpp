@@ -60,8 +60,8 @@ STDMETHODIMP Builder::GetPresentationPicture(IPictureDisp** picture)
 codegen::clsEvents& Builder::GetEvents()
 {
     if (!eventService_) {
-        eventService_ = std::make_unique<codegen::clsEvents>();
-        eventService_->Init(Dispatch());
+        AddinLibrary& library = Library();
+        eventService_ = std::make_unique<codegen::clsEvents>(library.state, library.documents);
     }
     return *eventService_;
 }
