@@ -71,6 +71,7 @@ codegen::clsSaveForm& Builder::FormService()
     if (!formService_) {
         formService_ = std::make_unique<codegen::clsSaveForm>(Library().state);
         formService_->Init(Dispatch());
+        formService_->UseProjectResource(*Library().projectResource);
     }
     return *formService_;
 }
