@@ -61,7 +61,6 @@ private:
     velkast::codegen::EventDialogAnswer ShowEventDialog(velkast::codegen::EventDialogMode mode,
                                                         const std::string& proposedName,
                                                         const std::string& paramList);
-    bool AskYesNo(const std::string& question) const;
 
     const LibraryState& library_;
     const win::DispatchDriver& documents_;
