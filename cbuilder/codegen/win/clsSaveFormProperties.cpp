@@ -1,31 +1,114 @@
-// clsSaveForm: designer properties and new-control defaults. Until they are
-// defined here every question gets the answer that leaves the designer's
-// own behaviour in place.
+// clsSaveForm: the designer properties of forms and controls, and the
+// defaults of a newly placed control.
 #include "clsSaveForm.h"
+
+#include "DesignerDispatch.h"
+#include "NewControlDefaults.h"
+#include "clsEvents.h"
+#include "frmInsertClass.h"
+
+#include "LibraryState.h"
+#include "RuntimeError.h"
+#include "mdlINIFile.h"
 
 namespace cbuilder::codegen {
 
-void clsSaveForm::BeforeOpenForm(IDispatch*) {}
+namespace {
 
-void clsSaveForm::WhenNewControlCreated(long, IDispatch*) {}
+// The designer's objects of a selection array; absent elements stay null.
+struct SelectionObjects {
+    explicit SelectionObjects(const VARIANT& selection)
+        : menuBar(SelectionElement(selection, 1)), changed(SelectionElement(selection, 2))
+    {
+    }
 
-short clsSaveForm::GetUserPropertyType(const std::string&)
+    DesignerSelection Selection(DesignerProperties* form)
+    {
+        return DesignerSelection{form, menuBar.IsNothing() ? nullptr : &menuBar,
+                                 changed.IsNothing() ? nullptr : &changed};
+    }
+
+    DispatchMenuBar menuBar;
+    DispatchDesignerProperties changed;
+};
+
+bool AutoWrapperOption(const LibraryState& library)
 {
-    return 0;
+    return std::get<std::int16_t>(GetOption(library, OPTION_AUTOAX)) != 0;
 }
 
-void clsSaveForm::GetValuesForProperty(const std::string&, IDispatch*, IDispatch*) {}
+} // namespace
 
-bool clsSaveForm::UpdateUserProperty(const VARIANT&, const std::string&, const std::string&)
+void clsSaveForm::UseProjectResource(resources::clsProjectResource& projectResource)
 {
-    return false;
+    projectResource_ = &projectResource;
 }
 
-bool clsSaveForm::UpdateUserProperties(const VARIANT&)
+clsFormProperties& clsSaveForm::FormProperties__()
 {
-    return false;
+    if (!formProperties_) {
+        if (!projectResource_)
+            throw velkast::errors::RuntimeError(91, "The form service has no project resource model");
+        propertiesHost_ = std::make_unique<DesignerPropertiesHost>(library_, *projectResource_);
+        formProperties_ = std::make_unique<clsFormProperties>(*propertiesHost_);
+    }
+    return *formProperties_;
 }
 
-void clsSaveForm::AutoInsertAX(const std::string&) {}
+// Without a design surface there is no form to prepare.
+void clsSaveForm::BeforeOpenForm(IDispatch* surface, clsEvents& events)
+{
+    if (!surface)
+        return;
+    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface);
+    win::DispatchDriver control(surface);
+    events.FillFormWithEvents(win::ObjectOf(win::GetMember(control, L"Properties")).Object());
+    FormProperties__().BeforeOpenForm(form);
+    form.SortEvents();
+}
+
+void clsSaveForm::WhenNewControlCreated(long status, IDispatch* properties)
+{
+    DispatchDesignerProperties control{win::DispatchDriver(properties)};
+    if (AddNewControlDefaults(control, static_cast<std::uint32_t>(status), AutoWrapperOption(library_)))
+        AutoInsertAX(control.GetClass());
+}
+
+short clsSaveForm::GetUserPropertyType(const std::string& name)
+{
+    return FormProperties__().GetPropertyType(name);
+}
+
+void clsSaveForm::GetValuesForProperty(const std::string& name, IDispatch* list, IDispatch*)
+{
+    DispatchValueList values(list);
+    FormProperties__().GetValuesForProperty(name, values);
+}
+
+bool clsSaveForm::UpdateUserProperty(const VARIANT& selection, const std::string& name, const std::string& value)
+{
+    SelectionObjects objects(selection);
+    return FormProperties__().UpdateUserProperty(objects.Selection(nullptr), name, value);
+}
+
+// A selection without a design surface has no form values to apply.
+bool clsSaveForm::UpdateUserProperties(const VARIANT& selection)
+{
+    const win::DispatchDriver surface = SelectionElement(selection, 0);
+    if (!surface.Object())
+        return false;
+    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface.Object());
+    SelectionObjects objects(selection);
+    return FormProperties__().UpdateUserProperties(objects.Selection(&form));
+}
+
+// The wrapper class of an ActiveX control carries the control's class string
+// as its user data: a control that has one is not offered another.
+void clsSaveForm::AutoInsertAX(const std::string& classString)
+{
+    if (library_.projectTree && library_.projectTree->files().FindClass_ByUserData(classString, FILETYPE_DEFINITION))
+        return;
+    comexport::frmInsertClass::AutoInsertAX(classString, builder_);
+}
 
 } // namespace cbuilder::codegen
