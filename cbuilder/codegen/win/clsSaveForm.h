@@ -14,10 +14,13 @@ namespace cbuilder {
 struct LibraryState;
 }
 
+namespace velkast::codegen {
+struct FormDesign;
+}
+
 namespace cbuilder::codegen {
 
 class clsEvents;
-struct FormDesign;
 
 class clsSaveForm {
 public:
@@ -35,9 +38,9 @@ public:
     void SaveForm(IDispatch* classObject, IDispatch* surface);
     // Writes the header block; answers the creation text of PreCreateWindow
     // ("" when the header could not be written).
-    std::string WriteControlBlock(const FormDesign& design);
+    std::string WriteControlBlock(const velkast::codegen::FormDesign& design);
     // The event sink map ("" when no control has a handler).
-    std::string GenerateEvents(const FormDesign& design);
+    std::string GenerateEvents(const velkast::codegen::FormDesign& design);
 
     // Designer properties and new-control defaults (clsSaveFormProperties.cpp).
     void BeforeOpenForm(IDispatch* surface);
