@@ -18,6 +18,10 @@ namespace cbuilder {
 struct LibraryState;
 }
 
+namespace velkast::codegen {
+struct FormDesign;
+}
+
 namespace cbuilder::resources {
 class clsProjectResource;
 }
@@ -25,7 +29,6 @@ class clsProjectResource;
 namespace cbuilder::codegen {
 
 class clsEvents;
-struct FormDesign;
 
 class clsSaveForm {
 public:
@@ -43,9 +46,9 @@ public:
     void SaveForm(IDispatch* classObject, IDispatch* surface);
     // Writes the header block; answers the creation text of PreCreateWindow
     // ("" when the header could not be written).
-    std::string WriteControlBlock(const FormDesign& design);
+    std::string WriteControlBlock(const velkast::codegen::FormDesign& design);
     // The event sink map ("" when no control has a handler).
-    std::string GenerateEvents(const FormDesign& design);
+    std::string GenerateEvents(const velkast::codegen::FormDesign& design);
 
     // Designer properties and new-control defaults (clsSaveFormProperties.cpp).
     // The project's resource model, which menus and icons come from; set once
