@@ -69,7 +69,7 @@ codegen::clsEvents& Builder::GetEvents()
 codegen::clsSaveForm& Builder::FormService()
 {
     if (!formService_) {
-        formService_ = std::make_unique<codegen::clsSaveForm>();
+        formService_ = std::make_unique<codegen::clsSaveForm>(Library().state);
         formService_->Init(Dispatch());
     }
     return *formService_;

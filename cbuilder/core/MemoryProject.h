@@ -47,6 +47,7 @@ public:
     // Stores a file of the project folder by its name relative to it.
     std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
     std::shared_ptr<ProjectFile> FindClass_File(const std::string&, std::int16_t) override { return nullptr; }
+    std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string&, std::int16_t) override { return nullptr; }
     // Adds a file by the name the project stores (relative to the project
     // folder, or absolute).
     std::shared_ptr<MemoryProjectFile> AddStored(const std::string& stored, std::int16_t fileType);

@@ -47,6 +47,9 @@ public:
     virtual std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) = 0;
     // The first file of that kind that holds a class of that name; null when none.
     virtual std::shared_ptr<ProjectFile> FindClass_File(const std::string& className, std::int16_t fileType) = 0;
+    // The first class in a file of that kind whose user data equals userData
+    // exactly; null when none.
+    virtual std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string& userData, std::int16_t fileType) = 0;
 };
 
 class ProjectTree {

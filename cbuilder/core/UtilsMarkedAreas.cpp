@@ -7,6 +7,15 @@ namespace cbuilder {
 
 namespace {
 
+// The markers with the new lines between them; no text leaves no line, as
+// in a code window.
+std::string MarkedArea(const std::string& startArea, const std::string& endArea, const std::string& lines)
+{
+    if (lines.empty())
+        return startArea + "\r\n" + endArea;
+    return startArea + "\r\n" + lines + "\r\n" + endArea;
+}
+
 void ReplaceInOpenWindow(const LibraryState& library, CodeWindow& window, const std::string& fileName,
                          const std::string& startArea, const std::string& endArea,
                          const std::string& ReplaceString, bool SaveFileAfter)
@@ -26,7 +35,7 @@ void ReplaceOnDisk(const LibraryState& library, ProjectFile& file, const std::st
     library.file->Load(fileName);
     bool changed = false;
     try {
-        changed = library.file->ReplaceArea(startArea, endArea, startArea + "\r\n" + ReplaceString + "\r\n" + endArea);
+        changed = library.file->ReplaceArea(startArea, endArea, MarkedArea(startArea, endArea, ReplaceString));
         if (changed)
             changed = SaveSharedFileReplacing(library, fileName);
     } catch (const std::exception&) {

@@ -113,4 +113,14 @@ std::shared_ptr<ProjectFile> CodeScanProject::FindClass_File(const std::string& 
     return FileOf(CallMember(files, L"FindClass_File", {AnsiArgument(className), Variant(static_cast<short>(fileType))}));
 }
 
+std::unique_ptr<ClassObject> CodeScanProject::FindClass_ByUserData(const std::string& userData, std::int16_t fileType)
+{
+    DispatchDriver files = Files();
+    DispatchDriver found =
+        ObjectOf(CallMember(files, L"FindClass_ByUserData", {AnsiArgument(userData), Variant(static_cast<short>(fileType))}));
+    if (!found.Object())
+        return nullptr;
+    return std::make_unique<CodeScanClass>(std::move(found));
+}
+
 } // namespace cbuilder::win
