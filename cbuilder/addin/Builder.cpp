@@ -60,8 +60,8 @@ STDMETHODIMP Builder::GetPresentationPicture(IPictureDisp** picture)
 codegen::clsEvents& Builder::GetEvents()
 {
     if (!eventService_) {
-        eventService_ = std::make_unique<codegen::clsEvents>();
-        eventService_->Init(Dispatch());
+        AddinLibrary& library = Library();
+        eventService_ = std::make_unique<codegen::clsEvents>(library.state, library.documents);
     }
     return *eventService_;
 }
@@ -71,6 +71,7 @@ codegen::clsSaveForm& Builder::FormService()
     if (!formService_) {
         formService_ = std::make_unique<codegen::clsSaveForm>(Library().state);
         formService_->Init(Dispatch());
+        formService_->UseProjectResource(*Library().projectResource);
     }
     return *formService_;
 }

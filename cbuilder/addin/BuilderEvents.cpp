@@ -160,7 +160,7 @@ void Builder::HandleDesignerEvent(long eventID, const EventArguments& arguments,
         return;
     case evOpenForm:
         LoadGoodResource();
-        FormService().BeforeOpenForm(arguments.Object(1));
+        FormService().BeforeOpenForm(arguments.Object(1), GetEvents());
         return;
     case evSaveForm:
         FormService().SaveForm(arguments.Object(1), arguments.Object(2));

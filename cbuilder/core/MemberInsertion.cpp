@@ -1,6 +1,7 @@
 // Member insertion and removal through the IDE's code editors.
 #include "MemberInsertion.h"
 
+#include "EditedDocument.h"
 #include "LibraryState.h"
 #include "UtilsEditor.h"
 #include "UtilsText.h"
@@ -24,39 +25,6 @@ constexpr const char* crlf = "\r\n";
 constexpr std::array<std::string_view, 9> declarationOnlyWords = {
     "virtual",           "static", "COM_EXPORT", "COM_EXPORT_PROPLET", "COM_EXPORT_PROPSET",
     "COM_EXPORT_PROPGET", "__cdecl", "COM_EVENT", "__stdcall"};
-
-// The editor of a project file obtained for editing; the document manager
-// gets the file back once, at the latest when this goes.
-class EditedDocument {
-public:
-    EditedDocument(const LibraryState& library, ProjectFile* file)
-        : library_(library), file_(file), editor_(file ? GetDoc_Saved(library, file) : nullptr)
-    {
-    }
-    EditedDocument(const EditedDocument&) = delete;
-    EditedDocument& operator=(const EditedDocument&) = delete;
-    ~EditedDocument()
-    {
-        try {
-            Release();
-        } catch (const std::exception&) {
-        }
-    }
-
-    Editor* editor() const { return editor_.get(); }
-
-    void Release()
-    {
-        editor_.reset();
-        if (ProjectFile* file = std::exchange(file_, nullptr))
-            library_.documents->ReleaseForm(file->FileName());
-    }
-
-private:
-    const LibraryState& library_;
-    ProjectFile* file_;
-    std::unique_ptr<Editor> editor_;
-};
 
 bool IsGlobals(const std::string& className)
 {
@@ -252,28 +220,11 @@ bool InsertVariable(const LibraryState& library, ClassObject& cls, std::int16_t 
     return true;
 }
 
-// The line of the first of the class's member functions of that name; 0 when none.
-std::int32_t LineOfFunction(ClassObject& cls, const std::string& name)
-{
-    const std::int32_t count = cls.CountFunc();
-    for (std::int32_t index = 1; index <= count; ++index) {
-        if (MemberItem item = cls.func(index); item.Name == name)
-            return item.Line;
-    }
-    return 0;
-}
-
 // The line where the function that starts at start ends: the line before the
 // class's next function, or the last line but one of the file.
 std::int32_t LastLineOfFunction(ClassObject& cls, std::int32_t start, Editor& editor)
 {
-    std::int32_t next = 0;
-    const std::int32_t count = cls.CountFunc();
-    for (std::int32_t index = 1; index <= count; ++index) {
-        const std::int32_t line = cls.func(index).Line;
-        if (line > start && (next == 0 || line < next))
-            next = line;
-    }
+    std::int32_t next = NextFunctionLine(cls, start);
     if (next == 0)
         next = editor.GetLineCount();
     // A function on the file's last line closes its comment on that line.
@@ -335,6 +286,29 @@ bool Guarded(const LibraryState& library, const char* procedure, Operation opera
 }
 
 } // namespace
+
+// The line of the first of the class's member functions of that name; 0 when none.
+std::int32_t LineOfFunction(ClassObject& cls, const std::string& name)
+{
+    const std::int32_t count = cls.CountFunc();
+    for (std::int32_t index = 1; index <= count; ++index) {
+        if (MemberItem item = cls.func(index); item.Name == name)
+            return item.Line;
+    }
+    return 0;
+}
+
+std::int32_t NextFunctionLine(ClassObject& cls, std::int32_t start)
+{
+    std::int32_t next = 0;
+    const std::int32_t count = cls.CountFunc();
+    for (std::int32_t index = 1; index <= count; ++index) {
+        const std::int32_t line = cls.func(index).Line;
+        if (line > start && (next == 0 || line < next))
+            next = line;
+    }
+    return next;
+}
 
 bool AddFunction(const LibraryState& library, ClassObject* cls, const ShowFunctionDialog& showDialog)
 {

@@ -57,6 +57,11 @@ bool InsertMemberFunction(const LibraryState& library, ClassObject* cls, const s
 // Declares a member variable in the class's header.
 bool InsertMemberVariable(const LibraryState& library, ClassObject* cls, std::int16_t VariableScope,
                           const std::string& VariableType, const std::string& VariableName);
+// The line of the first of the class's member functions of that name; 0 when none.
+std::int32_t LineOfFunction(ClassObject& cls, const std::string& name);
+// The first line of the class's member function that comes after line start;
+// 0 when none does.
+std::int32_t NextFunctionLine(ClassObject& cls, std::int32_t start);
 // Deletes the function's declaration line and comments its body out, from its
 // first line to the line before the class's next function.
 bool RemoveFunction(const LibraryState& library, ClassObject* cls, const std::string& funcName);

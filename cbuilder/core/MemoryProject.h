@@ -48,6 +48,7 @@ public:
     std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
     std::shared_ptr<ProjectFile> FindClass_File(const std::string&, std::int16_t) override { return nullptr; }
     std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string&, std::int16_t) override { return nullptr; }
+    void EnumAllClasses(std::int16_t, const ClassVisitor&) override {}
     // Adds a file by the name the project stores (relative to the project
     // folder, or absolute).
     std::shared_ptr<MemoryProjectFile> AddStored(const std::string& stored, std::int16_t fileType);

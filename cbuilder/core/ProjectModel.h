@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     // The first class in a file of that kind whose user data equals userData
     // exactly; null when none.
     virtual std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string& userData, std::int16_t fileType) = 0;
+    // Calls visit (class name, user data, user id) once per class of every
+    // project file of that kind, in project order.
+    using ClassVisitor = std::function<void(const std::string&, const std::string&, std::int32_t)>;
+    virtual void EnumAllClasses(std::int16_t fileType, const ClassVisitor& visit) = 0;
 };
 
 class ProjectTree {

@@ -1,6 +1,8 @@
 // The open project as the builder receives it: the CodeScan control.
 #include "CodeScanProject.h"
 
+#include "ClassEnumerationSink.h"
+
 namespace cbuilder::win {
 
 std::string CodeScanFile::FileName()
@@ -121,6 +123,13 @@ std::unique_ptr<ClassObject> CodeScanProject::FindClass_ByUserData(const std::st
     if (!found.Object())
         return nullptr;
     return std::make_unique<CodeScanClass>(std::move(found));
+}
+
+void CodeScanProject::EnumAllClasses(std::int16_t fileType, const ClassVisitor& visit)
+{
+    DispatchDriver files = Files();
+    auto sink = ClassEnumerationSink::Create(visit);
+    CallMember(files, L"EnumAllClasses", {Variant(static_cast<IDispatch*>(sink.Get())), Variant(static_cast<short>(fileType))});
 }
 
 } // namespace cbuilder::win

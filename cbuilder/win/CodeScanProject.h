@@ -48,6 +48,7 @@ public:
     std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
     std::shared_ptr<ProjectFile> FindClass_File(const std::string& className, std::int16_t fileType) override;
     std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string& userData, std::int16_t fileType) override;
+    void EnumAllClasses(std::int16_t fileType, const ClassVisitor& visit) override;
 
     IDispatch* Control() const { return control_.Object(); }
 

@@ -6,8 +6,12 @@
 // forms from the gallery. Each group of members lives in a file of its own.
 #pragma once
 
+#include "DesignerPropertiesHost.h"
+#include "clsFormProperties.h"
+
 #include <oaidl.h>
 
+#include <memory>
 #include <string>
 
 namespace cbuilder {
@@ -16,6 +20,10 @@ struct LibraryState;
 
 namespace velkast::codegen {
 struct FormDesign;
+}
+
+namespace cbuilder::resources {
+class clsProjectResource;
 }
 
 namespace cbuilder::codegen {
@@ -43,14 +51,21 @@ public:
     std::string GenerateEvents(const velkast::codegen::FormDesign& design);
 
     // Designer properties and new-control defaults (clsSaveFormProperties.cpp).
-    void BeforeOpenForm(IDispatch* surface);
+    // The project's resource model, which menus and icons come from; set once
+    // after Init. It belongs to the builder library and outlives the service.
+    void UseProjectResource(resources::clsProjectResource& projectResource);
+    // events: the builder's event-handler service, which lists the window
+    // messages among the form's events.
+    void BeforeOpenForm(IDispatch* surface, clsEvents& events);
     void WhenNewControlCreated(long status, IDispatch* properties);
-    // 0: no property of the builder's own.
+    // The property window's type code of a property.
     short GetUserPropertyType(const std::string& name);
-    void GetValuesForProperty(const std::string& name, IDispatch* properties, IDispatch* list);
-    // False: nothing was updated.
-    bool UpdateUserProperty(const VARIANT& object, const std::string& name, const std::string& value);
-    bool UpdateUserProperties(const VARIANT& object);
+    // list: the property window's value list; the property object is not used.
+    void GetValuesForProperty(const std::string& name, IDispatch* list, IDispatch* properties);
+    // selection: the design surface, the designer's menu bar and (event 137)
+    // the changed object. True when the designer must lay out and repaint.
+    bool UpdateUserProperty(const VARIANT& selection, const std::string& name, const std::string& value);
+    bool UpdateUserProperties(const VARIANT& selection);
     void AutoInsertAX(const std::string& classString);
 
     // Menu commands of the designed menu (clsSaveFormMenu.cpp).
@@ -62,6 +77,12 @@ public:
 private:
     LibraryState& library_;
     IDispatch* builder_ = nullptr;
+
+    // Designer properties (clsSaveFormProperties.cpp): made on first use.
+    clsFormProperties& FormProperties__();
+    resources::clsProjectResource* projectResource_ = nullptr;
+    std::unique_ptr<DesignerPropertiesHost> propertiesHost_;
+    std::unique_ptr<clsFormProperties> formProperties_;
 };
 
 } // namespace cbuilder::codegen

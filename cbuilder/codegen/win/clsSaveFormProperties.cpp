@@ -1,31 +1,100 @@
-// clsSaveForm: designer properties and new-control defaults. Until they are
-// defined here every question gets the answer that leaves the designer's
-// own behaviour in place.
+// clsSaveForm: the designer properties of forms and controls, and the
+// defaults of a newly placed control.
 #include "clsSaveForm.h"
+
+#include "DesignerDispatch.h"
+#include "NewControlDefaults.h"
+#include "clsEvents.h"
+#include "frmInsertClass.h"
+
+#include "LibraryState.h"
+#include "RuntimeError.h"
+#include "mdlINIFile.h"
 
 namespace cbuilder::codegen {
 
-void clsSaveForm::BeforeOpenForm(IDispatch*) {}
+namespace {
 
-void clsSaveForm::WhenNewControlCreated(long, IDispatch*) {}
-
-short clsSaveForm::GetUserPropertyType(const std::string&)
+DesignerSelection SelectionOf(const VARIANT& selection, DispatchDesignerProperties& form, DispatchMenuBar& menuBar,
+                              std::optional<DispatchDesignerProperties>& changed)
 {
-    return 0;
+    if (win::DispatchDriver object = SelectionElement(selection, 2); object.Object())
+        changed.emplace(std::move(object));
+    return DesignerSelection{&form, &menuBar, changed ? &*changed : nullptr};
 }
 
-void clsSaveForm::GetValuesForProperty(const std::string&, IDispatch*, IDispatch*) {}
-
-bool clsSaveForm::UpdateUserProperty(const VARIANT&, const std::string&, const std::string&)
+bool AutoWrapperOption(const LibraryState& library)
 {
-    return false;
+    return std::get<std::int16_t>(GetOption(library, OPTION_AUTOAX)) != 0;
 }
 
-bool clsSaveForm::UpdateUserProperties(const VARIANT&)
+} // namespace
+
+void clsSaveForm::UseProjectResource(resources::clsProjectResource& projectResource)
 {
-    return false;
+    projectResource_ = &projectResource;
 }
 
-void clsSaveForm::AutoInsertAX(const std::string&) {}
+clsFormProperties& clsSaveForm::FormProperties__()
+{
+    if (!formProperties_) {
+        if (!projectResource_)
+            throw velkast::errors::RuntimeError(91, "The form service has no project resource model");
+        propertiesHost_ = std::make_unique<DesignerPropertiesHost>(library_, *projectResource_);
+        formProperties_ = std::make_unique<clsFormProperties>(*propertiesHost_);
+    }
+    return *formProperties_;
+}
+
+void clsSaveForm::BeforeOpenForm(IDispatch* surface, clsEvents& events)
+{
+    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface);
+    win::DispatchDriver control(surface);
+    events.FillFormWithEvents(win::ObjectOf(win::GetMember(control, L"Properties")).Object());
+    FormProperties__().BeforeOpenForm(form);
+    form.SortEvents();
+}
+
+void clsSaveForm::WhenNewControlCreated(long status, IDispatch* properties)
+{
+    DispatchDesignerProperties control{win::DispatchDriver(properties)};
+    if (AddNewControlDefaults(control, static_cast<std::uint32_t>(status), AutoWrapperOption(library_)))
+        AutoInsertAX(control.GetClass());
+}
+
+short clsSaveForm::GetUserPropertyType(const std::string& name)
+{
+    return FormProperties__().GetPropertyType(name);
+}
+
+void clsSaveForm::GetValuesForProperty(const std::string& name, IDispatch* list, IDispatch*)
+{
+    DispatchValueList values(list);
+    FormProperties__().GetValuesForProperty(name, values);
+}
+
+bool clsSaveForm::UpdateUserProperty(const VARIANT& selection, const std::string& name, const std::string& value)
+{
+    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(SelectionElement(selection, 0).Object());
+    DispatchMenuBar menuBar(SelectionElement(selection, 1));
+    std::optional<DispatchDesignerProperties> changed;
+    return FormProperties__().UpdateUserProperty(SelectionOf(selection, form, menuBar, changed), name, value);
+}
+
+bool clsSaveForm::UpdateUserProperties(const VARIANT& selection)
+{
+    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(SelectionElement(selection, 0).Object());
+    DispatchMenuBar menuBar(SelectionElement(selection, 1));
+    return FormProperties__().UpdateUserProperties(DesignerSelection{&form, &menuBar, nullptr});
+}
+
+// The wrapper class of an ActiveX control carries the control's class string
+// as its user data: a control that has one is not offered another.
+void clsSaveForm::AutoInsertAX(const std::string& classString)
+{
+    if (library_.projectTree && library_.projectTree->files().FindClass_ByUserData(classString, FILETYPE_DEFINITION))
+        return;
+    comexport::frmInsertClass::AutoInsertAX(classString, builder_);
+}
 
 } // namespace cbuilder::codegen

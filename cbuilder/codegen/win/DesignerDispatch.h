@@ -1,0 +1,58 @@
+// The designer objects of the form designer window as the builder calls them
+// by name: a property set of the design surface, the designer's menu bar
+// (MenuCtrl) and the property window's value list; and the objects of the
+// selection array that events 137 and 138 hand over.
+#pragma once
+
+#include "DesignerObjects.h"
+#include "LateBound.h"
+
+#include <oaidl.h>
+
+namespace cbuilder::codegen {
+
+class DispatchDesignerProperties : public DesignerProperties {
+public:
+    explicit DispatchDesignerProperties(win::DispatchDriver properties) : properties_(std::move(properties)) {}
+    // The form's own property set of a design surface control.
+    static DispatchDesignerProperties OfSurface(IDispatch* surface);
+
+    std::string GetClass() override;
+    std::string GetPropertyValue(const std::string& name) override;
+    void SetPropertyValue(const std::string& name, const std::string& value, bool setAtTarget) override;
+    void AddUserProperty(const std::string& name, const std::string& value) override;
+    void AddUserEvent(const std::string& name, const std::string& handler) override;
+    void SortProperties() override;
+    void SortEvents() override;
+
+private:
+    win::DispatchDriver properties_;
+};
+
+class DispatchMenuBar : public DesignerMenuBar {
+public:
+    explicit DispatchMenuBar(win::DispatchDriver menuBar) : menuBar_(std::move(menuBar)) {}
+
+    std::string menuID() override;
+    void SetmenuID(const std::string& value) override;
+    void RemoveMenu() override;
+    void AddItem(std::int16_t parent, const std::string& caption, std::int16_t index, std::int16_t flags) override;
+
+private:
+    win::DispatchDriver menuBar_;
+};
+
+class DispatchValueList : public PropertyValueList {
+public:
+    explicit DispatchValueList(IDispatch* list) : list_(list) {}
+    void AddItem(const std::string& value) override;
+
+private:
+    win::DispatchDriver list_;
+};
+
+// The object at an index of a selection array; nothing when the array is
+// shorter or the element empty.
+win::DispatchDriver SelectionElement(const VARIANT& selection, LONG index);
+
+} // namespace cbuilder::codegen

@@ -1,0 +1,11 @@
+void CForm::When_cmdOKClick()
+{
+	if (x) {
+		Puts("}");
+	}
+	/* } */
+}
+
+void CForm::Next()
+{
+}
