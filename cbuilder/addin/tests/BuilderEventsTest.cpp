@@ -92,12 +92,18 @@ TEST_F(BuilderEvents, AnswersHaveTheTypesOfTheTable)
         {65, VT_BOOL, nullptr},   {135, VT_BOOL, nullptr}, {136, VT_I4, L"0"}, {166, VT_NULL, nullptr},
         {2, VT_BSTR, L"0"},       {3, VT_BSTR, L"0"},      {21, VT_BSTR, L"0"}, {169, VT_BSTR, L"0"},
     };
+    // Event 65 without a class object asks whether to clear the event anyway.
+    velkast::testing::DialogResponder responder(L"", IDNO);
     for (const Case& c : cases) {
         const Variant answer = Event(c.eventID);
         EXPECT_EQ(answer.Type(), c.type) << c.eventID;
         if (c.text)
             EXPECT_EQ(Text(answer), c.text) << c.eventID;
     }
+    const auto boxes = responder.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(L"Unable to find class where handler is defined"), std::wstring::npos);
+    EXPECT_EQ(V_BOOL(&Event(65).Get()), VARIANT_FALSE) << "No keeps the event";
     EXPECT_EQ(V_BOOL(&Event(128).Get()), VARIANT_TRUE);
     EXPECT_EQ(V_BOOL(&Event(129).Get()), VARIANT_TRUE);
     EXPECT_EQ(Event(168).Type(), VT_ARRAY | VT_VARIANT);

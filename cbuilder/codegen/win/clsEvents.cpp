@@ -47,6 +47,9 @@ void clsEvents::FillFormWithEvents(IDispatch* properties)
 
 std::string clsEvents::InsertNewEvent(const std::string& eventName, IDispatch* classObject, IDispatch* properties)
 {
+    // Without a property set there is no event to describe.
+    if (!properties)
+        return "";
     DesignedEvents object{win::DispatchDriver(properties)};
     const std::string classText = object.ClassText();
     const EventParameters parameters = object.Parameters(eventName);
