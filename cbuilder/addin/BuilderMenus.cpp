@@ -132,9 +132,9 @@ void ClickToolsItem(Builder& builder, int number)
     AddinLibrary& library = Library();
     switch (number) {
     case 8: {
-        codegen::frmTabOrder tabOrder;
+        codegen::frmTabOrder tabOrder(library.state, library.documents.Object());
         if (tabOrder.InitDialog())
-            tabOrder.Show();
+            tabOrder.Show(true);
         tabOrder.Unload();
         return;
     }

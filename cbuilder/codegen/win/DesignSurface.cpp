@@ -55,6 +55,11 @@ std::string DesignedObject::PropertyValue(const char* name)
     return AnsiOf(CallMember(properties_, L"GetPropertyValue", {AnsiArgument(name)}));
 }
 
+void DesignedObject::SetPropertyValue(const char* name, const std::string& value)
+{
+    CallMember(properties_, L"SetPropertyValue", {AnsiArgument(name), AnsiArgument(value), Variant(true)});
+}
+
 std::string DesignedObject::ClassText()
 {
     return AnsiOf(CallMember(properties_, L"GetClass"));

@@ -22,6 +22,8 @@ public:
     bool SameAs(const DesignedObject& other) const;
 
     std::string PropertyValue(const char* name);
+    // Sets a property both in the design and on the control itself.
+    void SetPropertyValue(const char* name, const std::string& value);
     std::string Name() { return PropertyValue("(Name)"); }
     std::string ClassText();
     bool Selected();

@@ -4,6 +4,8 @@
 #include "DialogHandler.h"
 #include "UtilsEditor.h"
 
+#include "BoldFont.h"
+
 namespace cbuilder::codegen {
 
 frmEditConnectionFn::frmEditConnectionFn(const LibraryState& library)
@@ -35,12 +37,7 @@ std::vector<velkast::forms::ControlLayout> frmEditConnectionFn::Layout()
 
 void frmEditConnectionFn::Form_Load()
 {
-    LOGFONTW look{};
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(lblNote.hWnd(), WM_GETFONT, 0, 0));
-    GetObjectW(font ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof look, &look);
-    look.lfWeight = FW_BOLD;
-    boldFont_.reset(CreateFontIndirectW(&look));
-    SendMessageW(lblNote.hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_.get()), TRUE);
+    boldFont_ = velkast::forms::ShowInBold(lblNote);
 }
 
 void frmEditConnectionFn::InitDialog(velkast::forms::Form& frmParent, const std::string& szFn)

@@ -11,6 +11,7 @@
 #include "Buttons.h"
 #include "CheckListBox.h"
 #include "Form.h"
+#include "GdiObject.h"
 #include "ListControls.h"
 #include "TextControls.h"
 
@@ -19,6 +20,12 @@
 #include <string>
 
 namespace cbuilder::codegen {
+
+// The explanation of the chosen code: a label with a border.
+class ExplanationLabel : public velkast::forms::Label {
+protected:
+    DWORD WindowStyle() const override { return Label::WindowStyle() | WS_BORDER; }
+};
 
 class frmEventWizard : public velkast::forms::Form {
 public:
@@ -37,7 +44,7 @@ public:
     velkast::forms::Label txtHandler;
     velkast::forms::Label lblCode;
     velkast::forms::CheckListBox lstCode;
-    velkast::forms::Label lblExpl;
+    ExplanationLabel lblExpl;
     velkast::forms::Label lblExisting;
     velkast::forms::CommandButton cmdOK;
     velkast::forms::CommandButton cmdCancel;
@@ -55,7 +62,9 @@ public:
     void InitDialog(int mode, const std::string& text);
 
     void cmbText_Change();
+    void cmbText_Click();
     void lstCode_Click();
+    void lstCode_ItemCheck(long index);
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdPrev_Click();
@@ -65,10 +74,37 @@ public:
 
 protected:
     std::vector<velkast::forms::ControlLayout> Layout() override;
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
 
 private:
+    // The first page: the name and the code list.
+    std::string CodeWizardsFolder() const;
+    void FillCodeList();
+    bool IsListedHandler(const std::wstring& name) const;
+    void CheckName(const std::wstring& name);
+    void SelectCodeEntry(long index);
+    std::string Explanation(long index) const;
+    // A file of a code wizard entry; empty when it cannot be read.
+    std::string EntryFile(long index, const char* fileName) const;
+    std::string ConfirmedName() const;
+    void Confirm();
+    // The wizard page.
+    void PresentWizard(long entry);
+    void ShowWizardPage();
+    void SlideEngineOpen();
+    void ShowFirstPage();
+    void AddControlVariables();
+    void AddFormVariables();
+    void AddListVariable(const std::wstring& list, long number, const std::wstring& value,
+                         const std::wstring& type = {});
+
     const LibraryState& library_;
     IDispatch* documents_;
+    std::string proposedName_;
+    // Set while the dialog changes the code list's selection itself.
+    bool selecting_ = false;
+    velkast::win32::UniqueGdiObject<HFONT> boldFont_;
 };
 
 } // namespace cbuilder::codegen

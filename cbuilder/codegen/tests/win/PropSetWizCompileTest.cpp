@@ -2,16 +2,15 @@
 // function, compiled with MinGW against the class library; and a
 // label-to-label statement pasted into a handler of a form class, built and
 // run: the caption is copied at run time.
+#include "FormClassCompile.h"
 #include "PropSetWizFixture.h"
 
 #include "ConnectionNames.h"
 #include "ConnectionSource.h"
 
 #include "Bstr.h"
-#include "Programs.h"
 
 #include <fstream>
-#include <map>
 
 namespace cbuilder::codegen::testing {
 namespace {
@@ -21,34 +20,6 @@ using velkast::com::AnsiFromWide;
 using velkast::testing::CapturedRun;
 using velkast::testing::QuoteArgument;
 using velkast::testing::RunCapturingOutput;
-
-// The class a designed control becomes a member of in a form class.
-std::string MemberClass(const std::string& className)
-{
-    const std::string prefix = "Control!";
-    return "Velk" + className.substr(prefix.size());
-}
-
-// A form class with a member for every control and a handler made of the
-// statements.
-std::string FormSource(const std::map<std::string, std::string>& controls, const std::vector<std::string>& statements)
-{
-    std::string source = "#include <velkast.h>\r\n#include <stdio.h>\r\n\r\nenum shapes_frmTest { shp_RECT1 = 0 };\r\n\r\n"
-                         "class CfrmTest : public VelkWindow\r\n{\r\npublic:\r\n";
-    for (const auto& [name, className] : controls)
-        if (className.starts_with("Control!"))
-            source += "\t" + MemberClass(className) + " " + name + ";\r\n";
-    source += "\tvoid __cdecl OnConnect()\r\n\t{\r\n";
-    for (const std::string& statement : statements)
-        source += "\t\t" + statement + "\r\n";
-    return source + "\t}\r\n};\r\n";
-}
-
-CapturedRun Compile(const std::wstring& arguments, const std::wstring& folder)
-{
-    const std::wstring compiler = QuoteArgument(std::wstring(PROPWIZ_TOOLS_DIR) + L"\\g++.exe");
-    return RunCapturingOutput(compiler + L" -I" + QuoteArgument(CLASSLIB_INCLUDE_DIR) + L" " + arguments, folder);
-}
 
 TEST_F(PropSetWizTest, EveryOfferedConnectionCompilesAgainstTheClassLibrary)
 {
@@ -85,7 +56,7 @@ TEST_F(PropSetWizTest, EveryOfferedConnectionCompilesAgainstTheClassLibrary)
     for (const oneConnection_& connection : offered)
         statements.push_back(velkast::codegen::MakeOneSourceLine(connection));
     std::ofstream(AnsiFromWide(File(L"connections.cpp")), std::ios::binary) << FormSource(controls, statements);
-    const CapturedRun build = Compile(L"-fsyntax-only -Wall connections.cpp", folder_);
+    const CapturedRun build = CompileWithClassLibrary(L"-fsyntax-only -Wall connections.cpp", folder_);
     EXPECT_EQ(build.exitCode, 0) << build.output;
 }
 
@@ -101,9 +72,10 @@ TEST_F(PropSetWizTest, ALabelToLabelStatementCopiesTheCaptionAtRunTime)
     source += "\r\nint main()\r\n{\r\n\tCfrmTest form;\r\n\tform.lblA.SetCaption(\"copied at run time\");\r\n"
               "\tform.OnConnect();\r\n\tprintf(\"%s\\n\", form.lblB.GetCaption());\r\n\treturn 0;\r\n}\r\n";
     std::ofstream(AnsiFromWide(File(L"copy.cpp")), std::ios::binary) << source;
-    const CapturedRun build = Compile(L"-static -o copy.exe copy.cpp " + QuoteArgument(CLASSLIB_ARCHIVE)
-                                          + L" -lole32 -loleaut32 -luuid -lgdi32 -luser32 -lcomctl32",
-                                      folder_);
+    const CapturedRun build =
+        CompileWithClassLibrary(L"-static -o copy.exe copy.cpp " + QuoteArgument(CLASSLIB_ARCHIVE) +
+                                    L" -lole32 -loleaut32 -luuid -lgdi32 -luser32 -lcomctl32",
+                                folder_);
     ASSERT_EQ(build.exitCode, 0) << build.output;
     const CapturedRun run = RunCapturingOutput(QuoteArgument(File(L"copy.exe")), folder_);
     EXPECT_EQ(run.exitCode, 0);
