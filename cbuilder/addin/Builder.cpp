@@ -3,6 +3,7 @@
 
 #include "AddinLibrary.h"
 #include "EventArguments.h"
+#include "ProjectIcon.h"
 #include "ResourcePictures.h"
 
 #include "Bstr.h"
@@ -87,8 +88,12 @@ comexport::clsClasses& Builder::ClassService()
 
 codegen::clsPaintForm& Builder::FramePainter()
 {
-    if (!framePainter_)
-        framePainter_ = std::make_unique<codegen::clsPaintForm>();
+    if (!framePainter_) {
+        // The console window draws the caption: it is hidden and lives from
+        // connect to disconnect.
+        auto captionSource = [] { return Library().console ? Library().console->hWnd() : nullptr; };
+        framePainter_ = std::make_unique<codegen::clsPaintForm>(captionSource, ProjectIcon);
+    }
     return *framePainter_;
 }
 

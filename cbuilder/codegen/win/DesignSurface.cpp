@@ -102,6 +102,16 @@ std::string DesignSurface::FormName()
     return AnsiOf(CallMember(properties, L"GetName"));
 }
 
+DesignedObject DesignSurface::FormProperties()
+{
+    return DesignedObject(win::ObjectOf(GetMember(surface_, L"Properties")));
+}
+
+long DesignSurface::ZoomFactor()
+{
+    return win::NumberOf(GetMember(surface_, L"ZoomFactor"));
+}
+
 win::DispatchDriver DesignSurface::Controls()
 {
     return win::ObjectOf(GetMember(surface_, L"Controls"));

@@ -47,6 +47,10 @@ public:
     HWND Window();
     // The name of the form itself.
     std::string FormName();
+    // The form's own property set.
+    DesignedObject FormProperties();
+    // The surface's zoom: 1 shows the form at its size.
+    long ZoomFactor();
     // The names of the objects on the form in the surface's order.
     std::vector<std::string> ControlNames();
     // The object of that name, or nothing.
