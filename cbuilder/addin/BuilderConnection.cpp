@@ -61,7 +61,8 @@ void Builder::Connect(const EventArguments& arguments)
     library.helpFiles = std::make_unique<clsHelpFiles>(library.state);
     library.helpFiles->LoadHelpFiles();
     FillLibraryState(library);
-    codeBox_ = std::make_unique<codegen::clsCodeBox>();
+    codeBox_ = std::make_unique<codegen::clsCodeBox>(library.state, library.projectTree.Object(),
+                                                     library.documents.Object());
 }
 
 void Builder::Disconnect()

@@ -5,9 +5,9 @@
 #include "UtilsMarkedAreas.h"
 
 #include "BuilderFixture.h"
+#include "HostedEditor.h"
 
 #include "Bstr.h"
-#include "ControlSite.h"
 #include "NamedDispatch.h"
 #include "Programs.h"
 
@@ -63,36 +63,19 @@ protected:
         BuilderTest::SetUp();
         LoadProject("sample", "sample.vkp");
         WriteFile(Path("View.cpp"), "// view\r\n//[[ PreCreateWindow\r\nold\r\n//]]\r\nclass CView {};\r\n");
-        host_ = CreateWindowExW(0, L"STATIC", L"editor host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        site_ = velkast::activex::ControlSite::Make<velkast::activex::ControlSite>();
-        ASSERT_EQ(site_->CreateControl(L"HILITOR.HilitorCtrl"), S_OK);
-        ASSERT_EQ(site_->Activate(host_, {0, 0, 380, 280}), S_OK);
-        editor_ = DispatchDriver(site_->Dispatch());
-        Variant loaded;
-        ASSERT_EQ(editor_.Call(L"Load", {Variant(std::wstring_view(velkast::com::WideFromAnsi(Path("View.cpp"))))},
-                               &loaded),
-                  S_OK);
+        ASSERT_TRUE(hosted_.Open());
+        ASSERT_TRUE(hosted_.Load(Path("View.cpp")));
+        editor_ = hosted_.Editor();
     }
     void TearDown() override
     {
         editor_ = DispatchDriver();
-        site_->Close();
-        site_.Reset();
-        DestroyWindow(host_);
+        hosted_.Close();
         BuilderTest::TearDown();
     }
-    std::wstring Line(long number)
-    {
-        Variant text;
-        EXPECT_EQ(editor_.Get(L"Line", text, {Variant(number)}), S_OK);
-        std::wstring line;
-        text.ToText(line);
-        return line;
-    }
+    std::wstring Line(long number) { return hosted_.Line(number); }
 
-    HWND host_ = nullptr;
-    velkast::com::ComPtr<velkast::activex::ControlSite> site_;
+    HostedEditor hosted_;
     DispatchDriver editor_;
 };
 
