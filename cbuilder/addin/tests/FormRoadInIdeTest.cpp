@@ -4,7 +4,8 @@
 // tools and the form's properties typed into the property window, all by
 // messages to the real windows; the project saved, built with MinGW through
 // the tool bridge and run; the running main form then looked at from
-// outside.
+// outside: its caption, the frame and buttons its border properties asked
+// for, and its control windows.
 #include "BuilderBuildFixture.h"
 #include "NewFormProgramByMessages.h"
 #include "RunningProgram.h"
@@ -57,6 +58,16 @@ constexpr Placement kPlacements[] = {
     {kRectangle, L"Shape!Rect", {280, 250}, {360, 290}},
     {kPolyLine, L"Shape!Poly", {280, 310}, {360, 390}},
 };
+
+// A control window of the running main form: its id and window class.
+// Controls are numbered in the form's order, the greeting first; labels are
+// drawn by the form and have no window.
+struct ControlWindow {
+    int id;
+    const wchar_t* className;
+};
+
+constexpr ControlWindow kControlWindows[] = {{3, L"Edit"}, {4, L"Button"}, {5, L"Button"}};
 
 class FormRoadInIde : public BuilderBuildTest {
 protected:
@@ -148,10 +159,12 @@ protected:
         for (short row = 1; row <= grid.TotalCount(); ++row) {
             if (grid.GetName(row) != name)
                 continue;
-            if (grid.Row(row).rowY < grid.StartPos() && properties.vScroll.Visible()) {
+            // The grid keeps where it drew each row: the row is scrolled
+            // to and drawn before the click.
+            if (properties.vScroll.Visible())
                 properties.vScroll.SetValue(row);
-                forms::DoEvents();
-            }
+            RedrawWindow(properties.pct.hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            forms::DoEvents();
             const int x = static_cast<int>(grid.NameWidth()) + 20;
             const int y = static_cast<int>(grid.Row(row).rowY) + 5;
             Click(properties.pct.hWnd(), {x, y});
@@ -171,6 +184,23 @@ protected:
         forms::DoEvents();
     }
 
+    // Chooses a value in a row's drop-down list as a click in the list does.
+    void ChooseValue(const std::wstring& name, const std::wstring& value)
+    {
+        ASSERT_TRUE(ClickRow(name)) << com::AnsiFromWide(name);
+        ASSERT_TRUE(properties.lblCombo.Visible()) << com::AnsiFromWide(name);
+        long entry = -1;
+        for (long i = 0; i < properties.lblCombo.ListCount(); ++i) {
+            if (properties.lblCombo.List(i) == value)
+                entry = i;
+        }
+        ASSERT_NE(entry, -1) << com::AnsiFromWide(value);
+        SendMessageW(properties.lblCombo.hWnd(), CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+        SendMessageW(properties.hWnd(), WM_COMMAND, MAKEWPARAM(properties.lblCombo.ControlId(), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(properties.lblCombo.hWnd()));
+        forms::DoEvents();
+    }
+
     shell::frmDraw draw;
     documents::frmPropertiesEx properties;
     documents::clsToolbox palette;
@@ -184,14 +214,20 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
     const DesignSurface surface(form.fc.Dispatch());
     HWND surfaceWindow = form.fc.Window();
 
-    // The form first: room below the greeting, and its caption.
+    // The form first: its caption, room below the greeting, a dialog frame
+    // without the minimize button.
     Click(surfaceWindow, {390, 5});
     WaitForRebuild();
     ASSERT_TRUE(properties.GetSelectedProps(form.fc.Dispatch()));
     ASSERT_TRUE(PropertySet(properties.GetSelectedProps(form.fc.Dispatch())).IsForm());
-    TypeValue(L"(Height)", L"440");
     TypeValue(L"Caption", kDesignedCaption);
-    EXPECT_EQ(surface.Properties().GetPropertyValue(L"Caption"), kDesignedCaption);
+    TypeValue(L"(Height)", L"440");
+    ChooseValue(L"BorderStyle", L"FixedDialog");
+    ChooseValue(L"MinButton", L"0 - False");
+    const PropertySet formSet = surface.Properties();
+    EXPECT_EQ(formSet.GetPropertyValue(L"Caption"), kDesignedCaption);
+    EXPECT_EQ(formSet.GetPropertyValue(L"BorderStyle"), L"FixedDialog");
+    EXPECT_EQ(formSet.GetPropertyValue(L"MinButton"), L"0 - False");
 
     // Then each control with its tool; the pointer comes back after each.
     for (const Placement& placement : kPlacements) {
@@ -216,6 +252,16 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
     ClickProjectItem(kRun);
     ASSERT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) != nullptr; }, kBuildTime)) << BuildText();
     HWND program = WindowCaptioned(kDesignedCaption);
+    const LONG_PTR style = GetWindowLongPtrW(program, GWL_STYLE);
+    EXPECT_TRUE(style & WS_DLGFRAME);
+    EXPECT_FALSE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(GetWindowLongPtrW(program, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    for (const ControlWindow& control : kControlWindows) {
+        HWND window = GetDlgItem(program, control.id);
+        wchar_t className[64] = {};
+        GetClassNameW(window, className, 64);
+        EXPECT_EQ(std::wstring(className), control.className) << control.id;
+    }
     PostMessageW(program, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) == nullptr; }, std::chrono::seconds(60)));
 }
