@@ -2,10 +2,11 @@
 // with the C++ builder: a form program from the project wizard; its main
 // form opened in the designer; controls and shapes placed with the palette's
 // tools and the form's properties typed into the property window, all by
-// messages to the real windows; the project saved, built with MinGW through
+// messages to the real windows; the tab order set top to bottom in the
+// builder's tab order window; the project saved, built with MinGW through
 // the tool bridge and run; the running main form then looked at from
 // outside: its caption, the frame and buttons its border properties asked
-// for, and its control windows.
+// for, its control windows, and Tab following the applied order.
 #include "BuilderBuildFixture.h"
 #include "NewFormProgramByMessages.h"
 #include "RunningProgram.h"
@@ -48,16 +49,21 @@ struct Placement {
     POINT from, to;
 };
 
-// Top to bottom, the order the tab order is set to.
+// Placed bottom up, so that the tab order set top to bottom differs from
+// the order of creation.
 constexpr Placement kPlacements[] = {
-    {kLabel, L"Control!Label", {20, 250}, {120, 270}},
-    {kTextBox, L"Control!TextBox", {130, 250}, {260, 274}},
-    {kButton, L"Control!Button", {20, 290}, {110, 318}},
-    {kCheckBox, L"Control!CheckBox", {130, 292}, {260, 312}},
     {kEditor, kEditorProgID, {20, 330}, {260, 400}},
+    {kCheckBox, L"Control!CheckBox", {130, 292}, {260, 312}},
+    {kButton, L"Control!Button", {20, 290}, {110, 318}},
+    {kTextBox, L"Control!TextBox", {130, 250}, {260, 274}},
+    {kLabel, L"Control!Label", {20, 250}, {120, 270}},
     {kRectangle, L"Shape!Rect", {280, 250}, {360, 290}},
     {kPolyLine, L"Shape!Poly", {280, 310}, {360, 390}},
 };
+
+// The controls in the tab order from top to bottom, as the palette named
+// them; the new label has no tab index.
+constexpr const wchar_t* kTopToBottom[] = {L"lblGreeting", L"TextBox", L"Button", L"CheckBox", L"Hilitor"};
 
 // A control window of the running main form: its id and window class.
 // Controls are numbered in the form's order, the greeting first; labels are
@@ -67,7 +73,7 @@ struct ControlWindow {
     const wchar_t* className;
 };
 
-constexpr ControlWindow kControlWindows[] = {{3, L"Edit"}, {4, L"Button"}, {5, L"Button"}};
+constexpr ControlWindow kControlWindows[] = {{3, L"Button"}, {4, L"Button"}, {5, L"Edit"}};
 
 class FormRoadInIde : public BuilderBuildTest {
 protected:
@@ -115,15 +121,47 @@ protected:
         return *form;
     }
 
-    // Clicks the palette's real button at that position, as the toolbar
+    // Clicks a toolbar's real button at that position, as the toolbar
     // reports a click.
-    void ClickTool(long position)
+    static void ClickToolbarButton(HWND toolbar, long position)
     {
-        HWND toolbar = workspace.Toolbar.hWnd();
         TBBUTTON tool{};
         SendMessageW(toolbar, TB_GETBUTTON, static_cast<WPARAM>(position - 1), reinterpret_cast<LPARAM>(&tool));
         SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(tool.idCommand, BN_CLICKED),
                      reinterpret_cast<LPARAM>(toolbar));
+    }
+
+    void ClickTool(long position) { ClickToolbarButton(workspace.Toolbar.hWnd(), position); }
+
+    // The builder's item of the Tools menu, clicked with the menu dropped
+    // down first; false when the menu has no such item.
+    bool ClickToolsItem(const std::wstring& caption)
+    {
+        main.mnuToolsMenu.Click();
+        for (int index = main.mnuTools.LBound(); index <= main.mnuTools.UBound(); ++index) {
+            if (main.mnuTools.Exists(index) && main.mnuTools(index).Caption() == caption) {
+                main.mnuTools(index).Click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The tab order window's buttons "List controls in top to bottom order"
+    // and "Apply", pressed once it shows; Apply closes it.
+    void SetTabOrderTopToBottom()
+    {
+        constexpr long kTopToBottom = 3, kApply = 6;
+        const velkast::testing::TimerAct answer([] {
+            HWND window = FindWindowW(nullptr, L"Tab order");
+            HWND toolbar = window ? FindWindowExW(window, nullptr, TOOLBARCLASSNAMEW, nullptr) : nullptr;
+            if (!toolbar || !IsWindowVisible(window))
+                return false;
+            ClickToolbarButton(toolbar, kTopToBottom);
+            ClickToolbarButton(toolbar, kApply);
+            return true;
+        });
+        ASSERT_TRUE(ClickToolsItem(L"&Tab order"));
     }
 
     // A whole left-button drag queued to the surface, which tracks the
@@ -240,6 +278,13 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         EXPECT_EQ(palette.PressedButton(), 1);
     }
 
+    SetTabOrderTopToBottom();
+    for (size_t position = 0; position < std::size(kTopToBottom); ++position) {
+        const PropertySet control(shell::ObjectOf(
+            shell::CallMember(surface.Controls().Get(), L"Item", {com::Variant(std::wstring(kTopToBottom[position]))})));
+        EXPECT_EQ(control.GetPropertyValue(L"TabIndex"), std::to_wstring(position)) << com::AnsiFromWide(kTopToBottom[position]);
+    }
+
     {
         // The wizard's form names its class: saving asks nothing.
         velkast::testing::DialogResponder responder(L"", IDNO);
@@ -261,6 +306,17 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         wchar_t className[64] = {};
         GetClassNameW(window, className, 64);
         EXPECT_EQ(std::wstring(className), control.className) << control.id;
+    }
+    // Tab, pressed in the text box, goes to the button, then to the check box.
+    const auto focused = [program] {
+        GUITHREADINFO info{sizeof(info)};
+        return GetGUIThreadInfo(GetWindowThreadProcessId(program, nullptr), &info) ? info.hwndFocus : nullptr;
+    };
+    for (const auto& [from, to] : {std::pair{5, 4}, std::pair{4, 3}}) {
+        PostMessageW(GetDlgItem(program, from), WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(GetDlgItem(program, from), WM_KEYUP, VK_TAB, 0xC0000001);
+        EXPECT_TRUE(WaitUntil([&] { return focused() == GetDlgItem(program, to); }, std::chrono::seconds(20)))
+            << from << " to " << to;
     }
     PostMessageW(program, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) == nullptr; }, std::chrono::seconds(60)));
