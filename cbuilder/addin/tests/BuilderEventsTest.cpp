@@ -88,7 +88,7 @@ TEST_F(BuilderEvents, AnswersHaveTheTypesOfTheTable)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {128, VT_BOOL, nullptr},  {129, VT_BOOL, nullptr}, {34, VT_I2, L"0"},   {64, VT_BSTR, L""},
+        {128, VT_BOOL, nullptr},  {129, VT_BOOL, nullptr}, {34, VT_I2, L"8"},   {64, VT_BSTR, L""},
         {65, VT_BOOL, nullptr},   {135, VT_BOOL, nullptr}, {136, VT_I4, L"0"}, {166, VT_NULL, nullptr},
         {2, VT_BSTR, L"0"},       {3, VT_BSTR, L"0"},      {21, VT_BSTR, L"0"}, {169, VT_EMPTY, nullptr},
     };

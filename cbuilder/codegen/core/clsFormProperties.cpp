@@ -167,6 +167,8 @@ bool clsFormProperties::UpdateUserProperty(const DesignerSelection& selection, c
 
 bool clsFormProperties::UpdateUserProperties(const DesignerSelection& selection)
 {
+    if (!selection.form)
+        return false;
     const DesignerSelection formOnly{selection.form, selection.menuBar, nullptr};
     bool update = false;
     for (std::size_t row = 0; row < formRowCount; ++row) {

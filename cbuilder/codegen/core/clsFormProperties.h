@@ -32,8 +32,9 @@ public:
     virtual std::string InputBox(const std::string& prompt) = 0;
 };
 
-// The selection array of events 137 and 138; changed is null when index 2
-// is empty.
+// The objects of the selection array of events 137 and 138: the form's own
+// property set (read by UpdateUserProperties), the designer's menu bar and
+// the changed object; null when absent.
 struct DesignerSelection {
     DesignerProperties* form = nullptr;
     DesignerMenuBar* menuBar = nullptr;

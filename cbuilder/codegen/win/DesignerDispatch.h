@@ -14,6 +14,7 @@ namespace cbuilder::codegen {
 class DispatchDesignerProperties : public DesignerProperties {
 public:
     explicit DispatchDesignerProperties(win::DispatchDriver properties) : properties_(std::move(properties)) {}
+    bool IsNothing() const { return properties_.Object() == nullptr; }
     // The form's own property set of a design surface control.
     static DispatchDesignerProperties OfSurface(IDispatch* surface);
 
@@ -32,6 +33,7 @@ private:
 class DispatchMenuBar : public DesignerMenuBar {
 public:
     explicit DispatchMenuBar(win::DispatchDriver menuBar) : menuBar_(std::move(menuBar)) {}
+    bool IsNothing() const { return menuBar_.Object() == nullptr; }
 
     std::string menuID() override;
     void SetmenuID(const std::string& value) override;

@@ -15,13 +15,22 @@ namespace cbuilder::codegen {
 
 namespace {
 
-DesignerSelection SelectionOf(const VARIANT& selection, DispatchDesignerProperties& form, DispatchMenuBar& menuBar,
-                              std::optional<DispatchDesignerProperties>& changed)
-{
-    if (win::DispatchDriver object = SelectionElement(selection, 2); object.Object())
-        changed.emplace(std::move(object));
-    return DesignerSelection{&form, &menuBar, changed ? &*changed : nullptr};
-}
+// The designer's objects of a selection array; absent elements stay null.
+struct SelectionObjects {
+    explicit SelectionObjects(const VARIANT& selection)
+        : menuBar(SelectionElement(selection, 1)), changed(SelectionElement(selection, 2))
+    {
+    }
+
+    DesignerSelection Selection(DesignerProperties* form)
+    {
+        return DesignerSelection{form, menuBar.IsNothing() ? nullptr : &menuBar,
+                                 changed.IsNothing() ? nullptr : &changed};
+    }
+
+    DispatchMenuBar menuBar;
+    DispatchDesignerProperties changed;
+};
 
 bool AutoWrapperOption(const LibraryState& library)
 {
@@ -46,8 +55,11 @@ clsFormProperties& clsSaveForm::FormProperties__()
     return *formProperties_;
 }
 
+// Without a design surface there is no form to prepare.
 void clsSaveForm::BeforeOpenForm(IDispatch* surface, clsEvents& events)
 {
+    if (!surface)
+        return;
     DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface);
     win::DispatchDriver control(surface);
     events.FillFormWithEvents(win::ObjectOf(win::GetMember(control, L"Properties")).Object());
@@ -75,17 +87,19 @@ void clsSaveForm::GetValuesForProperty(const std::string& name, IDispatch* list,
 
 bool clsSaveForm::UpdateUserProperty(const VARIANT& selection, const std::string& name, const std::string& value)
 {
-    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(SelectionElement(selection, 0).Object());
-    DispatchMenuBar menuBar(SelectionElement(selection, 1));
-    std::optional<DispatchDesignerProperties> changed;
-    return FormProperties__().UpdateUserProperty(SelectionOf(selection, form, menuBar, changed), name, value);
+    SelectionObjects objects(selection);
+    return FormProperties__().UpdateUserProperty(objects.Selection(nullptr), name, value);
 }
 
+// A selection without a design surface has no form values to apply.
 bool clsSaveForm::UpdateUserProperties(const VARIANT& selection)
 {
-    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(SelectionElement(selection, 0).Object());
-    DispatchMenuBar menuBar(SelectionElement(selection, 1));
-    return FormProperties__().UpdateUserProperties(DesignerSelection{&form, &menuBar, nullptr});
+    const win::DispatchDriver surface = SelectionElement(selection, 0);
+    if (!surface.Object())
+        return false;
+    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface.Object());
+    SelectionObjects objects(selection);
+    return FormProperties__().UpdateUserProperties(objects.Selection(&form));
 }
 
 // The wrapper class of an ActiveX control carries the control's class string
