@@ -37,6 +37,23 @@ bool IsMessageBox(HWND dialog)
     return !FindWindowExW(dialog, nullptr, L"Edit", nullptr) && !FindWindowExW(dialog, nullptr, L"ComboBox", nullptr);
 }
 
+// The file types a file dialog lists and the name in its file name box.
+DialogResponder::FileDialogStart StartOf(HWND dialog)
+{
+    DialogResponder::FileDialogStart start;
+    const HWND types = GetDlgItem(dialog, cmb1);
+    const LRESULT count = SendMessageW(types, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        std::wstring entry(static_cast<size_t>(SendMessageW(types, CB_GETLBTEXTLEN, index, 0)), L'\0');
+        SendMessageW(types, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(entry.data()));
+        start.fileTypes.push_back(entry);
+    }
+    for (int field : {edt1, cmb13})
+        if (HWND box = GetDlgItem(dialog, field))
+            start.fileName = TextOf(box);
+    return start;
+}
+
 bool IsFileDialog(HWND dialog)
 {
     return GetDlgItem(dialog, cmb1) && (GetDlgItem(dialog, edt1) || GetDlgItem(dialog, cmb13));
@@ -72,6 +89,12 @@ std::vector<std::wstring> DialogResponder::FileDialogTitles() const
     return fileDialogs_;
 }
 
+std::vector<DialogResponder::FileDialogStart> DialogResponder::FileDialogStarts() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fileDialogStarts_;
+}
+
 std::vector<std::wstring> DialogResponder::OtherDialogTitles() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -95,6 +118,7 @@ void DialogResponder::Answer(HWND dialog)
         return;
     if (IsFileDialog(dialog)) {
         fileDialogs_.push_back(TextOf(dialog));
+        fileDialogStarts_.push_back(StartOf(dialog));
         answered_.push_back(dialog);
         if (fileName_.empty()) {
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);

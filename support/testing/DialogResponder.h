@@ -31,6 +31,10 @@ public:
     // The texts of the message boxes answered so far, each with its title.
     struct Box { std::wstring title, text; };
     std::vector<Box> Boxes() const;
+    // What each file dialog answered so far offered: the entries of its
+    // file type list and the text of its file name box.
+    struct FileDialogStart { std::vector<std::wstring> fileTypes; std::wstring fileName; };
+    std::vector<FileDialogStart> FileDialogStarts() const;
     // The titles of the file dialogs answered so far.
     std::vector<std::wstring> FileDialogTitles() const;
     // The titles of the other dialogs answered so far.
@@ -47,6 +51,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Box> boxes_;
     std::vector<std::wstring> fileDialogs_;
+    std::vector<FileDialogStart> fileDialogStarts_;
     std::vector<std::wstring> otherDialogs_;
     std::vector<HWND> answered_;
     std::thread thread_;

@@ -90,7 +90,7 @@ TEST_F(BuilderEvents, AnswersHaveTheTypesOfTheTable)
     const Case cases[] = {
         {128, VT_BOOL, nullptr},  {129, VT_BOOL, nullptr}, {34, VT_I2, L"8"},   {64, VT_BSTR, L""},
         {65, VT_BOOL, nullptr},   {135, VT_BOOL, nullptr}, {136, VT_I4, L"0"}, {166, VT_NULL, nullptr},
-        {2, VT_BSTR, L"0"},       {3, VT_BSTR, L"0"},      {21, VT_BSTR, L"0"}, {169, VT_EMPTY, nullptr},
+        {3, VT_BSTR, L"0"},       {21, VT_BSTR, L"0"},     {169, VT_EMPTY, nullptr},
     };
     // Event 65 without a class object asks whether to clear the event anyway.
     velkast::testing::DialogResponder responder(L"", IDNO);
@@ -107,6 +107,23 @@ TEST_F(BuilderEvents, AnswersHaveTheTypesOfTheTable)
     EXPECT_EQ(V_BOOL(&Event(128).Get()), VARIANT_TRUE);
     EXPECT_EQ(V_BOOL(&Event(129).Get()), VARIANT_TRUE);
     EXPECT_EQ(Event(168).Type(), VT_ARRAY | VT_VARIANT);
+}
+
+TEST_F(BuilderEvents, NewFormShowsTheGalleryDialogAndCancelWritesNothing)
+{
+    bool shown = false;
+    velkast::testing::TimerAct cancel([&] {
+        const HWND dialog = FindWindowW(nullptr, L"Add new form...");
+        if (!dialog || !IsWindowVisible(dialog))
+            return false;
+        shown = true;
+        PostMessageW(FindWindowExW(dialog, nullptr, L"Button", L"Cancel"), BM_CLICK, 0, 0);
+        return true;
+    });
+    const Variant answer = Event(2);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Text(answer), L"0");
+    EXPECT_FALSE(FindWindowW(nullptr, L"Add new form..."));
 }
 
 TEST_F(BuilderEvents, TheQuickHelpIndexAndTheHelpListComeFromTheBuildersFolder)
