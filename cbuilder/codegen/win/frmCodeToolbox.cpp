@@ -1,6 +1,8 @@
 // The "Code snippet wizard".
 #include "frmCodeToolbox.h"
 
+#include "WizardHostLayout.h"
+
 #include "DialogHandler.h"
 #include "LateBound.h"
 #include "UtilsEditor.h"
@@ -50,12 +52,7 @@ frmCodeToolbox::frmCodeToolbox(LibraryState& library, IDispatch* projectTree)
 
 std::vector<velkast::forms::ControlLayout> frmCodeToolbox::Layout()
 {
-    return {{&wz, L"wz", L"", 0, 0, 6615, 3435},
-            {&cmdHelp, L"cmdHelp", L"&Help", 1020, 3540, 1035, 375},
-            {&cmdPrev, L"cmdPrev", L"<< &Prev", 2160, 3540, 1035, 375},
-            {&cmdNext, L"cmdNext", L"&Next >>", 3300, 3540, 1035, 375},
-            {&cmdCancel, L"cmdCancel", L"Cancel", 4440, 3540, 1035, 375},
-            {&cmdFinish, L"cmdFinish", L"&Finish", 5580, 3540, 1035, 375}};
+    return WizardHostLayout({wz, L"wz", cmdHelp, cmdPrev, cmdNext, cmdCancel, cmdFinish});
 }
 
 std::string frmCodeToolbox::GetCode(IDispatch* formClass, const std::string& wizardDescription)

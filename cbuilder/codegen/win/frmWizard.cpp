@@ -1,6 +1,8 @@
 // The project wizard.
 #include "frmWizard.h"
 
+#include "WizardHostLayout.h"
+
 #include "LegalCppName.h"
 #include "WizardButtons.h"
 #include "WrittenFileKind.h"
@@ -65,12 +67,7 @@ frmWizard::frmWizard(LibraryState& library, IDispatch* projectTree)
 
 std::vector<velkast::forms::ControlLayout> frmWizard::Layout()
 {
-    return {{&wzWizard, L"wzWizard", L"", 0, 0, 6615, 3435},
-            {&cmdHelp, L"cmdHelp", L"&Help", 1020, 3540, 1035, 375},
-            {&cmdPrev, L"cmdPrev", L"<< &Prev", 2160, 3540, 1035, 375},
-            {&cmdNext, L"cmdNext", L"&Next >>", 3300, 3540, 1035, 375},
-            {&cmdCancel, L"cmdCancel", L"Cancel", 4440, 3540, 1035, 375},
-            {&cmdFinish, L"cmdFinish", L"&Finish", 5580, 3540, 1035, 375}};
+    return WizardHostLayout({wzWizard, L"wzWizard", cmdHelp, cmdPrev, cmdNext, cmdCancel, cmdFinish});
 }
 
 void frmWizard::Form_Load()

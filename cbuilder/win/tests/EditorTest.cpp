@@ -4,7 +4,6 @@
 #include "UtilsEditor.h"
 #include "UtilsMarkedAreas.h"
 
-#include "BuilderFixture.h"
 #include "HostedEditor.h"
 
 #include "Bstr.h"
@@ -51,32 +50,16 @@ private:
     bool visible_;
 };
 
-class EditorTest : public BuilderTest {
+class EditorTest : public BuilderEditorTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        BuilderTest::SetUpTestSuite();
-        ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
-    }
     void SetUp() override
     {
         BuilderTest::SetUp();
         LoadProject("sample", "sample.vkp");
         WriteFile(Path("View.cpp"), "// view\r\n//[[ PreCreateWindow\r\nold\r\n//]]\r\nclass CView {};\r\n");
-        ASSERT_TRUE(hosted_.Open());
-        ASSERT_TRUE(hosted_.Load(Path("View.cpp")));
-        editor_ = hosted_.Editor();
-    }
-    void TearDown() override
-    {
-        editor_ = DispatchDriver();
-        hosted_.Close();
-        BuilderTest::TearDown();
+        OpenEditor("View.cpp");
     }
     std::wstring Line(long number) { return hosted_.Line(number); }
-
-    HostedEditor hosted_;
-    DispatchDriver editor_;
 };
 
 TEST_F(EditorTest, AnAreaIsReplacedInTheOpenModifiedWindow)

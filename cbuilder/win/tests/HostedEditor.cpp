@@ -2,6 +2,7 @@
 #include "HostedEditor.h"
 
 #include "Bstr.h"
+#include "Programs.h"
 
 namespace cbuilder::win::testing {
 
@@ -45,6 +46,26 @@ std::wstring HostedEditor::Line(long number)
     if (SUCCEEDED(editor_.Get(L"Line", text, {Variant(number)})))
         text.ToText(line);
     return line;
+}
+
+void BuilderEditorTest::SetUpTestSuite()
+{
+    BuilderTest::SetUpTestSuite();
+    ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+}
+
+void BuilderEditorTest::TearDown()
+{
+    editor_ = velkast::com::DispatchDriver();
+    hosted_.Close();
+    BuilderTest::TearDown();
+}
+
+void BuilderEditorTest::OpenEditor(const std::string& name)
+{
+    ASSERT_TRUE(hosted_.Open());
+    ASSERT_TRUE(hosted_.Load(Path(name)));
+    editor_ = hosted_.Editor();
 }
 
 } // namespace cbuilder::win::testing

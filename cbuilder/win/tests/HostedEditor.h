@@ -3,6 +3,8 @@
 // Hilitor must be registered.
 #pragma once
 
+#include "BuilderFixture.h"
+
 #include "ControlSite.h"
 
 #include "DispatchDriver.h"
@@ -30,6 +32,18 @@ public:
 private:
     HWND host_ = nullptr;
     velkast::com::ComPtr<velkast::activex::ControlSite> site_;
+    velkast::com::DispatchDriver editor_;
+};
+
+// The builder's test frame with a hosted editor, Hilitor registered.
+class BuilderEditorTest : public BuilderTest {
+protected:
+    static void SetUpTestSuite();
+    void TearDown() override;
+    // Opens the editor on a file of the test's folder.
+    void OpenEditor(const std::string& name);
+
+    HostedEditor hosted_;
     velkast::com::DispatchDriver editor_;
 };
 

@@ -3,7 +3,6 @@
 // snippets of the shipped library and of the test's own are pressed at its
 // caret, their dialogs answered by messages, and what they insert is
 // compiled with MinGW against the class library.
-#include "BuilderFixture.h"
 #include "HostedEditor.h"
 
 #include "clsCodeBox.h"
@@ -97,13 +96,8 @@ HTREEITEM FindItem(HWND tree, const std::wstring& text)
     return nullptr;
 }
 
-class SnippetToolboxTest : public BuilderTest {
+class SnippetToolboxTest : public BuilderEditorTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        BuilderTest::SetUpTestSuite();
-        ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
-    }
     void SetUp() override
     {
         BuilderTest::SetUp();
@@ -112,18 +106,14 @@ protected:
         NewProject("snippets.vkp");
         AddFile("frmTest.cpp", 1);
         AddFile("frmTest.h", 2);
-        ASSERT_TRUE(hosted_.Open());
-        ASSERT_TRUE(hosted_.Load(Path("frmTest.cpp")));
-        editor_ = hosted_.Editor();
+        OpenEditor("frmTest.cpp");
         codeBox_ = std::make_unique<codegen::clsCodeBox>(library_, control_.Object(), &documents_);
         unchanged_ = EditorText();
     }
     void TearDown() override
     {
         codeBox_.reset();
-        editor_ = DispatchDriver();
-        hosted_.Close();
-        BuilderTest::TearDown();
+        BuilderEditorTest::TearDown();
     }
 
     // A snippet of the test's own in the builder's library.
@@ -189,8 +179,6 @@ protected:
         SendMessageW(button.hWnd(), BM_CLICK, 0, 0);
     }
 
-    HostedEditor hosted_;
-    DispatchDriver editor_;
     std::unique_ptr<codegen::clsCodeBox> codeBox_;
     std::string unchanged_;
 };
