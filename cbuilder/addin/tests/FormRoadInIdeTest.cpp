@@ -21,6 +21,7 @@
 
 #include "DialogResponder.h"
 #include "PumpUntil.h"
+#include "SceneHold.h"
 #include "Settings.h"
 
 #include <commctrl.h>
@@ -279,6 +280,7 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
     }
 
     SetTabOrderTopToBottom();
+    velkast::testing::HoldSceneOnScreen();
     for (size_t position = 0; position < std::size(kTopToBottom); ++position) {
         const PropertySet control(shell::ObjectOf(
             shell::CallMember(surface.Controls().Get(), L"Item", {com::Variant(std::wstring(kTopToBottom[position]))})));
@@ -307,6 +309,7 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         GetClassNameW(window, className, 64);
         EXPECT_EQ(std::wstring(className), control.className) << control.id;
     }
+    velkast::testing::HoldSceneOnScreen();
     // Tab, pressed in the text box, goes to the button, then to the check box.
     const auto focused = [program] {
         GUITHREADINFO info{sizeof(info)};
