@@ -1,8 +1,9 @@
 <?xml version="1.0"?>
 <!-- The main form as the form designer stores it: a label with the typed
-     text and a row of the chosen buttons at the bottom. The template keeps
-     its text as written (xml:space): each line ends with "&#13;" and the
-     sheet's own line end. -->
+     text and a row of the chosen buttons at the bottom. It names its class,
+     so that the designer's first save finds the class without asking. The
+     template keeps its text as written (xml:space): each line ends with
+     "&#13;" and the sheet's own line end. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <xsl:import href="../Escaping.xsl"/>
 <xsl:output method="text"/>
@@ -53,6 +54,7 @@
 	StartMode = 0&#13;
 	BorderWidth = 1&#13;
 	BeginUserProp&#13;
+		___CClass = <xsl:value-of select="FORM_CLASS"/>&#13;
 		MinButton = <xsl:choose><xsl:when test="MINBOX = '0'">0 - False</xsl:when><xsl:otherwise>-1 - True</xsl:otherwise></xsl:choose>&#13;
 		MaxButton = -1 - True&#13;
 		ControlButton = -1 - True&#13;
