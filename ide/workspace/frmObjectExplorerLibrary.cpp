@@ -72,6 +72,9 @@ void frmObjectExplorer::OpenTypeLib(const std::wstring& szFile, const std::wstri
     sbStatusBar.SetText(library_->Documentation());
     lvInterfaceView.Clear();
     lvMethodView.Clear();
+    // Nothing is shown now, so the next click fills the right pane whatever
+    // road opened the library.
+    shownRecord_ = -1;
     ListInterfaces();
 }
 
