@@ -39,7 +39,7 @@ std::wstring SystemFile(const wchar_t* name)
 // per server.
 com::Variant ServerList(const std::vector<std::pair<std::wstring, std::wstring>>& servers)
 {
-    SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(servers.size()), 1}, {2, 1}};
+    SAFEARRAYBOUND bounds[2] = {{2, 1}, {static_cast<ULONG>(servers.size()), 1}};
     SAFEARRAY* array = SafeArrayCreate(VT_BSTR, 2, bounds);
     for (LONG column = 1; column <= static_cast<LONG>(servers.size()); ++column) {
         for (LONG row = 1; row <= 2; ++row) {
@@ -271,7 +271,9 @@ TEST_F(ObjectViewer, AFileWithoutALibraryIsReported)
 TEST_F(ObjectViewer, OpenAsksForTheFile)
 {
     frmObjectExplorer& viewer = ShownViewer();
-    DialogResponder responder(VIEWER_FIXTURE_TLB);
+    const fs::path library = folder / "Widgets.tlb";
+    fs::copy_file(VIEWER_FIXTURE_TLB, library);
+    DialogResponder responder(library.wstring());
     viewer.tbToolBar.ButtonClick(viewer.tbToolBar.Buttons(L"Open"));
     EXPECT_EQ(responder.FileDialogTitles(), std::vector<std::wstring>{L"Open type library"});
     EXPECT_EQ(viewer.lvInterfaceView.ItemCount(), 4);
@@ -329,7 +331,7 @@ TEST_F(ObjectViewer, ProjectOffersTheAddInsServersWithinTheAnswersBounds)
     V_VT(addIn->answers[166].Receive()) = VT_NULL;
     PressForMenu(viewer, L"Project");
     EXPECT_EQ(beeps, 1);
-    SAFEARRAYBOUND oneRow[2] = {{3, 1}, {1, 1}};
+    SAFEARRAYBOUND oneRow[2] = {{1, 1}, {3, 1}};
     com::Variant shortAnswer;
     V_VT(shortAnswer.Receive()) = VT_ARRAY | VT_BSTR;
     V_ARRAY(const_cast<VARIANT*>(&shortAnswer.Get())) = SafeArrayCreate(VT_BSTR, 2, oneRow);
@@ -355,10 +357,10 @@ TEST_F(ObjectViewer, TheSplitterKeepsItsLimitsAndTheLeftPaneIsRemembered)
     viewer.imgSplitter.MouseDown(forms::vbLeftButton, 0, 0, 0);
     viewer.imgSplitter.MouseMove(forms::vbLeftButton, 0, 50000, 0);
     EXPECT_NEAR(viewer.picSplitter.Left(), viewer.Width() - 500, tolerance);
-    viewer.imgSplitter.MouseMove(forms::vbLeftButton, 0, 1700, 0);
-    viewer.imgSplitter.MouseUp(forms::vbLeftButton, 0, 1700, 0);
+    viewer.imgSplitter.MouseMove(forms::vbLeftButton, 0, 500, 0);
+    viewer.imgSplitter.MouseUp(forms::vbLeftButton, 0, 500, 0);
     const double chosen = viewer.lvInterfaceView.Width();
-    EXPECT_NEAR(chosen, 3200, tolerance);
+    EXPECT_NEAR(chosen, 2000, tolerance);
     EXPECT_NEAR(viewer.lvMethodView.Left(), chosen + 40, tolerance);
 
     // Closing saves the width; the next viewer is a new one that reads it.
