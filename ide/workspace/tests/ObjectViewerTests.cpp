@@ -12,6 +12,7 @@
 #include "Application.h"
 #include "InputPreview.h"
 #include "DialogResponder.h"
+#include "SceneHold.h"
 #include "Settings.h"
 #include "ShellHandOff.h"
 
@@ -159,6 +160,8 @@ TEST_F(ObjectViewer, TheFixtureLibraryListsDispatchInterfacesThenEnumerations)
     ASSERT_NE(viewer.lvInterfaceView.SelectedItem(), nullptr);
     EXPECT_EQ(viewer.lvInterfaceView.SelectedItem()->Text(), L"IWidget");
 
+    // The first type information with IWidget's guid is a record of another
+    // name: the dual interface is found by its name.
     Click(viewer.lvInterfaceView, L"IWidget");
     EXPECT_EQ(viewer.sbStatusBar.Text(), L"A widget");
     EXPECT_EQ(Texts(viewer.lvMethodView),
@@ -225,6 +228,9 @@ TEST_F(ObjectViewer, ThePrefixsStdoleLibrary)
     EXPECT_NE(std::find(members.begin(), members.end(), L"Bold"), members.end());
     for (const wchar_t* hidden : {L"QueryInterface", L"AddRef", L"Invoke", L"GetIDsOfNames"})
         EXPECT_EQ(std::find(members.begin(), members.end(), hidden), members.end()) << hidden;
+    Click(viewer.lvMethodView, L"Bold");
+    EXPECT_EQ(viewer.sbStatusBar.Text().substr(0, 13), L"Boolean Bold\r");
+    velkast::testing::HoldSceneOnScreen();
 
     // stdole's own aliases keep their names.
     Click(viewer.lvInterfaceView, L"Picture");
