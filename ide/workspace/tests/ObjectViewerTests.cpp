@@ -230,6 +230,9 @@ TEST_F(ObjectViewer, ThePrefixsStdoleLibrary)
         EXPECT_EQ(std::find(members.begin(), members.end(), hidden), members.end()) << hidden;
     Click(viewer.lvMethodView, L"Bold");
     EXPECT_EQ(viewer.sbStatusBar.Text().substr(0, 13), L"Boolean Bold\r");
+    // Room for a look at the scene.
+    main.Move(0, 0, 15000, 10500);
+    viewer.Move(0, 0, 11000, 7500);
     velkast::testing::HoldSceneOnScreen();
 
     // stdole's own aliases keep their names.
