@@ -2,6 +2,7 @@
 #include "TypeLibBrowser.h"
 
 #include "Bstr.h"
+#include "TypeDescriptions.h"
 #include "Variant.h"
 
 #include <windows.h>
@@ -11,59 +12,6 @@
 namespace velkast::workspace {
 
 namespace {
-
-// The attributes of a type information, released with it.
-class TypeAttributes {
-public:
-    explicit TypeAttributes(ITypeInfo* info) : info_(info)
-    {
-        if (!info_ || FAILED(info_->GetTypeAttr(&attributes_)))
-            attributes_ = nullptr;
-    }
-    ~TypeAttributes()
-    {
-        if (attributes_)
-            info_->ReleaseTypeAttr(attributes_);
-    }
-    TypeAttributes(const TypeAttributes&) = delete;
-    TypeAttributes& operator=(const TypeAttributes&) = delete;
-    const TYPEATTR* operator->() const { return attributes_; }
-    explicit operator bool() const { return attributes_ != nullptr; }
-
-private:
-    ITypeInfo* info_;
-    TYPEATTR* attributes_ = nullptr;
-};
-
-HRESULT Fetch(ITypeInfo* info, UINT index, FUNCDESC** description) { return info->GetFuncDesc(index, description); }
-HRESULT Fetch(ITypeInfo* info, UINT index, VARDESC** description) { return info->GetVarDesc(index, description); }
-void Release(ITypeInfo* info, FUNCDESC* description) { info->ReleaseFuncDesc(description); }
-void Release(ITypeInfo* info, VARDESC* description) { info->ReleaseVarDesc(description); }
-
-// The description of a function (FUNCDESC) or a variable (VARDESC) of a
-// type information, released with it.
-template <class Description>
-class MemberAttributes {
-public:
-    MemberAttributes(ITypeInfo* info, long index) : info_(info)
-    {
-        if (!info_ || index < 0 || FAILED(Fetch(info_, static_cast<UINT>(index), &description_)))
-            description_ = nullptr;
-    }
-    ~MemberAttributes()
-    {
-        if (description_)
-            Release(info_, description_);
-    }
-    MemberAttributes(const MemberAttributes&) = delete;
-    MemberAttributes& operator=(const MemberAttributes&) = delete;
-    const Description* operator->() const { return description_; }
-    explicit operator bool() const { return description_ != nullptr; }
-
-private:
-    ITypeInfo* info_;
-    Description* description_ = nullptr;
-};
 
 std::wstring Taken(BSTR text)
 {
@@ -178,7 +126,9 @@ TypeInformation::Documented TypeInformation::DocumentationOf(MEMBERID id) const
 
 long TypeInformation::TypeInfoKind() const
 {
-    TypeAttributes attributes(info_.Get());
+    if (!info_)
+        return -1;
+    const auto attributes = com::TypeAttributesOf(*info_.Get());
     return attributes ? static_cast<long>(attributes->typekind) : -1;
 }
 
@@ -189,20 +139,26 @@ long TypeInformation::HelpContext() const { return DocumentationOf(MEMBERID_NIL)
 
 std::wstring TypeInformation::GUIDAsString() const
 {
-    TypeAttributes attributes(info_.Get());
+    if (!info_)
+        return {};
+    const auto attributes = com::TypeAttributesOf(*info_.Get());
     return attributes ? GuidText(attributes->guid) : std::wstring();
 }
 
 long TypeInformation::FunctionCount() const
 {
-    TypeAttributes attributes(info_.Get());
+    if (!info_)
+        return 0;
+    const auto attributes = com::TypeAttributesOf(*info_.Get());
     return attributes ? attributes->cFuncs : 0;
 }
 
 FunctionDescription TypeInformation::Function(long index) const
 {
     FunctionDescription described;
-    MemberAttributes<FUNCDESC> function(info_.Get(), index);
+    if (!info_ || index < 0)
+        return described;
+    const auto function = com::FunctionDescriptionOf(*info_.Get(), static_cast<UINT>(index));
     if (!function)
         return described;
     const Documented documented = DocumentationOf(function->memid);
@@ -224,7 +180,7 @@ std::vector<PropertyDescription> TypeInformation::Properties() const
         return properties;
     const long count = ElementCount();
     for (long i = 0; i < count; ++i) {
-        MemberAttributes<VARDESC> variable(info_.Get(), i);
+        const auto variable = com::VariableDescriptionOf(*info_.Get(), static_cast<UINT>(i));
         if (!variable || variable->varkind != VAR_DISPATCH)
             continue;
         const Documented documented = DocumentationOf(variable->memid);
@@ -236,14 +192,18 @@ std::vector<PropertyDescription> TypeInformation::Properties() const
 
 long TypeInformation::ElementCount() const
 {
-    TypeAttributes attributes(info_.Get());
+    if (!info_)
+        return 0;
+    const auto attributes = com::TypeAttributesOf(*info_.Get());
     return attributes ? attributes->cVars : 0;
 }
 
 TypeInformation::Element TypeInformation::Elements(long index) const
 {
     Element element;
-    MemberAttributes<VARDESC> variable(info_.Get(), index);
+    if (!info_ || index < 0)
+        return element;
+    const auto variable = com::VariableDescriptionOf(*info_.Get(), static_cast<UINT>(index));
     if (!variable)
         return element;
     element.Kind = variable->varkind;
