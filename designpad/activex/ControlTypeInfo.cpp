@@ -117,7 +117,7 @@ HRESULT ControlTypeInfo::ReadCoclass(const CLSID& clsid, const Walk& walk)
     ComPtr<ITypeInfo> coclass;
     if (!library || FAILED(library->GetTypeInfoOfGuid(clsid, coclass.Receive())))
         return E_FAIL;
-    const auto attributes = TypeAttributesOf(*coclass.Get());
+    const auto attributes = velkast::com::TypeAttributesOf(*coclass.Get());
     if (!attributes || attributes->typekind != TKIND_COCLASS)
         return E_FAIL;
     for (UINT i = 0; i < attributes->cImplTypes; ++i)
@@ -133,7 +133,7 @@ void ControlTypeInfo::ReadInterface(ITypeInfo& coclass, UINT index, const Walk& 
     if (FAILED(coclass.GetRefTypeOfImplType(index, &reference)) || FAILED(coclass.GetRefTypeInfo(reference, info.Receive()))
         || FAILED(coclass.GetImplTypeFlags(index, &flags)))
         return;
-    const auto attributes = TypeAttributesOf(*info.Get());
+    const auto attributes = velkast::com::TypeAttributesOf(*info.Get());
     if (!attributes || attributes->typekind != TKIND_DISPATCH)
         return;
     if (flags & IMPLTYPEFLAG_FSOURCE) {
@@ -151,7 +151,7 @@ void ControlTypeInfo::ReadInterface(ITypeInfo& coclass, UINT index, const Walk& 
 
 void ControlTypeInfo::AddFunction(ITypeInfo& info, UINT index, Mode mode, const Walk& walk)
 {
-    const auto description = FunctionDescriptionOf(info, index);
+    const auto description = velkast::com::FunctionDescriptionOf(info, index);
     const FUNCDESC* function = description.Get();
     if (!function)
         return;
@@ -223,7 +223,7 @@ void ControlTypeInfo::EnumEventParameters(ITypeInfo& info, const FUNCDESC& funct
 
 void ControlTypeInfo::AddVariable(ITypeInfo& info, UINT index, EntryTable& table)
 {
-    const auto description = VariableDescriptionOf(info, index);
+    const auto description = velkast::com::VariableDescriptionOf(info, index);
     const VARDESC* variable = description.Get();
     if (!variable || variable->varkind != VAR_DISPATCH || (variable->wVarFlags & kVariableHidden) != 0)
         return;

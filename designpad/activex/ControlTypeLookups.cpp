@@ -61,11 +61,11 @@ std::vector<EnumerationConstant> EnumerationConstants(ITypeInfo* dispatchInfo, H
     ComPtr<ITypeInfo> type;
     if (!dispatchInfo || FAILED(dispatchInfo->GetRefTypeInfo(reference, type.Receive())))
         return constants;
-    const auto attributes = TypeAttributesOf(*type.Get());
+    const auto attributes = velkast::com::TypeAttributesOf(*type.Get());
     if (!attributes || attributes->typekind != TKIND_ENUM)
         return constants;
     for (UINT i = 0; i < attributes->cVars; ++i) {
-        const auto variable = VariableDescriptionOf(*type.Get(), i);
+        const auto variable = velkast::com::VariableDescriptionOf(*type.Get(), i);
         if (!variable || variable->varkind != VAR_CONST || !variable->lpvarValue)
             continue;
         Bstr name;

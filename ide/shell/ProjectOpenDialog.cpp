@@ -13,14 +13,20 @@
 namespace velkast::shell {
 
 ProjectOpenDialog::ProjectOpenDialog()
+    : ProjectOpenDialog(L"ProjectFiles", L"Velkast project (*.vkp)|*.vkp|All Files (*.*)|*.*", L"Open project")
+{
+}
+
+ProjectOpenDialog::ProjectOpenDialog(const std::wstring& section, const std::wstring& filter,
+                                     const std::wstring& title)
 {
     com::DispatchDriver created;
     if (FAILED(com::DispatchDriver::Create(L"Scanrep.CDlg", created)) ||
         FAILED(created.Object()->QueryInterface(IID_ICDlg, dialog_.ReceiveVoid())))
         return;
-    dialog_->put_Section(com::Bstr(L"ProjectFiles").Get());
-    dialog_->put_Filter(com::Bstr(L"Velkast project (*.vkp)|*.vkp|All Files (*.*)|*.*").Get());
-    dialog_->put_Title(com::Bstr(L"Open project").Get());
+    dialog_->put_Section(com::Bstr(section).Get());
+    dialog_->put_Filter(com::Bstr(filter).Get());
+    dialog_->put_Title(com::Bstr(title).Get());
     dialog_->put_INIFileName(com::Bstr(forms::App().Path + L"\\recent_files.ini").Get());
 }
 

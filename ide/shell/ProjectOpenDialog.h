@@ -1,6 +1,7 @@
 // The project open dialog: Scanrep's open-file dialog with recent files,
 // which keeps the projects chosen or opened under the section
-// "ProjectFiles" of "recent_files.ini" in the program folder.
+// "ProjectFiles" of "recent_files.ini" in the program folder. Other files
+// are chosen with the same dialog under sections of their own.
 #pragma once
 
 #include "ComPtr.h"
@@ -18,6 +19,8 @@ public:
     // Creates the dialog object and sets its section, filter, title and
     // file; without Scanrep the object stays empty.
     ProjectOpenDialog();
+    // The dialog for other files, kept under their own section.
+    ProjectOpenDialog(const std::wstring& section, const std::wstring& filter, const std::wstring& title);
     ~ProjectOpenDialog();
     ProjectOpenDialog(const ProjectOpenDialog&) = delete;
     ProjectOpenDialog& operator=(const ProjectOpenDialog&) = delete;

@@ -205,7 +205,7 @@ void UnloadVelkast()
         windows.codeToolbox.reset();
         UnloadAndRelease(windows.output);
         UnloadAndRelease(windows.draw);
-        ReleaseObjectExplorer();
+        workspace::ReleaseObjectExplorer();
     });
     // The main window is unloading already; it goes when the program ends.
     proc.Step(5, [] {

@@ -117,7 +117,7 @@ void frmMain::mnuViewStatusBar_Click()
 
 void frmMain::mnuToolObjectViewer_Click()
 {
-    frmObjectExplorer& viewer = ObjectExplorer();
+    workspace::frmObjectExplorer& viewer = workspace::ObjectExplorer();
     viewer.Show();
     viewer.BaseClass.ShowWindow(true);
 }
@@ -125,7 +125,7 @@ void frmMain::mnuToolObjectViewer_Click()
 void frmMain::mnuObjViewItem_Click(int Index)
 {
     const Menu& element = mnuObjViewItem(Index);
-    ObjectExplorer().ClickOnMenu(static_cast<short>(Index), element.Caption(), com::Variant(element.Tag));
+    workspace::ObjectExplorer().ClickOnMenu(static_cast<short>(Index), element.Caption(), com::Variant(element.Tag));
 }
 
 void frmMain::mnuHelpContents_Click()

@@ -6,7 +6,7 @@
 
 namespace velkast::forms {
 
-enum MousePointerConstants { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
+enum MousePointerConstants { vbDefault = 0, vbArrow = 1, vbSizeWE = 9, vbHourglass = 11 };
 
 namespace Screen {
 

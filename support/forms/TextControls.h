@@ -18,6 +18,8 @@ public:
     bool Locked = false;
     // A multi-line box scrolls sideways too, with a scroll bar for it.
     bool HorizontalScrollBar = false;
+    // A box without a border sits flat in its container.
+    bool Border = true;
 
     std::wstring Text() const { return WindowText(); }
     void SetText(const std::wstring& text) { SetWindowTextValue(text); }
@@ -29,7 +31,7 @@ public:
 protected:
     const wchar_t* WindowClass() const override { return L"EDIT"; }
     DWORD WindowStyle() const override;
-    DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
+    DWORD ExtendedStyle() const override { return Border ? WS_EX_CLIENTEDGE : 0; }
 };
 
 class Label : public Control {

@@ -76,4 +76,11 @@ RowRange HelpRowsOf(const std::vector<ArrayBounds>& dimensions)
     return {rows.lower > 1 ? rows.lower : 1, rows.upper, true};
 }
 
+RowRange ServerColumnsOf(const std::vector<ArrayBounds>& dimensions)
+{
+    if (dimensions.size() != 2)
+        return {};
+    return HelpRowsOf({dimensions[1], dimensions[0]});
+}
+
 }

@@ -62,4 +62,9 @@ struct RowRange {
 };
 RowRange HelpRowsOf(const std::vector<ArrayBounds>& dimensions);
 
+// The columns of an answer to event 166 that are read, one per server: the
+// same rule with the dimensions the other way round, (1, column) the
+// server's type-library file and (2, column) its name.
+RowRange ServerColumnsOf(const std::vector<ArrayBounds>& dimensions);
+
 }

@@ -10,7 +10,6 @@
 #include "frmTip.h"
 #include "mdlCommonDialog.h"
 #include "Programs.h"
-#include "VariantText.h"
 
 #include <atomic>
 #include <fstream>
@@ -21,6 +20,9 @@
 using namespace velkast::shell;
 using namespace velkast::forms;
 using velkast::testing::DialogResponder;
+using velkast::workspace::ExistingObjectExplorer;
+using velkast::workspace::frmObjectExplorer;
+using velkast::workspace::ReleaseObjectExplorer;
 
 namespace {
 
@@ -143,11 +145,12 @@ TEST_F(ViewHelp, F6KeepsOneObjectViewerAndItsMenuElementsReachIt)
     EXPECT_EQ(ExistingObjectExplorer(), viewer);
     EXPECT_EQ(main.Children(), std::vector<Form*>{viewer});
 
+    // The viewer has no server table yet: an element naming its entry 2
+    // opens nothing.
     main.mnuObjViewItem(0).Tag = L"2";
     main.mnuObjViewItem(0).Click();
-    EXPECT_EQ(viewer->LastMenuChoice().index, 0);
-    EXPECT_EQ(viewer->LastMenuChoice().name, L"Item 1");
-    EXPECT_EQ(velkast::testing::TextOf(viewer->LastMenuChoice().tag.Get()), L"2");
+    EXPECT_EQ(ExistingObjectExplorer(), viewer);
+    EXPECT_EQ(viewer->lvInterfaceView.ItemCount(), 0);
 
     ReleaseObjectExplorer();
     EXPECT_EQ(ExistingObjectExplorer(), nullptr);
@@ -155,7 +158,7 @@ TEST_F(ViewHelp, F6KeepsOneObjectViewerAndItsMenuElementsReachIt)
     // A pop-up element chosen with no viewer makes one, not yet shown.
     main.mnuObjViewItem_Click(0);
     ASSERT_NE(ExistingObjectExplorer(), nullptr);
-    EXPECT_EQ(ExistingObjectExplorer()->LastMenuChoice().name, L"Item 1");
+    EXPECT_FALSE(ExistingObjectExplorer()->Visible());
     ReleaseObjectExplorer();
     main.Unload();
 }

@@ -81,3 +81,23 @@ TEST(AddInProtocol, HelpRowsAreReadOnlyWithinTheAnswersOwnShape)
         EXPECT_EQ(rows.isList, c.list);
     }
 }
+
+TEST(AddInProtocol, ServerColumnsAreReadOnlyWithinTheAnswersOwnShape)
+{
+    struct Case { std::vector<ArrayBounds> dimensions; long first, last; bool list; };
+    const Case cases[] = {
+        {{{1, 2}, {1, 3}}, 1, 3, true},   // rows 1..2, a column per server
+        {{{0, 2}, {0, 3}}, 1, 3, true},   // row 0 and column 0 are not read
+        {{{1, 2}, {1, 0}}, 1, 0, true},   // no server
+        {{{1, 1}, {1, 3}}, 1, 0, false},  // no row 2
+        {{{1, 3}, {1, 2}}, 1, 2, true},   // further rows are not read
+        {{{1, 2}}, 1, 0, false},
+        {{{1, 2}, {1, 2}, {1, 2}}, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        const RowRange columns = ServerColumnsOf(c.dimensions);
+        EXPECT_EQ(columns.first, c.first);
+        EXPECT_EQ(columns.last, c.last);
+        EXPECT_EQ(columns.isList, c.list);
+    }
+}

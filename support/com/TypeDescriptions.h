@@ -5,7 +5,7 @@
 
 #include <oaidl.h>
 
-namespace designpad::win {
+namespace velkast::com {
 
 template <class Description, class Take, class GiveBack>
 class TypeDescription {
@@ -63,4 +63,4 @@ inline auto VariableDescriptionOf(ITypeInfo& info, UINT index)
         info, Take {index}, [](ITypeInfo& of, VARDESC* variable) { of.ReleaseVarDesc(variable); });
 }
 
-} // namespace designpad::win
+} // namespace velkast::com
