@@ -2,7 +2,8 @@
 // with the C++ builder: a form program from the project wizard; its main
 // form opened in the designer; controls and shapes placed with the palette's
 // tools and the form's properties typed into the property window, all by
-// messages to the real windows; the tab order set top to bottom in the
+// messages to the real windows; a second form added from the gallery; the
+// tab order set top to bottom in the
 // builder's tab order window; the project saved, built with MinGW through
 // the tool bridge and run; the running main form then looked at from
 // outside: its caption, the frame and buttons its border properties asked
@@ -15,6 +16,7 @@
 #include "clsForms.h"
 #include "frmDocForm.h"
 #include "frmPropertiesEx.h"
+#include "ProjectModel.h"
 
 #include "clsToolbox.h"
 #include "frmDraw.h"
@@ -25,6 +27,9 @@
 #include "Settings.h"
 
 #include <commctrl.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace velkast::shell::testing {
 namespace {
@@ -109,6 +114,40 @@ protected:
         AnswerNewProjectDialog(kProject, location);
         main.mnuFileNew.Click();
         return location;
+    }
+
+    // Project > Form: the new-form dialog answered with the gallery's first
+    // form and the class name once it shows.
+    void AddNewForm(const std::wstring& className)
+    {
+        const velkast::testing::TimerAct answer([className] {
+            HWND dialog = FindWindowW(nullptr, L"Add new form...");
+            if (!dialog || !IsWindowVisible(dialog))
+                return false;
+            ListView_SetItemState(FindWindowExW(dialog, nullptr, WC_LISTVIEWW, nullptr), 0,
+                                  LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            SendMessageW(FindWindowExW(dialog, nullptr, L"Edit", nullptr), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>(className.c_str()));
+            PostMessageW(FindWindowExW(dialog, nullptr, L"Button", L"OK"), BM_CLICK, 0, 0);
+            return true;
+        });
+        main.mnuProject.Click();
+        main.mnuProjForm.Click();
+    }
+
+    // The kind the project's file list gives that file; 0 when not listed.
+    static short ProjectFileKind(const fs::path& file)
+    {
+        const com::Variant found =
+            shell::CallMember(shell::ObjectOf(documents::ProjectFiles()), L"FindFile", {com::Variant(file.wstring())});
+        IDispatch* entry = shell::ObjectOf(found);
+        return entry ? static_cast<short>(std::stoi(shell::TextOf(shell::GetMember(entry, L"FileType")))) : 0;
+    }
+
+    static std::string ReadText(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     // The main form in its designer window, shown and active.
@@ -249,6 +288,19 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
 {
     const fs::path location = NewFormProgram();
     ASSERT_TRUE(fs::exists(location / L"frmMain.form"));
+
+    // A second form, which the main form's button opens.
+    AddNewForm(L"frmHello");
+    EXPECT_EQ(ReadText(location / L"frmHello.dtx"), std::string(4, '\0'));
+    EXPECT_NE(ReadText(location / L"frmHello.form").find("(Name) = frmHello\r\n"), std::string::npos);
+    EXPECT_NE(ReadText(location / L"frmHello.h").find("class frmHello"), std::string::npos);
+    for (auto [file, kind] : {std::pair{L"frmHello.form", 3}, std::pair{L"frmHello.cpp", 1}, std::pair{L"frmHello.h", 2}})
+        EXPECT_EQ(ProjectFileKind(location / file), kind) << com::AnsiFromWide(file);
+    EXPECT_NE(ReadText(location / L"stdafx.h").find("frmHello.h"), std::string::npos);
+    const std::string resources = ReadText(location / L"resource.rc");
+    EXPECT_NE(resources.find("FRMHELLO\tFORM PRELOAD DISCARDABLE \t\"frmHello.form\""), std::string::npos) << resources;
+    EXPECT_NE(resources.find("FRMHELLO\tFORMDATA PRELOAD DISCARDABLE \t\"frmHello.dtx\""), std::string::npos);
+    EXPECT_NE(ReadText(location / L"MingwMakefile").find("frmHello"), std::string::npos);
     documents::frmDocForm& form = OpenMainForm(location);
     const DesignSurface surface(form.fc.Dispatch());
     HWND surfaceWindow = form.fc.Window();
