@@ -3,11 +3,14 @@
 // form opened in the designer; controls and shapes placed with the palette's
 // tools and the form's properties typed into the property window, all by
 // messages to the real windows; a second form added from the gallery; the
-// tab order set top to bottom in the
+// button's Click handler made by the event wizard's message box code, with a
+// line typed into it that opens the second form; the tab order set top to
+// bottom in the
 // builder's tab order window; the project saved, built with MinGW through
 // the tool bridge and run; the running main form then looked at from
 // outside: its caption, the frame and buttons its border properties asked
-// for, its control windows, and Tab following the applied order.
+// for, its control windows, Tab following the applied order, and a click on
+// the button showing the message box and then the second form.
 #include "BuilderBuildFixture.h"
 #include "NewFormProgramByMessages.h"
 #include "RunningProgram.h"
@@ -17,6 +20,9 @@
 #include "frmDocForm.h"
 #include "frmPropertiesEx.h"
 #include "ProjectModel.h"
+#include "ProjectWizardByMessages.h"
+#include "clsDocuments.h"
+#include "frmDocument.h"
 
 #include "clsToolbox.h"
 #include "frmDraw.h"
@@ -25,6 +31,7 @@
 #include "PumpUntil.h"
 #include "SceneHold.h"
 #include "Settings.h"
+#include "TimerAct.h"
 
 #include <commctrl.h>
 
@@ -42,6 +49,9 @@ constexpr wchar_t kCaption[] = L"Road";
 constexpr wchar_t kDesignedCaption[] = L"Hello road";
 constexpr wchar_t kEditorProgID[] = L"HILITOR.HilitorCtrl.1";
 constexpr int kRun = 4;
+// The line the user types into the button's handler.
+constexpr wchar_t kOpenHello[] =
+    L"frmHello* hello = new frmHello; if (hello->CreateFromForm(NULL, \"FRMHELLO\")) ShowWindow(hello->m_hWnd, SW_SHOW);";
 
 // The palette's buttons: the pointer first, then the built-in tools in
 // their order, then the saved ActiveX tools.
@@ -148,6 +158,63 @@ protected:
     {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The selected object's event in the property window's Events tab: its
+    // "..." button opens the event wizard, answered with that code entry.
+    void HandleEventWithCode(const std::wstring& event, const std::wstring& codeEntry)
+    {
+        properties.tTab.SetSelectedItem(2);
+        ASSERT_TRUE(ClickRow(event)) << com::AnsiFromWide(event);
+        ASSERT_TRUE(properties.cmdSelect.Visible());
+        bool answered = false;
+        const velkast::testing::TimerAct answer([codeEntry, &answered] {
+            HWND wizard = FindWindowW(nullptr, L"Event Wizard");
+            if (!wizard || !IsWindowVisible(wizard))
+                return false;
+            HWND entries = cbuilder::testing::FindShownChild(wizard, WC_LISTVIEWW, [](HWND) { return true; });
+            LVFINDINFOW find{LVFI_STRING, codeEntry.c_str()};
+            const int entry = entries ? ListView_FindItem(entries, -1, &find) : -1;
+            if (entry >= 0) {
+                ListView_SetItemState(entries, entry, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                answered = true;
+            }
+            cbuilder::testing::PressWizardButton(wizard, answered ? L"OK" : L"Cancel");
+            return true;
+        });
+        SendMessageW(properties.cmdSelect.hWnd(), BM_CLICK, 0, 0);
+        forms::DoEvents();
+        EXPECT_TRUE(answered) << com::AnsiFromWide(codeEntry);
+        properties.tTab.SetSelectedItem(1);
+    }
+
+    // Types a new line after the first line of the code window's text that
+    // holds the mark, as the user types it there, once the window has moved
+    // its caret to the handler.
+    static void TypeLineAfter(documents::frmDocument& code, const std::wstring& mark, const std::wstring& line)
+    {
+        ASSERT_TRUE(velkast::testing::PumpUntil([&code] { return !code.cmdFocus.Enabled(); }));
+        IDispatch* editor = code.tBox.Dispatch();
+        const long count = std::stol(shell::TextOf(shell::CallMember(editor, L"GetLineCount")));
+        long found = 0;
+        long length = 0;
+        for (long number = 1; number <= count && !found; ++number) {
+            const std::wstring text = shell::TextOf(shell::GetMember(editor, L"Line", {com::Variant(number)}));
+            if (text.find(mark) != std::wstring::npos) {
+                found = number;
+                length = static_cast<long>(text.size());
+            }
+        }
+        ASSERT_NE(found, 0) << com::AnsiFromWide(mark);
+        const com::Variant end(length + 1);
+        shell::CallMember(editor, L"SetSelection",
+                          {com::Variant(found), end, com::Variant(found), end, com::Variant(true)});
+        const HWND window = code.tBox.Window();
+        for (wchar_t c : L"\r" + line)
+            SendMessageW(window, WM_CHAR, c, 1);
+        forms::DoEvents();
+        EXPECT_NE(shell::TextOf(shell::GetMember(editor, L"Line", {com::Variant(found + 1)})).find(line),
+                  std::wstring::npos);
     }
 
     // The main form in its designer window, shown and active.
@@ -339,6 +406,16 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         EXPECT_EQ(control.GetPropertyValue(L"TabIndex"), std::to_wstring(position)) << com::AnsiFromWide(kTopToBottom[position]);
     }
 
+    // The button's Click: the wizard's message box, then a typed line that
+    // opens the second form.
+    Click(surfaceWindow, {65, 304});
+    WaitForRebuild();
+    ASSERT_EQ(PropertySet(properties.GetSelectedProps(form.fc.Dispatch())).GetPropertyValue(L"(Name)"), L"Button");
+    HandleEventWithCode(L"Click", L"Message box");
+    documents::frmDocument* code = documents::Documents().FindDocument((location / L"CroadForm.cpp").wstring());
+    ASSERT_NE(code, nullptr) << "the handler's code window did not open";
+    TypeLineAfter(*code, L"Hello from Velkast!", kOpenHello);
+
     {
         // The wizard's form names its class: saving asks nothing.
         velkast::testing::DialogResponder responder(L"", IDNO);
@@ -373,6 +450,14 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         EXPECT_TRUE(WaitUntil([&] { return focused() == GetDlgItem(program, to); }, std::chrono::seconds(20)))
             << from << " to " << to;
     }
+    // A click on the button: the handler's message box, answered, then the
+    // second form.
+    PostMessageW(GetDlgItem(program, 4), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindWindowW(L"#32770", L"Message")) != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"frmHello") != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(WindowCaptioned(L"frmHello"), WM_CLOSE, 0, 0);
     PostMessageW(program, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) == nullptr; }, std::chrono::seconds(60)));
 }
