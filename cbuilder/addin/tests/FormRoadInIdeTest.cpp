@@ -4,8 +4,9 @@
 // tools and the form's properties typed into the property window, all by
 // messages to the real windows; a second form added from the gallery; the
 // button's Click handler made by the event wizard's message box code, with a
-// line typed into it that opens the second form; the tab order set top to
-// bottom in the
+// line typed into it that opens the second form; the editor's Dirty handler
+// with a typed line that sets the caption; the form's WM_PAINT; the tab
+// order set top to bottom in the
 // builder's tab order window; the project saved, built with MinGW through
 // the tool bridge and run; the running main form then looked at from
 // outside: its caption, the frame and buttons its border properties asked
@@ -52,6 +53,9 @@ constexpr int kRun = 4;
 // The line the user types into the button's handler.
 constexpr wchar_t kOpenHello[] =
     L"frmHello* hello = new frmHello; if (hello->CreateFromForm(NULL, \"FRMHELLO\")) ShowWindow(hello->m_hWnd, SW_SHOW);";
+constexpr wchar_t kShowEdited[] = L"SetWindowTextA(m_hWnd, \"Edited\");";
+// The event wizard's entry for a handler without wizard code.
+constexpr wchar_t kNoCode[] = L"Don't create any code";
 
 // The palette's buttons: the pointer first, then the built-in tools in
 // their order, then the saved ActiveX tools.
@@ -188,24 +192,25 @@ protected:
         properties.tTab.SetSelectedItem(1);
     }
 
-    // Types a new line after the first line of the code window's text that
-    // holds the mark, as the user types it there, once the window has moved
-    // its caret to the handler.
-    static void TypeLineAfter(documents::frmDocument& code, const std::wstring& mark, const std::wstring& line)
+    // Types a new line after the line that lies that many lines below the
+    // first line of the code window's text holding the mark, as the user
+    // types it there, once the window has moved its caret to the handler.
+    static void TypeLineAfter(documents::frmDocument& code, const std::wstring& mark, long linesBelow,
+                              const std::wstring& line)
     {
         ASSERT_TRUE(velkast::testing::PumpUntil([&code] { return !code.cmdFocus.Enabled(); }));
         IDispatch* editor = code.tBox.Dispatch();
         const long count = std::stol(shell::TextOf(shell::CallMember(editor, L"GetLineCount")));
         long found = 0;
-        long length = 0;
         for (long number = 1; number <= count && !found; ++number) {
             const std::wstring text = shell::TextOf(shell::GetMember(editor, L"Line", {com::Variant(number)}));
-            if (text.find(mark) != std::wstring::npos) {
+            if (text.find(mark) != std::wstring::npos)
                 found = number;
-                length = static_cast<long>(text.size());
-            }
         }
         ASSERT_NE(found, 0) << com::AnsiFromWide(mark);
+        found += linesBelow;
+        const long length =
+            static_cast<long>(shell::TextOf(shell::GetMember(editor, L"Line", {com::Variant(found)})).size());
         const com::Variant end(length + 1);
         shell::CallMember(editor, L"SetSelection",
                           {com::Variant(found), end, com::Variant(found), end, com::Variant(true)});
@@ -414,7 +419,25 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
     HandleEventWithCode(L"Click", L"Message box");
     documents::frmDocument* code = documents::Documents().FindDocument((location / L"CroadForm.cpp").wstring());
     ASSERT_NE(code, nullptr) << "the handler's code window did not open";
-    TypeLineAfter(*code, L"Hello from Velkast!", kOpenHello);
+    TypeLineAfter(*code, L"Hello from Velkast!", 0, kOpenHello);
+    // The builder inserts the next handler only into saved sources.
+    main.mnuFileSaveAll.Click();
+
+    // The editor's Dirty event, with a typed line that shows in the caption.
+    Click(surfaceWindow, {140, 365});
+    WaitForRebuild();
+    ASSERT_EQ(PropertySet(properties.GetSelectedProps(form.fc.Dispatch())).GetPropertyValue(L"(Name)"), L"Hilitor");
+    HandleEventWithCode(L"Dirty", L"Message box");
+    TypeLineAfter(*code, L"::When_HilitorDirty(", 3, kShowEdited);
+    main.mnuFileSaveAll.Click();
+
+    // The form's WM_PAINT overrides the class library's member.
+    Click(surfaceWindow, {390, 5});
+    WaitForRebuild();
+    HandleEventWithCode(L"WM_PAINT", kNoCode);
+    EXPECT_NE(ReadText(location / L"CroadForm.h").find("OnPaint(HDC hDC, RECT rctPaint, BOOL fErase);"),
+              std::string::npos)
+        << ReadText(location / L"CroadForm.h");
 
     {
         // The wizard's form names its class: saving asks nothing.
@@ -458,6 +481,17 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"frmHello") != nullptr; }, std::chrono::seconds(30)));
     PostMessageW(WindowCaptioned(L"frmHello"), WM_CLOSE, 0, 0);
+
+    // A key typed into the editor makes it dirty: its handler shows the
+    // message box, then sets the caption.
+    HWND editor = GetDlgItem(program, 2);
+    while (HWND inner = editor ? GetWindow(editor, GW_CHILD) : nullptr)
+        editor = inner;
+    ASSERT_NE(editor, nullptr);
+    PostMessageW(editor, WM_CHAR, L'x', 1);
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindWindowW(L"#32770", L"Message")) != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"Edited") == program; }, std::chrono::seconds(30)));
     PostMessageW(program, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) == nullptr; }, std::chrono::seconds(60)));
 }
