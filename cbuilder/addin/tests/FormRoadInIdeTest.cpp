@@ -6,12 +6,13 @@
 // button's Click handler made by the event wizard's message box code, with a
 // line typed into it that opens the second form; the editor's Dirty handler
 // with a typed line that sets the caption; the form's WM_PAINT; the tab
-// order set top to bottom in the
-// builder's tab order window; the project saved, built with MinGW through
-// the tool bridge and run; the running main form then looked at from
-// outside: its caption, the frame and buttons its border properties asked
-// for, its control windows, Tab following the applied order, and a click on
-// the button showing the message box and then the second form.
+// order set top to bottom in the builder's tab order window; the project
+// saved, built with MinGW through the tool bridge and run; the running main
+// form then looked at from outside: its caption, the frame and buttons its
+// border properties asked for, its control windows, Tab following the
+// applied order, a click on the button showing the message box and then the
+// second form, a key in the editor reaching its handler. At last the Click
+// handler is removed and the project still builds and runs.
 #include "BuilderBuildFixture.h"
 #include "NewFormProgramByMessages.h"
 #include "RunningProgram.h"
@@ -493,6 +494,25 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"Edited") == program; }, std::chrono::seconds(30)));
     PostMessageW(program, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));
+
+    // The Click handler removed in the property window: the project, saved,
+    // still builds and runs.
+    Click(surfaceWindow, {65, 304});
+    WaitForRebuild();
+    properties.tTab.SetSelectedItem(2);
+    ASSERT_TRUE(ClickRow(L"Click"));
+    {
+        velkast::testing::DialogResponder answers(L"", IDYES);
+        SendMessageW(properties.cmdDelete.hWnd(), BM_CLICK, 0, 0);
+        forms::DoEvents();
+        main.mnuFileSaveAll.Click();
+    }
+    properties.tTab.SetSelectedItem(1);
+    EXPECT_EQ(ReadText(location / L"CroadForm.h").find("When_ButtonClick"), std::string::npos);
+    ClickProjectItem(kRun);
+    ASSERT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) != nullptr; }, kBuildTime)) << BuildText();
+    PostMessageW(WindowCaptioned(kDesignedCaption), WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) == nullptr; }, std::chrono::seconds(60)));
 }
 
