@@ -2,11 +2,17 @@
 // with the C++ builder: a form program from the project wizard; its main
 // form opened in the designer; controls and shapes placed with the palette's
 // tools and the form's properties typed into the property window, all by
-// messages to the real windows; the tab order set top to bottom in the
-// builder's tab order window; the project saved, built with MinGW through
-// the tool bridge and run; the running main form then looked at from
-// outside: its caption, the frame and buttons its border properties asked
-// for, its control windows, and Tab following the applied order.
+// messages to the real windows; a second form added from the gallery; the
+// button's Click handler made by the event wizard's message box code, with a
+// line typed into it that opens the second form; the editor's Dirty handler
+// with a typed line that sets the caption; the form's WM_PAINT; the tab
+// order set top to bottom in the builder's tab order window; the project
+// saved, built with MinGW through the tool bridge and run; the running main
+// form then looked at from outside: its caption, the frame and buttons its
+// border properties asked for, its control windows, Tab following the
+// applied order, a click on the button showing the message box and then the
+// second form, a key in the editor reaching its handler. At last the Click
+// handler is removed and the project still builds and runs.
 #include "BuilderBuildFixture.h"
 #include "NewFormProgramByMessages.h"
 #include "RunningProgram.h"
@@ -15,6 +21,10 @@
 #include "clsForms.h"
 #include "frmDocForm.h"
 #include "frmPropertiesEx.h"
+#include "ProjectModel.h"
+#include "ProjectWizardByMessages.h"
+#include "clsDocuments.h"
+#include "frmDocument.h"
 
 #include "clsToolbox.h"
 #include "frmDraw.h"
@@ -23,8 +33,12 @@
 #include "PumpUntil.h"
 #include "SceneHold.h"
 #include "Settings.h"
+#include "TimerAct.h"
 
 #include <commctrl.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace velkast::shell::testing {
 namespace {
@@ -37,6 +51,12 @@ constexpr wchar_t kCaption[] = L"Road";
 constexpr wchar_t kDesignedCaption[] = L"Hello road";
 constexpr wchar_t kEditorProgID[] = L"HILITOR.HilitorCtrl.1";
 constexpr int kRun = 4;
+// The line the user types into the button's handler.
+constexpr wchar_t kOpenHello[] =
+    L"frmHello* hello = new frmHello; if (hello->CreateFromForm(NULL, \"FRMHELLO\")) ShowWindow(hello->m_hWnd, SW_SHOW);";
+constexpr wchar_t kShowEdited[] = L"SetWindowTextA(m_hWnd, \"Edited\");";
+// The event wizard's entry for a handler without wizard code.
+constexpr wchar_t kNoCode[] = L"Don't create any code";
 
 // The palette's buttons: the pointer first, then the built-in tools in
 // their order, then the saved ActiveX tools.
@@ -109,6 +129,98 @@ protected:
         AnswerNewProjectDialog(kProject, location);
         main.mnuFileNew.Click();
         return location;
+    }
+
+    // Project > Form: the new-form dialog answered with the gallery's first
+    // form and the class name once it shows.
+    void AddNewForm(const std::wstring& className)
+    {
+        const velkast::testing::TimerAct answer([className] {
+            HWND dialog = FindWindowW(nullptr, L"Add new form...");
+            if (!dialog || !IsWindowVisible(dialog))
+                return false;
+            ListView_SetItemState(FindWindowExW(dialog, nullptr, WC_LISTVIEWW, nullptr), 0,
+                                  LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            SendMessageW(FindWindowExW(dialog, nullptr, L"Edit", nullptr), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>(className.c_str()));
+            PostMessageW(FindWindowExW(dialog, nullptr, L"Button", L"OK"), BM_CLICK, 0, 0);
+            return true;
+        });
+        main.mnuProject.Click();
+        main.mnuProjForm.Click();
+    }
+
+    // The kind the project's file list gives that file; 0 when not listed.
+    static short ProjectFileKind(const fs::path& file)
+    {
+        const com::Variant found =
+            shell::CallMember(shell::ObjectOf(documents::ProjectFiles()), L"FindFile", {com::Variant(file.wstring())});
+        IDispatch* entry = shell::ObjectOf(found);
+        return entry ? static_cast<short>(std::stoi(shell::TextOf(shell::GetMember(entry, L"FileType")))) : 0;
+    }
+
+    static std::string ReadText(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The selected object's event in the property window's Events tab: its
+    // "..." button opens the event wizard, answered with that code entry.
+    void HandleEventWithCode(const std::wstring& event, const std::wstring& codeEntry)
+    {
+        properties.tTab.SetSelectedItem(2);
+        ASSERT_TRUE(ClickRow(event)) << com::AnsiFromWide(event);
+        ASSERT_TRUE(properties.cmdSelect.Visible());
+        bool answered = false;
+        const velkast::testing::TimerAct answer([codeEntry, &answered] {
+            HWND wizard = FindWindowW(nullptr, L"Event Wizard");
+            if (!wizard || !IsWindowVisible(wizard))
+                return false;
+            HWND entries = cbuilder::testing::FindShownChild(wizard, WC_LISTVIEWW, [](HWND) { return true; });
+            LVFINDINFOW find{LVFI_STRING, codeEntry.c_str()};
+            const int entry = entries ? ListView_FindItem(entries, -1, &find) : -1;
+            if (entry >= 0) {
+                ListView_SetItemState(entries, entry, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                answered = true;
+            }
+            cbuilder::testing::PressWizardButton(wizard, answered ? L"OK" : L"Cancel");
+            return true;
+        });
+        SendMessageW(properties.cmdSelect.hWnd(), BM_CLICK, 0, 0);
+        forms::DoEvents();
+        EXPECT_TRUE(answered) << com::AnsiFromWide(codeEntry);
+        properties.tTab.SetSelectedItem(1);
+    }
+
+    // Types a new line after the line that lies that many lines below the
+    // first line of the code window's text holding the mark, as the user
+    // types it there, once the window has moved its caret to the handler.
+    static void TypeLineAfter(documents::frmDocument& code, const std::wstring& mark, long linesBelow,
+                              const std::wstring& line)
+    {
+        ASSERT_TRUE(velkast::testing::PumpUntil([&code] { return !code.cmdFocus.Enabled(); }));
+        IDispatch* editor = code.tBox.Dispatch();
+        const long count = std::stol(shell::TextOf(shell::CallMember(editor, L"GetLineCount")));
+        long found = 0;
+        for (long number = 1; number <= count && !found; ++number) {
+            const std::wstring text = shell::TextOf(shell::GetMember(editor, L"Line", {com::Variant(number)}));
+            if (text.find(mark) != std::wstring::npos)
+                found = number;
+        }
+        ASSERT_NE(found, 0) << com::AnsiFromWide(mark);
+        found += linesBelow;
+        const long length =
+            static_cast<long>(shell::TextOf(shell::GetMember(editor, L"Line", {com::Variant(found)})).size());
+        const com::Variant end(length + 1);
+        shell::CallMember(editor, L"SetSelection",
+                          {com::Variant(found), end, com::Variant(found), end, com::Variant(true)});
+        const HWND window = code.tBox.Window();
+        for (wchar_t c : L"\r" + line)
+            SendMessageW(window, WM_CHAR, c, 1);
+        forms::DoEvents();
+        EXPECT_NE(shell::TextOf(shell::GetMember(editor, L"Line", {com::Variant(found + 1)})).find(line),
+                  std::wstring::npos);
     }
 
     // The main form in its designer window, shown and active.
@@ -249,6 +361,19 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
 {
     const fs::path location = NewFormProgram();
     ASSERT_TRUE(fs::exists(location / L"frmMain.form"));
+
+    // A second form, which the main form's button opens.
+    AddNewForm(L"frmHello");
+    EXPECT_EQ(ReadText(location / L"frmHello.dtx"), std::string(4, '\0'));
+    EXPECT_NE(ReadText(location / L"frmHello.form").find("(Name) = frmHello\r\n"), std::string::npos);
+    EXPECT_NE(ReadText(location / L"frmHello.h").find("class frmHello"), std::string::npos);
+    for (auto [file, kind] : {std::pair{L"frmHello.form", 3}, std::pair{L"frmHello.cpp", 1}, std::pair{L"frmHello.h", 2}})
+        EXPECT_EQ(ProjectFileKind(location / file), kind) << com::AnsiFromWide(file);
+    EXPECT_NE(ReadText(location / L"stdafx.h").find("frmHello.h"), std::string::npos);
+    const std::string resources = ReadText(location / L"resource.rc");
+    EXPECT_NE(resources.find("FRMHELLO\tFORM PRELOAD DISCARDABLE \t\"frmHello.form\""), std::string::npos) << resources;
+    EXPECT_NE(resources.find("FRMHELLO\tFORMDATA PRELOAD DISCARDABLE \t\"frmHello.dtx\""), std::string::npos);
+    EXPECT_NE(ReadText(location / L"MingwMakefile").find("frmHello"), std::string::npos);
     documents::frmDocForm& form = OpenMainForm(location);
     const DesignSurface surface(form.fc.Dispatch());
     HWND surfaceWindow = form.fc.Window();
@@ -287,6 +412,34 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         EXPECT_EQ(control.GetPropertyValue(L"TabIndex"), std::to_wstring(position)) << com::AnsiFromWide(kTopToBottom[position]);
     }
 
+    // The button's Click: the wizard's message box, then a typed line that
+    // opens the second form.
+    Click(surfaceWindow, {65, 304});
+    WaitForRebuild();
+    ASSERT_EQ(PropertySet(properties.GetSelectedProps(form.fc.Dispatch())).GetPropertyValue(L"(Name)"), L"Button");
+    HandleEventWithCode(L"Click", L"Message box");
+    documents::frmDocument* code = documents::Documents().FindDocument((location / L"CroadForm.cpp").wstring());
+    ASSERT_NE(code, nullptr) << "the handler's code window did not open";
+    TypeLineAfter(*code, L"Hello from Velkast!", 0, kOpenHello);
+    // The builder inserts the next handler only into saved sources.
+    main.mnuFileSaveAll.Click();
+
+    // The editor's Dirty event, with a typed line that shows in the caption.
+    Click(surfaceWindow, {140, 365});
+    WaitForRebuild();
+    ASSERT_EQ(PropertySet(properties.GetSelectedProps(form.fc.Dispatch())).GetPropertyValue(L"(Name)"), L"Hilitor");
+    HandleEventWithCode(L"Dirty", L"Message box");
+    TypeLineAfter(*code, L"::When_HilitorDirty(", 3, kShowEdited);
+    main.mnuFileSaveAll.Click();
+
+    // The form's WM_PAINT overrides the class library's member.
+    Click(surfaceWindow, {390, 5});
+    WaitForRebuild();
+    HandleEventWithCode(L"WM_PAINT", kNoCode);
+    EXPECT_NE(ReadText(location / L"CroadForm.h").find("OnPaint(HDC hDC, RECT rctPaint, BOOL fErase);"),
+              std::string::npos)
+        << ReadText(location / L"CroadForm.h");
+
     {
         // The wizard's form names its class: saving asks nothing.
         velkast::testing::DialogResponder responder(L"", IDNO);
@@ -321,7 +474,45 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         EXPECT_TRUE(WaitUntil([&] { return focused() == GetDlgItem(program, to); }, std::chrono::seconds(20)))
             << from << " to " << to;
     }
+    // A click on the button: the handler's message box, answered, then the
+    // second form.
+    PostMessageW(GetDlgItem(program, 4), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindWindowW(L"#32770", L"Message")) != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"frmHello") != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(WindowCaptioned(L"frmHello"), WM_CLOSE, 0, 0);
+
+    // A key typed into the editor makes it dirty: its handler shows the
+    // message box, then sets the caption.
+    HWND editor = GetDlgItem(program, 2);
+    while (HWND inner = editor ? GetWindow(editor, GW_CHILD) : nullptr)
+        editor = inner;
+    ASSERT_NE(editor, nullptr);
+    PostMessageW(editor, WM_CHAR, L'x', 1);
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindWindowW(L"#32770", L"Message")) != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"Edited") == program; }, std::chrono::seconds(30)));
     PostMessageW(program, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));
+
+    // The Click handler removed in the property window: the project, saved,
+    // still builds and runs.
+    Click(surfaceWindow, {65, 304});
+    WaitForRebuild();
+    properties.tTab.SetSelectedItem(2);
+    ASSERT_TRUE(ClickRow(L"Click"));
+    {
+        velkast::testing::DialogResponder answers(L"", IDYES);
+        SendMessageW(properties.cmdDelete.hWnd(), BM_CLICK, 0, 0);
+        forms::DoEvents();
+        main.mnuFileSaveAll.Click();
+    }
+    properties.tTab.SetSelectedItem(1);
+    EXPECT_EQ(ReadText(location / L"CroadForm.h").find("When_ButtonClick"), std::string::npos);
+    ClickProjectItem(kRun);
+    ASSERT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) != nullptr; }, kBuildTime)) << BuildText();
+    PostMessageW(WindowCaptioned(kDesignedCaption), WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) == nullptr; }, std::chrono::seconds(60)));
 }
 
