@@ -59,9 +59,13 @@ bool SiteBase::MakePropertySet(std::string_view className, QPropertyBag* bag)
 {
     properties_ = std::make_unique<Properties>(surface_, *this);
     const SiteBase* other = SiteToCopy(className);
-    if (other && other != this && other->PropertySet())
+    if (other && other != this && other->PropertySet()) {
+        // The copy leaves the other site's user properties behind, so the
+        // host hears of this set as of a built one and can give the new site
+        // its own.
         properties_->CopyFrom(*other->PropertySet());
-    else if (!properties_->Build(className, miscStatus_))
+        surface_.FireNewPropertySetCreated(miscStatus_, *properties_);
+    } else if (!properties_->Build(className, miscStatus_))
         return false;
     if (bag) {
         properties_->SetClassText(className);

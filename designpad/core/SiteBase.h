@@ -89,7 +89,8 @@ protected:
     // The site of the same class whose set a new set copies; none to build.
     virtual const SiteBase* SiteToCopy(std::string_view className) const;
     // A new property set: copied from a site of the same class when the
-    // collection has one, else built; with a bag it then reads the block.
+    // collection has one, else built, and announced to the host either way;
+    // with a bag it then reads the block.
     bool MakePropertySet(std::string_view className, QPropertyBag* bag);
     static bool AcceptsRect(const Rect& rect);
 

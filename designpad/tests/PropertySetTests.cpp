@@ -278,5 +278,20 @@ TEST(PropertySet, CopiedSetsKeepNeitherHandlersNorUserProperties)
     EXPECT_EQ(second->GetPropertyType("Tag"), kTypeVoid);
 }
 
+// A copied set lacks the user properties the host gives new sets (a label's
+// "Visible" among them): it is announced like a built one, with its site's
+// status, so that every new control gets them, not only the first of a class.
+TEST(PropertySet, EverySetOfAClassIsAnnouncedWithItsSitesStatus)
+{
+    RecordingSurface surface;
+    FormDocument form(surface);
+    form.Sites().CreateControl("Control!Label", "", {0, 0, 80, 20});
+    form.Sites().CreateControl("Control!Label", "", {0, 30, 80, 50});
+    form.Sites().CreateControl("Control!Button", "", {0, 60, 80, 80});
+    const std::vector<std::pair<std::string, std::int32_t>> expected{
+        {"Form", -1}, {"Control!Label", 0x6000}, {"Control!Label", 0x6000}, {"Control!Button", 0x5000}};
+    EXPECT_EQ(surface.newSets, expected);
+}
+
 } // namespace
 } // namespace designpad::test

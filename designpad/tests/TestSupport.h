@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace designpad::test {
@@ -20,6 +22,8 @@ struct RecordingSurface : Surface {
     int dirtyCalls = 0;
     bool dirty = false;
     std::vector<std::string> events;
+    // The class and the status of each announced new property set.
+    std::vector<std::pair<std::string, std::int32_t>> newSets;
 
     void SetDirty(bool on) override
     {
@@ -34,6 +38,10 @@ struct RecordingSurface : Surface {
     void FirePropertyChange(Properties&, std::string_view name, std::string_view text) override
     {
         events.push_back("PropertyChange:" + std::string(name) + "=" + std::string(text));
+    }
+    void FireNewPropertySetCreated(std::int32_t miscStatus, Properties& set) override
+    {
+        newSets.emplace_back(set.GetClass(), miscStatus);
     }
 };
 

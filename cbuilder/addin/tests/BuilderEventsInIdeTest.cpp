@@ -3,6 +3,7 @@
 // event wizard answered by messages; what the document manager saves is read
 // back from disk.
 #include "BuilderIdeFixture.h"
+#include "FileText.h"
 #include "ProjectWizardByMessages.h"
 
 #include "LateBound.h"
@@ -16,7 +17,6 @@
 #include "TimerAct.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace velkast::shell::testing {
 namespace {
@@ -55,14 +55,6 @@ velkast::testing::TimerAct AnswerEventWizard(WizardSeen& seen, const wchar_t* bu
         PressWizardButton(wizard, button);
         return true;
     });
-}
-
-std::string FileText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class BuilderEventsInIde : public BuilderIdeTest {

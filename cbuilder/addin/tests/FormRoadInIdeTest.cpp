@@ -12,8 +12,11 @@
 // border properties asked for, its control windows, Tab following the
 // applied order, a click on the button showing the message box and then the
 // second form, a key in the editor reaching its handler. At last the Click
-// handler is removed and the project still builds and runs.
+// handler is removed and the project still builds and runs. Then the road of
+// a designed menu: a menu of the project's resource script chosen as the
+// form's "Menu" builds the designer's menu bar.
 #include "BuilderBuildFixture.h"
+#include "FileText.h"
 #include "NewFormProgramByMessages.h"
 #include "RunningProgram.h"
 
@@ -39,6 +42,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <vector>
 
 namespace velkast::shell::testing {
 namespace {
@@ -77,14 +82,14 @@ constexpr Placement kPlacements[] = {
     {kCheckBox, L"Control!CheckBox", {130, 292}, {260, 312}},
     {kButton, L"Control!Button", {20, 290}, {110, 318}},
     {kTextBox, L"Control!TextBox", {130, 250}, {260, 274}},
-    {kLabel, L"Control!Label", {20, 250}, {120, 270}},
+    {kLabel, L"Control!Label", {20, 252}, {120, 272}},
     {kRectangle, L"Shape!Rect", {280, 250}, {360, 290}},
     {kPolyLine, L"Shape!Poly", {280, 310}, {360, 390}},
 };
 
 // The controls in the tab order from top to bottom, as the palette named
-// them; the new label has no tab index.
-constexpr const wchar_t* kTopToBottom[] = {L"lblGreeting", L"TextBox", L"Button", L"CheckBox", L"Hilitor"};
+// them.
+constexpr const wchar_t* kTopToBottom[] = {L"lblGreeting", L"TextBox", L"Label", L"Button", L"CheckBox", L"Hilitor"};
 
 // A control window of the running main form: its id and window class.
 // Controls are numbered in the form's order, the greeting first; labels are
@@ -341,15 +346,40 @@ protected:
         ASSERT_TRUE(ClickRow(name)) << com::AnsiFromWide(name);
         ASSERT_TRUE(properties.lblCombo.Visible()) << com::AnsiFromWide(name);
         long entry = -1;
+        std::wstring offered;
         for (long i = 0; i < properties.lblCombo.ListCount(); ++i) {
+            offered += L" \"" + properties.lblCombo.List(i) + L"\"";
             if (properties.lblCombo.List(i) == value)
                 entry = i;
         }
-        ASSERT_NE(entry, -1) << com::AnsiFromWide(value);
+        ASSERT_NE(entry, -1) << com::AnsiFromWide(value + L" not among" + offered);
         SendMessageW(properties.lblCombo.hWnd(), CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
         SendMessageW(properties.hWnd(), WM_COMMAND, MAKEWPARAM(properties.lblCombo.ControlId(), CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(properties.lblCombo.hWnd()));
         forms::DoEvents();
+    }
+
+    // The menus of the menu fixture added to the project's resource script,
+    // their symbols to a symbol header the script includes.
+    static void AddFixtureMenus(const fs::path& location)
+    {
+        const fs::path fixture = fs::path(DESIGNER_TEST_DATA) / L"menus";
+        const std::string script = FileText(fixture / L"resource.rc");
+        const size_t menus = script.find("IDR_MAIN MENU");
+        const size_t loose = script.find("IDR_LOOSE MENU");
+        ASSERT_NE(menus, std::string::npos);
+        // The menus go in the script's menu block.
+        std::string projectScript = FileText(location / L"resource.rc");
+        const size_t block = projectScript.find("//[[ Menu\r\n");
+        ASSERT_NE(block, std::string::npos);
+        projectScript.insert(block + 11, script.substr(menus, loose - menus));
+        std::ofstream(location / L"resource.rc", std::ios::binary) << "#include \"resource.h\"\r\n" << projectScript;
+        std::ifstream symbols(fixture / L"resource.h");
+        std::ofstream header(location / L"resource.h", std::ios::binary);
+        for (std::string line; std::getline(symbols, line);) {
+            if (line.rfind("#define ID", 0) == 0 && line.rfind("#define IDI_", 0) != 0)
+                header << line << "\r\n";
+        }
     }
 
     shell::frmDraw draw;
@@ -403,6 +433,10 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
         EXPECT_EQ(surface.Control(before).GetClass(), placement.className);
         EXPECT_EQ(palette.PressedButton(), 1);
     }
+    // The new label, though the greeting came first, has the properties of a
+    // new control: the built program shows it.
+    const PropertySet label(shell::ObjectOf(shell::CallMember(surface.Controls().Get(), L"Item", {com::Variant(L"Label")})));
+    EXPECT_EQ(label.GetPropertyValue(L"Visible"), L"-1 - True");
 
     SetTabOrderTopToBottom();
     velkast::testing::HoldSceneOnScreen();
@@ -514,6 +548,52 @@ TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
     ASSERT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) != nullptr; }, kBuildTime)) << BuildText();
     PostMessageW(WindowCaptioned(kDesignedCaption), WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(kDesignedCaption) == nullptr; }, std::chrono::seconds(60)));
+}
+
+// One item of the designer's menu bar: its caption, its flags, and the
+// captions of its children.
+struct BarItem {
+    const wchar_t* text;
+    bool checked, grayed;
+    std::vector<std::wstring> children;
+};
+
+std::vector<std::wstring> CaptionsOf(const documents::clsMenu& menu)
+{
+    std::vector<std::wstring> captions;
+    for (const auto& item : menu.SubItems)
+        captions.push_back(item->Text);
+    return captions;
+}
+
+TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBar)
+{
+    const fs::path location = NewFormProgram();
+    // The wizard opened the main form; opened again, it reads the resources
+    // with the menus.
+    AddFixtureMenus(location);
+    ASSERT_TRUE(documents::FormWindows().UnloadAll());
+    documents::frmDocForm& form = OpenMainForm(location);
+
+    // The form's "Menu" lists the script's menus; choosing one builds the bar.
+    Click(form.fc.Window(), {390, 5});
+    WaitForRebuild();
+    ChooseValue(L"Menu", L"128 - IDR_MAIN");
+    EXPECT_EQ(form.menuCtrl.menuID, L"128 - IDR_MAIN");
+    documents::clsMenu& bar = form.menuCtrl.Items();
+    EXPECT_EQ(CaptionsOf(bar), (std::vector<std::wstring>{L"&File", L"&Help"}));
+    ASSERT_TRUE(bar.FindItem(1) && bar.FindItem(1)->HasSubMenu());
+    EXPECT_EQ(CaptionsOf(*bar.FindItem(1)->SubMenu),
+              (std::vector<std::wstring>{L"&Open file", L"&Remember", L"-", L"E&xit"}));
+    ASSERT_TRUE(bar.FindItem(6) && bar.FindItem(6)->HasSubMenu());
+    EXPECT_EQ(CaptionsOf(*bar.FindItem(6)->SubMenu), std::vector<std::wstring>{L"&About"});
+    for (const auto& [id, checked, grayed] : {std::tuple{2L, false, false}, {3L, true, false}, {5L, false, true}}) {
+        ASSERT_NE(bar.FindItem(id), nullptr) << id;
+        EXPECT_EQ(bar.FindItem(id)->Checked, checked) << id;
+        EXPECT_EQ(bar.FindItem(id)->Grayed, grayed) << id;
+    }
+    EXPECT_GT(form.menuCtrl.MenuHeight(), 0);
+    velkast::testing::HoldSceneOnScreen();
 }
 
 } // namespace

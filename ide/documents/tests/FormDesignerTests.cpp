@@ -193,9 +193,8 @@ TEST_F(FormDesigner, ARubberBandPlacesThePressedToolAndThePointerComesBack)
     EXPECT_EQ(Number(created, L"(Width)"), 80);
     EXPECT_EQ(palette.PressedButton(), 1);
     EXPECT_EQ(shell::LongOf(surface.Get(L"UserPointer")), 0);
-    // The new label's set was copied from the form's other label, so it
-    // was not filled anew; a text box is the first of its class and is.
-    EXPECT_TRUE(addIn->EventsWithId(32).empty());
+    // Every new site is told to the add-in: the label, whose set was copied
+    // from the form's other label, as the text box, the first of its class.
     palette.PressButton(9);
     Drag(form.fc.Window(), {20, 160}, {100, 180});
     ASSERT_EQ(surface.ControlCount(), before + 2);
@@ -203,9 +202,11 @@ TEST_F(FormDesigner, ARubberBandPlacesThePressedToolAndThePointerComesBack)
     EXPECT_EQ(text.GetClass(), L"Control!TextBox");
     EXPECT_EQ(Value(text, L"Text"), text.GetName());
     const auto newSites = addIn->EventsWithId(32);
-    ASSERT_EQ(newSites.size(), 1u);
-    EXPECT_EQ(newSites[0].types[0], VT_I4);
-    EXPECT_EQ(PropertySet(newSites[0].objects[1]).GetName(), text.GetName());
+    ASSERT_EQ(newSites.size(), 2u);
+    for (const auto& newSite : newSites)
+        EXPECT_EQ(newSite.types[0], VT_I4);
+    EXPECT_EQ(PropertySet(newSites[0].objects[1]).GetName(), created.GetName());
+    EXPECT_EQ(PropertySet(newSites[1].objects[1]).GetName(), text.GetName());
 }
 
 TEST_F(FormDesigner, AToolTheSurfaceCannotMakeGivesTheBoxWithTheErrorNumber)
