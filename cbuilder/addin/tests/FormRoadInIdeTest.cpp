@@ -433,6 +433,8 @@ protected:
         ClientToScreen(bar.Popup(1).hWnd(), &onItem);
         ScreenToClient(bar.hWnd(), &onItem);
         PostMessageW(bar.hWnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(onItem.x, onItem.y));
+        forms::DoEvents();
+        velkast::testing::HoldSceneOnScreen();
         PostMessageW(bar.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(onItem.x, onItem.y));
         forms::DoEvents();
         EXPECT_EQ(bar.PopupCount(), 0);
@@ -664,7 +666,6 @@ TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBarWhoseItemsGetT
         EXPECT_EQ(bar.FindItem(id)->Grayed, grayed) << id;
     }
     EXPECT_GT(form.menuCtrl.MenuHeight(), 0);
-    velkast::testing::HoldSceneOnScreen();
 
     const fs::path header = location / L"CroadForm.h";
     const fs::path implementation = location / L"CroadForm.cpp";
@@ -737,6 +738,7 @@ TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBarWhoseItemsGetT
     // The command the menu sends for Open file.
     PostMessageW(program, WM_COMMAND, MAKEWPARAM(kOpenFileCommand, 0), 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"Opened") == program; }, std::chrono::seconds(30)));
+    velkast::testing::HoldSceneOnScreen();
     PostMessageW(program, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));
 }
