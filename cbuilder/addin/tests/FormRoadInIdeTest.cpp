@@ -14,7 +14,11 @@
 // second form, a key in the editor reaching its handler. At last the Click
 // handler is removed and the project still builds and runs. Then the road of
 // a designed menu: a menu of the project's resource script chosen as the
-// form's "Menu" builds the designer's menu bar.
+// form's "Menu" builds the designer's menu bar; a click on an item of the bar
+// inserts the item's command handler, OnCommand with its dispatch block and
+// the item's line in it, a second click only goes to the handler; a line
+// typed into the handler shows, in the built program, when the program's
+// menu sends the item's command.
 #include "BuilderBuildFixture.h"
 #include "FileText.h"
 #include "NewFormProgramByMessages.h"
@@ -23,6 +27,7 @@
 #include "DesignSurface.h"
 #include "clsForms.h"
 #include "frmDocForm.h"
+#include "frmMenuPopup.h"
 #include "frmPropertiesEx.h"
 #include "ProjectModel.h"
 #include "ProjectWizardByMessages.h"
@@ -40,6 +45,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -60,6 +66,12 @@ constexpr int kRun = 4;
 constexpr wchar_t kOpenHello[] =
     L"frmHello* hello = new frmHello; if (hello->CreateFromForm(NULL, \"FRMHELLO\")) ShowWindow(hello->m_hWnd, SW_SHOW);";
 constexpr wchar_t kShowEdited[] = L"SetWindowTextA(m_hWnd, \"Edited\");";
+// File > Open file of the menu fixture: its place in the designer's bar, its
+// command (ID_FILE_OPEN), its handler, and the line the user types into it.
+constexpr long kFileMenu = 1, kOpenFile = 2;
+constexpr WORD kOpenFileCommand = 40001;
+constexpr wchar_t kOpenFileHandler[] = L"When_FileOpen_fileClick";
+constexpr wchar_t kShowOpened[] = L"SetWindowTextA(m_hWnd, \"Opened\");";
 // The event wizard's entry for a handler without wizard code.
 constexpr wchar_t kNoCode[] = L"Don't create any code";
 
@@ -179,23 +191,35 @@ protected:
         ASSERT_TRUE(properties.cmdSelect.Visible());
         bool answered = false;
         const velkast::testing::TimerAct answer([codeEntry, &answered] {
-            HWND wizard = FindWindowW(nullptr, L"Event Wizard");
-            if (!wizard || !IsWindowVisible(wizard))
+            HWND wizard = ShownEventWizard();
+            if (!wizard)
                 return false;
-            HWND entries = cbuilder::testing::FindShownChild(wizard, WC_LISTVIEWW, [](HWND) { return true; });
-            LVFINDINFOW find{LVFI_STRING, codeEntry.c_str()};
-            const int entry = entries ? ListView_FindItem(entries, -1, &find) : -1;
-            if (entry >= 0) {
-                ListView_SetItemState(entries, entry, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-                answered = true;
-            }
-            cbuilder::testing::PressWizardButton(wizard, answered ? L"OK" : L"Cancel");
+            answered = AnswerEventWizard(wizard, codeEntry);
             return true;
         });
         SendMessageW(properties.cmdSelect.hWnd(), BM_CLICK, 0, 0);
         forms::DoEvents();
         EXPECT_TRUE(answered) << com::AnsiFromWide(codeEntry);
         properties.tTab.SetSelectedItem(1);
+    }
+
+    static HWND ShownEventWizard()
+    {
+        HWND wizard = FindWindowW(nullptr, L"Event Wizard");
+        return wizard && IsWindowVisible(wizard) ? wizard : nullptr;
+    }
+
+    // Chooses that code entry in the event wizard and presses OK; Cancel,
+    // and false, when the wizard does not offer the entry.
+    static bool AnswerEventWizard(HWND wizard, const std::wstring& codeEntry)
+    {
+        HWND entries = cbuilder::testing::FindShownChild(wizard, WC_LISTVIEWW, [](HWND) { return true; });
+        LVFINDINFOW find{LVFI_STRING, codeEntry.c_str()};
+        const int entry = entries ? ListView_FindItem(entries, -1, &find) : -1;
+        if (entry >= 0)
+            ListView_SetItemState(entries, entry, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        cbuilder::testing::PressWizardButton(wizard, entry >= 0 ? L"OK" : L"Cancel");
+        return entry >= 0;
     }
 
     // Types a new line after the line that lies that many lines below the
@@ -360,7 +384,8 @@ protected:
     }
 
     // The menus of the menu fixture added to the project's resource script,
-    // their symbols to a symbol header the script includes.
+    // their symbols to a symbol header that the script and, for the
+    // program's code, the precompiled header include.
     static void AddFixtureMenus(const fs::path& location)
     {
         const fs::path fixture = fs::path(DESIGNER_TEST_DATA) / L"menus";
@@ -380,6 +405,54 @@ protected:
             if (line.rfind("#define ID", 0) == 0 && line.rfind("#define IDI_", 0) != 0)
                 header << line << "\r\n";
         }
+        std::string precompiled = FileText(location / L"stdafx.h");
+        const std::string library = "#include <velkast.h>\r\n";
+        const size_t included = precompiled.find(library);
+        ASSERT_NE(included, std::string::npos);
+        precompiled.insert(included + library.size(), "#include \"resource.h\"\r\n");
+        std::ofstream(location / L"stdafx.h", std::ios::binary) << precompiled;
+    }
+
+    // Clicks an item of a popup of the designer's menu bar as the mouse
+    // does: pressed on the bar's item and moved there, which opens its popup,
+    // then moved on to the popup's item and released there.
+    static void ClickMenuItem(documents::MenuCtrl& bar, long barItem, long popupItem)
+    {
+        RedrawWindow(bar.hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const documents::clsMenuItem* opener = bar.Items().FindItem(barItem);
+        const documents::clsMenuItem* item = bar.Items().FindItem(popupItem);
+        ASSERT_TRUE(opener && item);
+        const POINT onBar{opener->xStart + 5, bar.TextHeight() / 2};
+        PostMessageW(bar.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onBar.x, onBar.y));
+        PostMessageW(bar.hWnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(onBar.x, onBar.y));
+        forms::DoEvents();
+        ASSERT_EQ(bar.PopupCount(), 1);
+        // The bar holds the mouse: a point of the popup reaches it in the
+        // bar's own coordinates.
+        POINT onItem{20, item->yStart + bar.TextHeight() / 2};
+        ClientToScreen(bar.Popup(1).hWnd(), &onItem);
+        ScreenToClient(bar.hWnd(), &onItem);
+        PostMessageW(bar.hWnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(onItem.x, onItem.y));
+        forms::DoEvents();
+        velkast::testing::HoldSceneOnScreen();
+        PostMessageW(bar.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(onItem.x, onItem.y));
+        forms::DoEvents();
+        EXPECT_EQ(bar.PopupCount(), 0);
+    }
+
+    // The text of the code window's line that holds the caret.
+    static std::wstring CaretLine(documents::frmDocument& code)
+    {
+        const documents::EditorControl editor = code.Editor();
+        return editor.Line(editor.GetSelectionRange().startLine);
+    }
+
+    static size_t CountOf(const std::string& text, const std::string& part)
+    {
+        size_t count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
     }
 
     shell::frmDraw draw;
@@ -566,7 +639,7 @@ std::vector<std::wstring> CaptionsOf(const documents::clsMenu& menu)
     return captions;
 }
 
-TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBar)
+TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBarWhoseItemsGetTheirCommandHandlers)
 {
     const fs::path location = NewFormProgram();
     // The wizard opened the main form; opened again, it reads the resources
@@ -593,7 +666,81 @@ TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBar)
         EXPECT_EQ(bar.FindItem(id)->Grayed, grayed) << id;
     }
     EXPECT_GT(form.menuCtrl.MenuHeight(), 0);
+
+    const fs::path header = location / L"CroadForm.h";
+    const fs::path implementation = location / L"CroadForm.cpp";
+    const std::wstring handlerStart = std::wstring(L"::") + kOpenFileHandler + L"(";
+    documents::frmDocument* code = nullptr;
+    {
+        // Each event wizard that shows is answered once, without code.
+        std::vector<HWND> wizards;
+        const velkast::testing::TimerAct answer([&wizards] {
+            HWND wizard = ShownEventWizard();
+            if (wizard && std::find(wizards.begin(), wizards.end(), wizard) == wizards.end()) {
+                AnswerEventWizard(wizard, kNoCode);
+                wizards.push_back(wizard);
+            }
+            return false;
+        });
+
+        // File > Open file clicked in the designer: the class has no
+        // OnCommand, so the wizard is asked for the item's handler, then for
+        // OnCommand; the caret ends at the item's handler.
+        ClickMenuItem(form.menuCtrl, kFileMenu, kOpenFile);
+        EXPECT_EQ(wizards.size(), 2u);
+        code = documents::Documents().FindDocument(implementation.wstring());
+        ASSERT_NE(code, nullptr) << "the handler's code window did not open";
+        ASSERT_TRUE(velkast::testing::PumpUntil([code] { return !code->cmdFocus.Enabled(); }));
+        EXPECT_NE(CaretLine(*code).find(handlerStart), std::wstring::npos) << com::AnsiFromWide(CaretLine(*code));
+        main.mnuFileSaveAll.Click();
+        const std::string declarations = ReadText(header);
+        EXPECT_NE(declarations.find("void __cdecl When_FileOpen_fileClick();"), std::string::npos) << declarations;
+        EXPECT_NE(declarations.find("virtual void OnCommand(int wNotifyCode, int wID, HWND hWndControl);"),
+                  std::string::npos)
+            << declarations;
+        const std::string definitions = ReadText(implementation);
+        EXPECT_NE(definitions.find("\tPROCESS_MENU_CMD(wNotifyCode,wID,hWndControl)\r\n"
+                                   "\t\tWHEN_COMMAND(ID_FILE_OPEN,When_FileOpen_fileClick)\r\n"
+                                   "\tEND_PROCESS_MENU_CMD()\r\n"),
+                  std::string::npos)
+            << definitions;
+
+        // A second click, the caret elsewhere: no wizard, nothing inserted,
+        // the caret back at the handler.
+        code->Editor().SetSelection(1, 1, 1, 1, true);
+        ClickMenuItem(form.menuCtrl, kFileMenu, kOpenFile);
+        EXPECT_EQ(wizards.size(), 2u);
+        ASSERT_TRUE(velkast::testing::PumpUntil([code] { return !code->cmdFocus.Enabled(); }));
+        EXPECT_FALSE(code->Editor().Dirty());
+        EXPECT_NE(CaretLine(*code).find(handlerStart), std::wstring::npos) << com::AnsiFromWide(CaretLine(*code));
+    }
+    main.mnuFileSaveAll.Click();
+    EXPECT_EQ(CountOf(ReadText(header), "OnCommand("), 1u);
+    EXPECT_EQ(CountOf(ReadText(header), "When_FileOpen_fileClick("), 1u);
+    EXPECT_EQ(CountOf(ReadText(implementation), "WHEN_COMMAND("), 1u);
+    EXPECT_EQ(CountOf(ReadText(implementation), "\tPROCESS_MENU_CMD("), 1u);
+
+    // A line typed into the handler; the program built and run shows the
+    // menu, and its Open file command reaches the handler.
+    TypeLineAfter(*code, handlerStart, 1, kShowOpened);
+    main.mnuFileSaveAll.Click();
+    ClickProjectItem(kRun);
+    const auto started = [] {
+        HWND window = WindowCaptioned(kCaption);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return window && process != GetCurrentProcessId() ? window : nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return started() != nullptr; }, kBuildTime)) << BuildText();
+    HWND program = started();
+    ASSERT_NE(GetMenu(program), nullptr);
     velkast::testing::HoldSceneOnScreen();
+    // The command the menu sends for Open file.
+    PostMessageW(program, WM_COMMAND, MAKEWPARAM(kOpenFileCommand, 0), 0);
+    EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"Opened") == program; }, std::chrono::seconds(30)));
+    velkast::testing::HoldSceneOnScreen();
+    PostMessageW(program, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));
 }
 
 } // namespace
