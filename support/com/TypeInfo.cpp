@@ -5,9 +5,49 @@
 
 namespace velkast::com {
 
+namespace {
+
+// The module's type libraries are loaded once and kept for the life of the
+// module. Every object of a server asks for its interface's description on
+// its first call, and a client that walks many short-lived objects (a design
+// surface hands out a new property set for each control) would otherwise
+// have the library loaded and parsed again for each of them. A type library
+// is free-threaded, so one copy serves every apartment; a function-local
+// static is initialised once even when several threads ask at the same time.
+struct LoadedTypeLib {
+    ComPtr<ITypeLib> library;
+    HRESULT result = E_FAIL;
+};
+
+LoadedTypeLib LoadFromModule(const std::wstring& path)
+{
+    LoadedTypeLib loaded;
+    loaded.result = LoadTypeLibEx(path.c_str(), REGKIND_NONE, loaded.library.Receive());
+    return loaded;
+}
+
+HRESULT Share(const LoadedTypeLib& loaded, ITypeLib** typeLib)
+{
+    *typeLib = nullptr;
+    if (FAILED(loaded.result))
+        return loaded.result;
+    *typeLib = ComPtr<ITypeLib>(loaded.library).Detach();
+    return S_OK;
+}
+
+HRESULT PrivateTypeLib(ITypeLib** typeLib)
+{
+    // "<module>\2" names the module's second TYPELIB resource.
+    static const LoadedTypeLib loaded = LoadFromModule(ModulePath() + L"\\2");
+    return Share(loaded, typeLib);
+}
+
+} // namespace
+
 HRESULT LoadModuleTypeLib(ITypeLib** typeLib)
 {
-    return LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, typeLib);
+    static const LoadedTypeLib loaded = LoadFromModule(ModulePath());
+    return Share(loaded, typeLib);
 }
 
 HRESULT GetDispatchTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo)
@@ -61,10 +101,8 @@ HRESULT GetVtableTypeInfo(REFIID interfaceId, ITypeInfo** typeInfo)
 HRESULT GetPrivateVtableTypeInfo(REFIID dualId, ITypeInfo** typeInfo)
 {
     *typeInfo = nullptr;
-    // "<module>\2" names the module's second TYPELIB resource.
-    const std::wstring path = ModulePath() + L"\\2";
     ComPtr<ITypeLib> typeLib;
-    HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, typeLib.Receive());
+    HRESULT hr = PrivateTypeLib(typeLib.Receive());
     if (FAILED(hr))
         return hr;
     ComPtr<ITypeInfo> dispatchInfo;

@@ -7,7 +7,8 @@
 
 namespace velkast::com {
 
-// The server's own type library, loaded from its file without registering it.
+// The server's own type library, loaded from its file without registering it
+// on the first call and shared by every later one.
 HRESULT LoadModuleTypeLib(ITypeLib** typeLib);
 
 // The type information that IDispatch::GetTypeInfo hands to clients: for a
