@@ -5,8 +5,6 @@
 
 #include "Bstr.h"
 
-#include <cstdlib>
-
 namespace cbuilder::codegen {
 
 using win::AnsiArgument;
@@ -31,65 +29,7 @@ Variant EnumeratorArgument(velkast::codegen::clsEnumeratorObject& enumerator)
     return Variant(static_cast<IDispatch*>(&enumerator));
 }
 
-// A number at the start of a value text, as Val reads it; 0 for none.
-long LeadingNumber(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
-}
-
 } // namespace
-
-bool DesignedObject::SameAs(const DesignedObject& other) const
-{
-    if (IsNothing() || other.IsNothing())
-        return IsNothing() == other.IsNothing();
-    velkast::com::ComPtr<IUnknown> mine;
-    velkast::com::ComPtr<IUnknown> theirs;
-    properties_.Object()->QueryInterface(IID_IUnknown, mine.ReceiveVoid());
-    other.properties_.Object()->QueryInterface(IID_IUnknown, theirs.ReceiveVoid());
-    return mine.Get() == theirs.Get();
-}
-
-std::string DesignedObject::PropertyValue(const char* name)
-{
-    return AnsiOf(CallMember(properties_, L"GetPropertyValue", {AnsiArgument(name)}));
-}
-
-void DesignedObject::SetPropertyValue(const char* name, const std::string& value)
-{
-    CallMember(properties_, L"SetPropertyValue", {AnsiArgument(name), AnsiArgument(value), Variant(true)});
-}
-
-std::string DesignedObject::ClassText()
-{
-    return AnsiOf(CallMember(properties_, L"GetClass"));
-}
-
-bool DesignedObject::Selected()
-{
-    return win::BooleanOf(GetMember(properties_, L"Selected"));
-}
-
-void DesignedObject::SetSelected(bool selected)
-{
-    win::PutMember(properties_, L"Selected", Variant(selected));
-}
-
-std::vector<std::string> DesignedObject::PropertyNames()
-{
-    const long count = win::NumberOf(CallMember(properties_, L"CountProperties"));
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-    enumerator->Entries().StartPropertyEnumeration(static_cast<short>(count));
-    CallMember(properties_, L"EnumProperties", {EnumeratorArgument(*enumerator.Get())});
-    return CollectedNames(enumerator->Entries());
-}
-
-RECT DesignedObject::Place()
-{
-    const long left = LeadingNumber(PropertyValue("(Left)"));
-    const long top = LeadingNumber(PropertyValue("(Top)"));
-    return {left, top, left + LeadingNumber(PropertyValue("(Width)")), top + LeadingNumber(PropertyValue("(Height)"))};
-}
 
 HWND DesignSurface::Window()
 {
@@ -131,6 +71,16 @@ DesignedObject DesignSurface::Item(const std::string& name)
 {
     win::DispatchDriver controls = Controls();
     return DesignedObject(win::ObjectOf(CallMember(controls, L"Item", {AnsiArgument(name)})));
+}
+
+std::vector<DesignedObject> DesignSurface::ControlObjects()
+{
+    win::DispatchDriver controls = Controls();
+    const long count = win::NumberOf(CallMember(controls, L"Count"));
+    std::vector<DesignedObject> objects;
+    for (long index = 0; index < count; ++index)
+        objects.emplace_back(win::ObjectOf(CallMember(controls, L"Item", {Variant(index)})));
+    return objects;
 }
 
 long DesignSurface::CountSelected()
