@@ -1,7 +1,7 @@
 // Late-bound calls on the design surface.
 #include "DesignSurface.h"
 
-#include "clsEnumeratorObject.h"
+#include "SurfaceEnumeration.h"
 
 #include "Bstr.h"
 
@@ -12,24 +12,6 @@ using win::AnsiOf;
 using win::CallMember;
 using win::GetMember;
 using win::Variant;
-
-namespace {
-
-// The names an enumeration collected, in order.
-std::vector<std::string> CollectedNames(velkast::codegen::clsEnumerator& entries)
-{
-    std::vector<std::string> names;
-    for (long index = 1; index < entries.GetCount(); ++index)
-        names.push_back(velkast::com::AnsiFromWide(entries.GetName(index)));
-    return names;
-}
-
-Variant EnumeratorArgument(velkast::codegen::clsEnumeratorObject& enumerator)
-{
-    return Variant(static_cast<IDispatch*>(&enumerator));
-}
-
-} // namespace
 
 HWND DesignSurface::Window()
 {
@@ -61,10 +43,10 @@ std::vector<std::string> DesignSurface::ControlNames()
 {
     win::DispatchDriver controls = Controls();
     const long count = win::NumberOf(CallMember(controls, L"Count"));
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-    enumerator->Entries().StartPropertyEnumeration(static_cast<short>(count));
-    CallMember(controls, L"EnumControls", {EnumeratorArgument(*enumerator.Get())});
-    return CollectedNames(enumerator->Entries());
+    std::vector<std::string> names;
+    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(controls, L"EnumControls", count))
+        names.push_back(velkast::com::AnsiFromWide(entry.Name));
+    return names;
 }
 
 DesignedObject DesignSurface::Item(const std::string& name)

@@ -1,6 +1,7 @@
 // Late-bound calls on a designed object's property set.
 #include "DesignedObject.h"
 
+#include "SurfaceEnumeration.h"
 #include "clsEnumeratorObject.h"
 
 #include "Bstr.h"
@@ -21,11 +22,6 @@ namespace {
 
 // A parameter description is read up to this many parameters.
 constexpr long kMostParameters = 1024;
-
-Variant EnumeratorArgument(velkast::codegen::clsEnumeratorObject& enumerator)
-{
-    return Variant(static_cast<IDispatch*>(&enumerator));
-}
 
 // A number at the start of a value text, as Val reads it; 0 for none.
 long LeadingNumber(const std::string& text)
@@ -96,13 +92,9 @@ void DesignedObject::SortProperties()
 std::vector<std::string> DesignedObject::PropertyNames()
 {
     const long count = win::NumberOf(CallMember(properties_, L"CountProperties"));
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-    clsEnumerator& entries = enumerator->Entries();
-    entries.StartPropertyEnumeration(static_cast<short>(count));
-    CallMember(properties_, L"EnumProperties", {EnumeratorArgument(*enumerator.Get())});
     std::vector<std::string> names;
-    for (long index = 1; index < entries.GetCount(); ++index)
-        names.push_back(AnsiFromWide(entries.GetName(index)));
+    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumProperties", count))
+        names.push_back(AnsiFromWide(entry.Name));
     return names;
 }
 
@@ -137,13 +129,9 @@ void DesignedObject::SortEvents()
 std::vector<std::pair<std::string, std::string>> DesignedObject::EventsWithHandlers()
 {
     const long count = win::NumberOf(CallMember(properties_, L"CountEvents"));
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-    clsEnumerator& entries = enumerator->Entries();
-    entries.StartPropertyEnumeration(static_cast<short>(count));
-    CallMember(properties_, L"EnumEvents", {EnumeratorArgument(*enumerator.Get())});
     std::vector<std::pair<std::string, std::string>> events;
-    for (long index = 1; index < entries.GetCount(); ++index)
-        events.emplace_back(AnsiFromWide(entries.GetName(index)), AnsiFromWide(entries.GetValue(index)));
+    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumEvents", count))
+        events.emplace_back(AnsiFromWide(entry.Name), AnsiFromWide(entry.Value));
     return events;
 }
 
@@ -153,13 +141,8 @@ std::vector<velkast::codegen::HandledEvent> DesignedObject::HandledEvents()
     std::vector<velkast::codegen::HandledEvent> events;
     if (count <= 0)
         return events;
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-    clsEnumerator& entries = enumerator->Entries();
-    entries.StartPropertyEnumeration(static_cast<short>(count));
-    CallMember(properties_, L"EnumNonEmptyEvents", {EnumeratorArgument(*enumerator.Get())});
-    for (long index = 1; index < entries.GetCount(); ++index)
-        events.push_back({AnsiFromWide(entries.GetName(index)), AnsiFromWide(entries.GetValue(index)),
-                          entries.GetDispid(index)});
+    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumNonEmptyEvents", count))
+        events.push_back({AnsiFromWide(entry.Name), AnsiFromWide(entry.Value), entry.Dispid});
     return events;
 }
 
@@ -169,7 +152,7 @@ velkast::codegen::EventParameters DesignedObject::EventParameters(const std::str
     clsEnumerator& entries = enumerator->Entries();
     entries.PrepareEnumParams();
     CallMember(properties_, L"GetEventDefinition",
-               {AnsiArgument(eventName), Variant(true), EnumeratorArgument(*enumerator.Get())});
+               {AnsiArgument(eventName), Variant(true), Variant(static_cast<IDispatch*>(enumerator.Get()))});
     velkast::codegen::EventParameters parameters;
     const long count = std::min(entries.ParamColumnCount(), kMostParameters);
     for (long column = 1; column <= count; ++column) {

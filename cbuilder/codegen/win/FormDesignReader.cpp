@@ -2,7 +2,7 @@
 #include "FormDesignReader.h"
 
 #include "DesignedObject.h"
-#include "clsEnumeratorObject.h"
+#include "SurfaceEnumeration.h"
 
 #include "Application.h"
 #include "Bstr.h"
@@ -19,15 +19,6 @@ using win::DispatchDriver;
 using win::Variant;
 
 namespace {
-
-// The entries of an enumeration as the design surface filled them.
-std::vector<velkast::codegen::EnumeratedEntry> Enumerated(const velkast::codegen::clsEnumerator& entries)
-{
-    std::vector<velkast::codegen::EnumeratedEntry> found;
-    for (long index = 1; index < entries.GetCount(); ++index)
-        found.push_back({entries.GetName(index), entries.GetValue(index), entries.GetDispid(index)});
-    return found;
-}
 
 // One reading of a form's design from its surface.
 class SurfaceReader {
@@ -50,11 +41,7 @@ public:
     // collection's order.
     std::vector<velkast::codegen::EnumeratedEntry> ControlEntries()
     {
-        const long count = win::NumberOf(CallMember(controls_, L"Count"));
-        auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-        enumerator->Entries().StartPropertyEnumeration(static_cast<short>(count));
-        CallMember(controls_, L"EnumControls", {Variant(static_cast<IDispatch*>(enumerator.Get()))});
-        return Enumerated(enumerator->Entries());
+        return EnumeratedBy(controls_, L"EnumControls", win::NumberOf(CallMember(controls_, L"Count")));
     }
 
     // The control at a position from 0 of the collection. Its property set
