@@ -8,7 +8,6 @@
 namespace cbuilder::codegen {
 
 using win::AnsiArgument;
-using win::AnsiOf;
 using win::CallMember;
 using win::GetMember;
 using win::Variant;
@@ -20,8 +19,7 @@ HWND DesignSurface::Window()
 
 std::string DesignSurface::FormName()
 {
-    win::DispatchDriver properties = win::ObjectOf(GetMember(surface_, L"Properties"));
-    return AnsiOf(CallMember(properties, L"GetName"));
+    return FormProperties().GetName();
 }
 
 DesignedObject DesignSurface::FormProperties()
