@@ -2,6 +2,7 @@
 #include "MemberInsertion.h"
 
 #include "EditedDocument.h"
+#include "FunctionBraces.h"
 #include "LibraryState.h"
 #include "UtilsEditor.h"
 #include "UtilsText.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -220,17 +222,9 @@ bool InsertVariable(const LibraryState& library, ClassObject& cls, std::int16_t 
     return true;
 }
 
-// The line where the function that starts at start ends: the line before the
-// class's next function, or the last line but one of the file.
-std::int32_t LastLineOfFunction(ClassObject& cls, std::int32_t start, Editor& editor)
-{
-    std::int32_t next = NextFunctionLine(cls, start);
-    if (next == 0)
-        next = editor.GetLineCount();
-    // A function on the file's last line closes its comment on that line.
-    return std::max(next - 1, start);
-}
-
+// The declaration goes from the header only when the body can be commented
+// out as well: a declaration deleted with its body left would break the
+// class.
 bool RemoveMemberFunction(const LibraryState& library, ClassObject& cls, const std::string& funcName)
 {
     const std::string name = TrimBlanks(funcName);
@@ -247,25 +241,19 @@ bool RemoveMemberFunction(const LibraryState& library, ClassObject& cls, const s
     if (!implementation.editor())
         return false;
     std::unique_ptr<ClassObject> headerClass = headerFile->GetClass(className);
-    if (!headerClass)
-        return false;
-    const std::int32_t declarationLine = LineOfFunction(*headerClass, name);
-    if (declarationLine != 0)
-        header.editor()->DeleteLine(declarationLine);
-    header.Release();
+    const std::int32_t declarationLine = headerClass ? LineOfFunction(*headerClass, name) : 0;
     if (declarationLine == 0)
         return false;
-
     std::unique_ptr<ClassObject> implementationClass = implementationFile->GetClass(className);
-    if (!implementationClass)
-        return false;
-    const std::int32_t start = LineOfFunction(*implementationClass, name);
-    if (start == 0)
-        return false;
     Editor& editor = *implementation.editor();
-    const std::int32_t end = LastLineOfFunction(*implementationClass, start, editor);
-    editor.SetLine(start, "/*" + editor.Line(start));
-    editor.SetLine(end, editor.Line(end) + "*/");
+    const std::optional<FunctionLines> body =
+        implementationClass ? FunctionBodyLines(*implementationClass, name, editor) : std::nullopt;
+    if (!body)
+        return false;
+
+    header.editor()->DeleteLine(declarationLine);
+    header.Release();
+    CommentOut(editor, *body);
     editor.Refresh();
     implementation.Release();
     return true;

@@ -63,7 +63,9 @@ std::int32_t LineOfFunction(ClassObject& cls, const std::string& name);
 // 0 when none does.
 std::int32_t NextFunctionLine(ClassObject& cls, std::int32_t start);
 // Deletes the function's declaration line and comments its body out, from its
-// first line to the line before the class's next function.
+// first line to its own closing brace. Nothing changes, and the answer is
+// false, when the body does not close before the class's next function (or
+// the file's end) or holds "*/".
 bool RemoveFunction(const LibraryState& library, ClassObject* cls, const std::string& funcName);
 
 } // namespace cbuilder

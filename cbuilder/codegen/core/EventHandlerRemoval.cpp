@@ -2,9 +2,8 @@
 // the body commented out up to its own closing brace.
 #include "EventHandlerRemoval.h"
 
-#include "HandlerBraces.h"
-
 #include "EditedDocument.h"
+#include "FunctionBraces.h"
 #include "LibraryState.h"
 #include "MemberInsertion.h"
 #include "UtilsText.h"
@@ -19,33 +18,6 @@ constexpr const char* kDeclarationQuestion =
     "Unable to remove declaration of the event handler. Remove handler anyway?";
 constexpr const char* kImplementationQuestion =
     "Unable to remove implementation of the event handler. Remove handler anyway?";
-
-// The lines a handler's body takes in the implementation file.
-struct BodyLines {
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-};
-
-// The handler's lines, from its first line to its closing brace, which must
-// come before the class's next member function. nullopt when the body does
-// not close there, or when it holds "*/" and could not be commented out.
-std::optional<BodyLines> HandlerBody(cbuilder::ClassObject& cls, const std::string& name, cbuilder::Editor& editor)
-{
-    const std::int32_t first = cbuilder::LineOfFunction(cls, name);
-    if (first == 0)
-        return std::nullopt;
-    const std::int32_t next = cbuilder::NextFunctionLine(cls, first);
-    const std::int32_t limit = next == 0 ? editor.GetLineCount() : next - 1;
-    const std::optional<std::int32_t> last =
-        FindClosingBraceLine([&](std::int32_t line) { return editor.Line(line); }, first, limit);
-    if (!last)
-        return std::nullopt;
-    for (std::int32_t line = first; line <= *last; ++line) {
-        if (editor.Line(line).find("*/") != std::string::npos)
-            return std::nullopt;
-    }
-    return BodyLines{first, *last};
-}
 
 // Both files of the class are found and their editors had: the handler goes
 // from both, or, when one part cannot be found, from neither and the user
@@ -65,16 +37,15 @@ bool RemoveFromFiles(const cbuilder::LibraryState& library, const std::string& c
         return askYesNo(kDeclarationQuestion);
 
     std::unique_ptr<cbuilder::ClassObject> implementationClass = implementationFile.GetClass(className);
-    const std::optional<BodyLines> body =
-        implementationClass ? HandlerBody(*implementationClass, name, *implementation.editor()) : std::nullopt;
+    cbuilder::Editor& editor = *implementation.editor();
+    const std::optional<cbuilder::FunctionLines> body =
+        implementationClass ? cbuilder::FunctionBodyLines(*implementationClass, name, editor) : std::nullopt;
     if (!body)
         return askYesNo(kImplementationQuestion);
 
     header.editor()->DeleteLine(declarationLine);
     header.Release();
-    cbuilder::Editor& editor = *implementation.editor();
-    editor.SetLine(body->first, "/*" + editor.Line(body->first));
-    editor.SetLine(body->last, editor.Line(body->last) + "*/");
+    cbuilder::CommentOut(editor, *body);
     editor.Refresh();
     implementation.Release();
     return true;

@@ -1,95 +1,16 @@
 // Late-bound calls on the design surface.
 #include "DesignSurface.h"
 
-#include "clsEnumeratorObject.h"
+#include "SurfaceEnumeration.h"
 
 #include "Bstr.h"
-
-#include <cstdlib>
 
 namespace cbuilder::codegen {
 
 using win::AnsiArgument;
-using win::AnsiOf;
 using win::CallMember;
 using win::GetMember;
 using win::Variant;
-
-namespace {
-
-// The names an enumeration collected, in order.
-std::vector<std::string> CollectedNames(velkast::codegen::clsEnumerator& entries)
-{
-    std::vector<std::string> names;
-    for (long index = 1; index < entries.GetCount(); ++index)
-        names.push_back(velkast::com::AnsiFromWide(entries.GetName(index)));
-    return names;
-}
-
-Variant EnumeratorArgument(velkast::codegen::clsEnumeratorObject& enumerator)
-{
-    return Variant(static_cast<IDispatch*>(&enumerator));
-}
-
-// A number at the start of a value text, as Val reads it; 0 for none.
-long LeadingNumber(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
-}
-
-} // namespace
-
-bool DesignedObject::SameAs(const DesignedObject& other) const
-{
-    if (IsNothing() || other.IsNothing())
-        return IsNothing() == other.IsNothing();
-    velkast::com::ComPtr<IUnknown> mine;
-    velkast::com::ComPtr<IUnknown> theirs;
-    properties_.Object()->QueryInterface(IID_IUnknown, mine.ReceiveVoid());
-    other.properties_.Object()->QueryInterface(IID_IUnknown, theirs.ReceiveVoid());
-    return mine.Get() == theirs.Get();
-}
-
-std::string DesignedObject::PropertyValue(const char* name)
-{
-    return AnsiOf(CallMember(properties_, L"GetPropertyValue", {AnsiArgument(name)}));
-}
-
-void DesignedObject::SetPropertyValue(const char* name, const std::string& value)
-{
-    CallMember(properties_, L"SetPropertyValue", {AnsiArgument(name), AnsiArgument(value), Variant(true)});
-}
-
-std::string DesignedObject::ClassText()
-{
-    return AnsiOf(CallMember(properties_, L"GetClass"));
-}
-
-bool DesignedObject::Selected()
-{
-    return win::BooleanOf(GetMember(properties_, L"Selected"));
-}
-
-void DesignedObject::SetSelected(bool selected)
-{
-    win::PutMember(properties_, L"Selected", Variant(selected));
-}
-
-std::vector<std::string> DesignedObject::PropertyNames()
-{
-    const long count = win::NumberOf(CallMember(properties_, L"CountProperties"));
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-    enumerator->Entries().StartPropertyEnumeration(static_cast<short>(count));
-    CallMember(properties_, L"EnumProperties", {EnumeratorArgument(*enumerator.Get())});
-    return CollectedNames(enumerator->Entries());
-}
-
-RECT DesignedObject::Place()
-{
-    const long left = LeadingNumber(PropertyValue("(Left)"));
-    const long top = LeadingNumber(PropertyValue("(Top)"));
-    return {left, top, left + LeadingNumber(PropertyValue("(Width)")), top + LeadingNumber(PropertyValue("(Height)"))};
-}
 
 HWND DesignSurface::Window()
 {
@@ -98,8 +19,7 @@ HWND DesignSurface::Window()
 
 std::string DesignSurface::FormName()
 {
-    win::DispatchDriver properties = win::ObjectOf(GetMember(surface_, L"Properties"));
-    return AnsiOf(CallMember(properties, L"GetName"));
+    return FormProperties().GetName();
 }
 
 DesignedObject DesignSurface::FormProperties()
@@ -121,16 +41,26 @@ std::vector<std::string> DesignSurface::ControlNames()
 {
     win::DispatchDriver controls = Controls();
     const long count = win::NumberOf(CallMember(controls, L"Count"));
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
-    enumerator->Entries().StartPropertyEnumeration(static_cast<short>(count));
-    CallMember(controls, L"EnumControls", {EnumeratorArgument(*enumerator.Get())});
-    return CollectedNames(enumerator->Entries());
+    std::vector<std::string> names;
+    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(controls, L"EnumControls", count))
+        names.push_back(velkast::com::AnsiFromWide(entry.Name));
+    return names;
 }
 
 DesignedObject DesignSurface::Item(const std::string& name)
 {
     win::DispatchDriver controls = Controls();
     return DesignedObject(win::ObjectOf(CallMember(controls, L"Item", {AnsiArgument(name)})));
+}
+
+std::vector<DesignedObject> DesignSurface::ControlObjects()
+{
+    win::DispatchDriver controls = Controls();
+    const long count = win::NumberOf(CallMember(controls, L"Count"));
+    std::vector<DesignedObject> objects;
+    for (long index = 0; index < count; ++index)
+        objects.emplace_back(win::ObjectOf(CallMember(controls, L"Item", {Variant(index)})));
+    return objects;
 }
 
 long DesignSurface::CountSelected()

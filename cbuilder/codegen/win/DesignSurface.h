@@ -1,7 +1,8 @@
-// The design surface of a form designer window and the property sets of its
-// objects, as the property wizard calls them by name.
+// The design surface of a form designer window, as the builder calls it by
+// name.
 #pragma once
 
+#include "DesignedObject.h"
 #include "LateBound.h"
 
 #include <windows.h>
@@ -10,32 +11,6 @@
 #include <vector>
 
 namespace cbuilder::codegen {
-
-// The property set of a control or shape on the form; may be nothing.
-class DesignedObject {
-public:
-    DesignedObject() = default;
-    explicit DesignedObject(win::DispatchDriver properties) : properties_(std::move(properties)) {}
-
-    bool IsNothing() const { return properties_.Object() == nullptr; }
-    // Both stand for the same object (or both for nothing).
-    bool SameAs(const DesignedObject& other) const;
-
-    std::string PropertyValue(const char* name);
-    // Sets a property both in the design and on the control itself.
-    void SetPropertyValue(const char* name, const std::string& value);
-    std::string Name() { return PropertyValue("(Name)"); }
-    std::string ClassText();
-    bool Selected();
-    void SetSelected(bool selected);
-    // The object's property names in the order the surface enumerates them.
-    std::vector<std::string> PropertyNames();
-    // Its place on the form: (Left), (Top), (Left) + (Width), (Top) + (Height).
-    RECT Place();
-
-private:
-    win::DispatchDriver properties_;
-};
 
 class DesignSurface {
 public:
@@ -55,6 +30,8 @@ public:
     std::vector<std::string> ControlNames();
     // The object of that name, or nothing.
     DesignedObject Item(const std::string& name);
+    // The property sets of the objects on the form in the surface's order.
+    std::vector<DesignedObject> ControlObjects();
     long CountSelected();
     void DeselectAll();
     // The object under a point of the surface window (client pixels), or nothing.

@@ -9,47 +9,6 @@ using win::CallMember;
 using win::GetMember;
 using win::Variant;
 
-DispatchDesignerProperties DispatchDesignerProperties::OfSurface(IDispatch* surface)
-{
-    win::DispatchDriver control(surface);
-    return DispatchDesignerProperties(win::ObjectOf(GetMember(control, L"Properties")));
-}
-
-std::string DispatchDesignerProperties::GetClass()
-{
-    return AnsiOf(CallMember(properties_, L"GetClass"));
-}
-
-std::string DispatchDesignerProperties::GetPropertyValue(const std::string& name)
-{
-    return AnsiOf(CallMember(properties_, L"GetPropertyValue", {AnsiArgument(name)}));
-}
-
-void DispatchDesignerProperties::SetPropertyValue(const std::string& name, const std::string& value, bool setAtTarget)
-{
-    CallMember(properties_, L"SetPropertyValue", {AnsiArgument(name), AnsiArgument(value), Variant(setAtTarget)});
-}
-
-void DispatchDesignerProperties::AddUserProperty(const std::string& name, const std::string& value)
-{
-    CallMember(properties_, L"AddUserProperty", {AnsiArgument(name), AnsiArgument(value)});
-}
-
-void DispatchDesignerProperties::AddUserEvent(const std::string& name, const std::string& handler)
-{
-    CallMember(properties_, L"AddUserEvent", {AnsiArgument(name), AnsiArgument(handler)});
-}
-
-void DispatchDesignerProperties::SortProperties()
-{
-    CallMember(properties_, L"SortProperties");
-}
-
-void DispatchDesignerProperties::SortEvents()
-{
-    CallMember(properties_, L"SortEvents");
-}
-
 std::string DispatchMenuBar::menuID()
 {
     return AnsiOf(GetMember(menuBar_, L"menuID"));

@@ -1,7 +1,7 @@
 // The designer objects of the form designer window as the builder calls them
-// by name: a property set of the design surface, the designer's menu bar
-// (MenuCtrl) and the property window's value list; and the objects of the
-// selection array that events 137 and 138 hand over.
+// by name: the designer's menu bar (MenuCtrl) and the property window's value
+// list; and the objects of the selection array that events 137 and 138 hand
+// over. A property set of the design surface is a DesignedObject.
 #pragma once
 
 #include "DesignerObjects.h"
@@ -10,25 +10,6 @@
 #include <oaidl.h>
 
 namespace cbuilder::codegen {
-
-class DispatchDesignerProperties : public DesignerProperties {
-public:
-    explicit DispatchDesignerProperties(win::DispatchDriver properties) : properties_(std::move(properties)) {}
-    bool IsNothing() const { return properties_.Object() == nullptr; }
-    // The form's own property set of a design surface control.
-    static DispatchDesignerProperties OfSurface(IDispatch* surface);
-
-    std::string GetClass() override;
-    std::string GetPropertyValue(const std::string& name) override;
-    void SetPropertyValue(const std::string& name, const std::string& value, bool setAtTarget) override;
-    void AddUserProperty(const std::string& name, const std::string& value) override;
-    void AddUserEvent(const std::string& name, const std::string& handler) override;
-    void SortProperties() override;
-    void SortEvents() override;
-
-private:
-    win::DispatchDriver properties_;
-};
 
 class DispatchMenuBar : public DesignerMenuBar {
 public:

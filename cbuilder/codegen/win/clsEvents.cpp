@@ -1,7 +1,8 @@
 // The builder's event-handler service on the IDE's objects.
 #include "clsEvents.h"
 
-#include "DesignedEvents.h"
+#include "DesignSurface.h"
+#include "DesignedObject.h"
 #include "EventHandlerRemoval.h"
 #include "frmEventWizard.h"
 
@@ -39,7 +40,7 @@ clsEvents::clsEvents(const LibraryState& library, const win::DispatchDriver& doc
 
 void clsEvents::FillFormWithEvents(IDispatch* properties)
 {
-    DesignedEvents form{win::DispatchDriver(properties)};
+    DesignedObject form{win::DispatchDriver(properties)};
     for (long n = 0; n < velkast::codegen::WindowMessageTable::kEntryCount; ++n)
         form.AddUserEvent(messages_.MessageName(n), "");
     form.SortEvents();
@@ -50,11 +51,11 @@ std::string clsEvents::InsertNewEvent(const std::string& eventName, IDispatch* c
     // Without a property set there is no event to describe.
     if (!properties)
         return "";
-    DesignedEvents object{win::DispatchDriver(properties)};
-    const std::string classText = object.ClassText();
-    const EventParameters parameters = object.Parameters(eventName);
-    const std::string controlName = IsFormClass(classText) ? "" : object.Name();
-    return InsertEventHandler(classObject, controlName, eventName, parameters, object.EventType(eventName),
+    DesignedObject object{win::DispatchDriver(properties)};
+    const std::string classText = object.GetClass();
+    const EventParameters parameters = object.EventParameters(eventName);
+    const std::string controlName = IsFormClass(classText) ? "" : object.GetName();
+    return InsertEventHandler(classObject, controlName, eventName, parameters, object.GetEventType(eventName),
                               classText, true);
 }
 
@@ -88,11 +89,11 @@ void clsEvents::AddAllEventsOfTheForm(velkast::forms::ComboBox& list, const std:
     if (!surface.Object())
         return;
     std::vector<std::string> listed;
-    for (DesignedEvents& control : ControlsOfForm(surface.Object())) {
+    for (DesignedObject& control : DesignSurface(surface.Object()).ControlObjects()) {
         for (const auto& [eventName, handler] : control.EventsWithHandlers()) {
             if (handler.empty() || std::find(listed.begin(), listed.end(), handler) != listed.end())
                 continue;
-            if (velkast::codegen::MakeParamList(control.Parameters(eventName)) != paramList)
+            if (velkast::codegen::MakeParamList(control.EventParameters(eventName)) != paramList)
                 continue;
             listed.push_back(handler);
             list.AddItem(velkast::com::WideFromAnsi(handler));

@@ -48,7 +48,7 @@ long clsPaintForm::CalcSize(long, long, IDispatch* surface)
 {
     try {
         DesignSurface designSurface(surface);
-        kind_ = CaptionKindOf(designSurface.FormProperties().PropertyValue("BorderStyle"));
+        kind_ = CaptionKindOf(designSurface.FormProperties().GetPropertyValue("BorderStyle"));
         return CaptionHeight(kind_, GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CYSMCAPTION),
                              designSurface.ZoomFactor());
     } catch (...) {
@@ -84,8 +84,8 @@ void clsPaintForm::PrepareCaptionSource(HWND source, DesignedObject& form, Capti
 {
     cachedFlags_ = static_cast<long>(CaptionFlags(kind));
     if (kind == CaptionKind::normal)
-        SetCaptionIcon(source, IconFor(form.PropertyValue("Icon")));
-    SetWindowTextA(source, form.PropertyValue("Caption").c_str());
+        SetCaptionIcon(source, IconFor(form.GetPropertyValue("Icon")));
+    SetWindowTextA(source, form.GetPropertyValue("Caption").c_str());
 }
 
 HICON clsPaintForm::IconFor(const std::string& iconValue)
@@ -102,8 +102,8 @@ HICON clsPaintForm::IconFor(const std::string& iconValue)
 
 void clsPaintForm::DrawButtons(HDC dc, const RECT& caption, long height, CaptionKind kind, DesignedObject& form)
 {
-    const CaptionButtonProperties properties = {form.PropertyValue("BorderStyle"), form.PropertyValue("MaxButton"),
-                                                form.PropertyValue("MinButton")};
+    const CaptionButtonProperties properties = {form.GetPropertyValue("BorderStyle"), form.GetPropertyValue("MaxButton"),
+                                                form.GetPropertyValue("MinButton")};
     const CaptionRect place = {caption.left, caption.top, caption.right, caption.bottom};
     for (const CaptionButton& button : CaptionButtons(place, height, kind, properties)) {
         RECT square = {button.place.left, button.place.top, button.place.right, button.place.bottom};

@@ -1,7 +1,7 @@
 // clsSaveForm: the command handlers of a form's designed menu.
 #include "clsSaveForm.h"
 
-#include "DesignerDispatch.h"
+#include "DesignedObject.h"
 #include "MenuCommandHandler.h"
 #include "clsEvents.h"
 
@@ -18,7 +18,7 @@ void clsSaveForm::HandleMenuClick(IDispatch* surface, IDispatch* classObject, lo
     if (!projectResource_)
         throw velkast::errors::RuntimeError(91, "The form service has no project resource model");
     velkast::forms::Hourglass hourglass;
-    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface);
+    DesignedObject form = DesignedObject::OfSurface(surface);
     const MenuClick click{form.GetClass(), form.GetPropertyValue("Menu"),
                           win::CodeScanClass(win::DispatchDriver(classObject)).Name(),
                           static_cast<std::int16_t>(itemID)};

@@ -2,6 +2,7 @@
 // defaults of a newly placed control.
 #include "clsSaveForm.h"
 
+#include "DesignedObject.h"
 #include "DesignerDispatch.h"
 #include "NewControlDefaults.h"
 #include "clsEvents.h"
@@ -29,7 +30,7 @@ struct SelectionObjects {
     }
 
     DispatchMenuBar menuBar;
-    DispatchDesignerProperties changed;
+    DesignedObject changed;
 };
 
 bool AutoWrapperOption(const LibraryState& library)
@@ -60,7 +61,7 @@ void clsSaveForm::BeforeOpenForm(IDispatch* surface, clsEvents& events)
 {
     if (!surface)
         return;
-    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface);
+    DesignedObject form = DesignedObject::OfSurface(surface);
     win::DispatchDriver control(surface);
     events.FillFormWithEvents(win::ObjectOf(win::GetMember(control, L"Properties")).Object());
     FormProperties__().BeforeOpenForm(form);
@@ -69,7 +70,7 @@ void clsSaveForm::BeforeOpenForm(IDispatch* surface, clsEvents& events)
 
 void clsSaveForm::WhenNewControlCreated(long status, IDispatch* properties)
 {
-    DispatchDesignerProperties control{win::DispatchDriver(properties)};
+    DesignedObject control{win::DispatchDriver(properties)};
     if (AddNewControlDefaults(control, static_cast<std::uint32_t>(status), AutoWrapperOption(library_)))
         AutoInsertAX(control.GetClass());
 }
@@ -97,7 +98,7 @@ bool clsSaveForm::UpdateUserProperties(const VARIANT& selection)
     const win::DispatchDriver surface = SelectionElement(selection, 0);
     if (!surface.Object())
         return false;
-    DispatchDesignerProperties form = DispatchDesignerProperties::OfSurface(surface.Object());
+    DesignedObject form = DesignedObject::OfSurface(surface.Object());
     SelectionObjects objects(selection);
     return FormProperties__().UpdateUserProperties(objects.Selection(&form));
 }

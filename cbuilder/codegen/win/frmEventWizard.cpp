@@ -340,7 +340,7 @@ void frmEventWizard::AddControlVariables()
     long number = 1;
     for (const std::string& name : form.ControlNames()) {
         ++number;
-        AddListVariable(L"_CONTROLS", number, WideFromAnsi(name), WideFromAnsi(form.Item(name).ClassText()));
+        AddListVariable(L"_CONTROLS", number, WideFromAnsi(name), WideFromAnsi(form.Item(name).GetClass()));
     }
 }
 

@@ -38,7 +38,7 @@ void frmPropSetWiz::cmbControl_Click(ConnectionSide& side)
         if (side.dragging)
             return;
         DesignedObject control = ChosenControl(side);
-        side.recordedClass = control.IsNothing() ? std::string() : control.ClassText();
+        side.recordedClass = control.IsNothing() ? std::string() : control.GetClass();
         if (!currentForm_.IsNothing() && currentForm_.CountSelected() > 0)
             currentForm_.DeselectAll();
         SelectControl(control, true);
@@ -58,7 +58,7 @@ void frmPropSetWiz::FillPropertyList(ConnectionSide& side, DesignedObject contro
     side.cmbProperty.Clear();
     if (control.IsNothing())
         return;
-    const std::string className = control.ClassText();
+    const std::string className = control.GetClass();
     for (const std::string& property : control.PropertyNames())
         if (OffersProperty(side, className, property))
             side.cmbProperty.AddItem(Wide(property));
@@ -121,11 +121,11 @@ void frmPropSetWiz::Tool_MouseMove(ConnectionSide& side, POINT toolPixels)
             side.recordedClass.clear();
             return;
         }
-        const std::wstring name = Wide(found.Name());
+        const std::wstring name = Wide(found.GetPropertyValue("(Name)"));
         for (long index = 0; index < side.cmbControl.ListCount(); ++index)
             if (side.cmbControl.List(index) == name)
                 side.cmbControl.SetListIndex(index);
-        side.recordedClass = found.ClassText();
+        side.recordedClass = found.GetClass();
     });
 }
 

@@ -119,11 +119,11 @@ void frmTabOrder::LoadCompleteList(TabOrderSort sort)
     for (const std::string& name : names) {
         DesignedObject control = currentForm_.Item(name);
         const velkast::codegen::TabOrderControl texts{name,
-                                                      control.PropertyValue("Caption"),
-                                                      control.PropertyValue("Text"),
-                                                      control.PropertyValue("TabIndex"),
-                                                      control.PropertyValue("(Left)"),
-                                                      control.PropertyValue("(Top)")};
+                                                      control.GetPropertyValue("Caption"),
+                                                      control.GetPropertyValue("Text"),
+                                                      control.GetPropertyValue("TabIndex"),
+                                                      control.GetPropertyValue("(Left)"),
+                                                      control.GetPropertyValue("(Top)")};
         if (std::optional<velkast::codegen::TabOrderRecord> record =
                 velkast::codegen::MakeTabOrderRecord(texts, controlCount))
             records.push_back(*record);
@@ -214,7 +214,7 @@ void frmTabOrder::Apply()
         const std::string name = velkast::codegen::TabOrderControlName(AnsiFromWide(lstControls.List(position)));
         if (std::find(names.begin(), names.end(), name) == names.end())
             continue;
-        currentForm_.Item(name).SetPropertyValue("TabIndex", std::to_string(position));
+        currentForm_.Item(name).SetPropertyValue("TabIndex", std::to_string(position), true);
     }
     Hide();
     FocusDesignSurface();

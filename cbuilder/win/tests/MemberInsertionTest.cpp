@@ -10,6 +10,8 @@
 
 #include "DialogResponder.h"
 
+#include <vector>
+
 namespace cbuilder::win::testing {
 namespace {
 
@@ -126,7 +128,7 @@ TEST_F(MemberInsertion, AVariableOfANewScopeWritesTheLabelFirst)
     EXPECT_EQ(Saved(header), WithoutFinalLineEnds(WithLineBefore(WithLineBefore(shapesHeader, 10, "private:\r\n\tint m_count;"), 6, "\tlong m_id;")));
 }
 
-TEST_F(MemberInsertion, ARemovedFunctionIsCommentedOutToTheNextOneOrToTheLastLineButOne)
+TEST_F(MemberInsertion, ARemovedFunctionIsCommentedOutToItsOwnClosingBrace)
 {
     EXPECT_TRUE(RemoveFunction(library, shape.get(), " Draw "));
     std::string expectedHeader = shapesHeader;
@@ -134,7 +136,7 @@ TEST_F(MemberInsertion, ARemovedFunctionIsCommentedOutToTheNextOneOrToTheLastLin
     EXPECT_EQ(Saved(header), WithoutFinalLineEnds(expectedHeader));
     std::string expectedSource = shapesSource;
     expectedSource.replace(expectedSource.find("void CShape::Draw"), 0, "/*");
-    expectedSource.replace(expectedSource.find("\r\nint CShape::Area"), 0, "*/");
+    expectedSource.replace(expectedSource.find("\r\n\r\nint CShape::Area"), 0, "*/");
     EXPECT_EQ(Saved(source), WithoutFinalLineEnds(expectedSource));
     EXPECT_FALSE(RemoveFunction(library, ClassOf("CShape").get(), "Draw")) << "its declaration is gone";
 
@@ -142,6 +144,36 @@ TEST_F(MemberInsertion, ARemovedFunctionIsCommentedOutToTheNextOneOrToTheLastLin
     expectedSource.replace(expectedSource.find("int CShape::Area"), 0, "/*");
     expectedSource.replace(expectedSource.size() - 2, 0, "*/");
     EXPECT_EQ(Saved(source), WithoutFinalLineEnds(expectedSource));
+}
+
+TEST_F(MemberInsertion, ARemovedBodyEndsAtItsOwnBraceOrIsLeftWithItsDeclaration)
+{
+    struct Case {
+        std::string what;
+        std::string body;      // Draw's body, between the lines of its braces
+        std::string after;     // what stands between Draw and Area
+        std::string expected;  // the whole source after the removal; "" when it is left
+    };
+    const std::string includes = "#include \"shapes.h\"\r\n\r\n";
+    const std::string area = "int CShape::Area() const\r\n{\r\n\treturn 0;\r\n}\r\n";
+    const std::vector<Case> cases = {
+        {"code after the body stays", "\tPaint();", "\r\nint drawn = 0;\r\n\r\n",
+         includes + "/*void CShape::Draw()\r\n{\r\n\tPaint();\r\n}*/\r\n\r\nint drawn = 0;\r\n\r\n" + area},
+        {"braces in literals and comments", "\tPuts(\"}\"); // }\r\n\tc = '}';", "\r\n",
+         includes + "/*void CShape::Draw()\r\n{\r\n\tPuts(\"}\"); // }\r\n\tc = '}';\r\n}*/\r\n\r\n" + area},
+        {"a body holding the comment's end", "\tPaint(); /* once */", "\r\n", ""},
+        {"a body that does not close before the next function", "\tif (x) {", "\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string text = includes + "void CShape::Draw()\r\n{\r\n" + c.body + "\r\n}\r\n" + c.after + area;
+        MakePair(shapesHeader, text);
+        EXPECT_EQ(RemoveFunction(library, ClassOf("CShape").get(), "Draw"), !c.expected.empty()) << c.what;
+        std::string expectedHeader = shapesHeader;
+        if (!c.expected.empty())
+            expectedHeader.erase(expectedHeader.find("\tvirtual void Draw();\r\n"), 23);
+        EXPECT_EQ(Saved(header), WithoutFinalLineEnds(expectedHeader)) << c.what;
+        EXPECT_EQ(Saved(source), WithoutFinalLineEnds(c.expected.empty() ? text : c.expected)) << c.what;
+    }
 }
 
 TEST_F(MemberInsertion, AHeaderOpenInAWindowIsEditedThereAndLeftUnsaved)

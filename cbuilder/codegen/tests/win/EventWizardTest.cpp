@@ -320,7 +320,7 @@ TEST_F(EventWizardTest, TheShippedCodeWizardsCodeCompilesInAHandler)
     std::map<std::string, std::string> controls;
     for (const std::string& name : surface.ControlNames()) {
         choices.push_back(name);
-        controls[name] = surface.Item(name).ClassText();
+        controls[name] = surface.Item(name).GetClass();
     }
     for (const std::string& control : choices) {
         RunDialog(frmEventWizard::editableNameMode, "When_lblAClick", {}, [&](frmEventWizard& dialog) {

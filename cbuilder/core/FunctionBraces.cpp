@@ -1,8 +1,11 @@
-// The closing brace of a handler's body, found by counting braces outside
+// The closing brace of a function's body, found by counting braces outside
 // comments and literals.
-#include "HandlerBraces.h"
+#include "FunctionBraces.h"
 
-namespace velkast::codegen {
+#include "DocumentManager.h"
+#include "MemberInsertion.h"
+
+namespace cbuilder {
 
 namespace {
 
@@ -70,4 +73,28 @@ std::optional<std::int32_t> FindClosingBraceLine(const std::function<std::string
     return std::nullopt;
 }
 
-} // namespace velkast::codegen
+std::optional<FunctionLines> FunctionBodyLines(ClassObject& cls, const std::string& name, Editor& editor)
+{
+    const std::int32_t first = LineOfFunction(cls, name);
+    if (first == 0)
+        return std::nullopt;
+    const std::int32_t next = NextFunctionLine(cls, first);
+    const std::int32_t limit = next == 0 ? editor.GetLineCount() : next - 1;
+    const std::optional<std::int32_t> last =
+        FindClosingBraceLine([&](std::int32_t line) { return editor.Line(line); }, first, limit);
+    if (!last)
+        return std::nullopt;
+    for (std::int32_t line = first; line <= *last; ++line) {
+        if (editor.Line(line).find("*/") != std::string::npos)
+            return std::nullopt;
+    }
+    return FunctionLines{first, *last};
+}
+
+void CommentOut(Editor& editor, const FunctionLines& lines)
+{
+    editor.SetLine(lines.first, "/*" + editor.Line(lines.first));
+    editor.SetLine(lines.last, editor.Line(lines.last) + "*/");
+}
+
+} // namespace cbuilder
