@@ -15,9 +15,9 @@
 // handler is removed and the project still builds and runs. Then the road of
 // a designed menu: menus pasted into the project's resource script, whose
 // symbol header the user adds to the project; a menu of the script chosen as
-// the form's "Menu" builds the designer's menu bar; a click on an item of the bar
-// inserts the item's command handler, OnCommand with its dispatch block and
-// the item's line in it, a second click only goes to the handler; a line
+// the form's "Menu" builds the designer's menu bar; a click on an item of the
+// bar inserts the item's command handler, OnCommand with its dispatch block
+// and the item's line in it, a second click only goes to the handler; a line
 // typed into the handler shows, in the built program, when the program's
 // menu sends the item's command.
 #include "BuilderBuildFixture.h"
