@@ -13,10 +13,11 @@
 // applied order, a click on the button showing the message box and then the
 // second form, a key in the editor reaching its handler. At last the Click
 // handler is removed and the project still builds and runs. Then the road of
-// a designed menu: a menu of the project's resource script chosen as the
-// form's "Menu" builds the designer's menu bar; a click on an item of the bar
-// inserts the item's command handler, OnCommand with its dispatch block and
-// the item's line in it, a second click only goes to the handler; a line
+// a designed menu: menus pasted into the project's resource script, whose
+// symbol header the user adds to the project; a menu of the script chosen as
+// the form's "Menu" builds the designer's menu bar; a click on an item of the
+// bar inserts the item's command handler, OnCommand with its dispatch block
+// and the item's line in it, a second click only goes to the handler; a line
 // typed into the handler shows, in the built program, when the program's
 // menu sends the item's command.
 #include "BuilderBuildFixture.h"
@@ -383,10 +384,11 @@ protected:
         forms::DoEvents();
     }
 
-    // The menus of the menu fixture added to the project's resource script,
-    // their symbols to a symbol header that the script and, for the
-    // program's code, the precompiled header include.
-    static void AddFixtureMenus(const fs::path& location)
+    // The menus of the menu fixture pasted into the project's resource
+    // script, which includes the fixture's symbol header copied beside it;
+    // the header then joins the project as the user adds a declaration file
+    // (Project > Add File), so that the precompiled header includes it.
+    void AddFixtureMenus(const fs::path& location)
     {
         const fs::path fixture = fs::path(DESIGNER_TEST_DATA) / L"menus";
         const std::string script = FileText(fixture / L"resource.rc");
@@ -399,18 +401,15 @@ protected:
         ASSERT_NE(block, std::string::npos);
         projectScript.insert(block + 11, script.substr(menus, loose - menus));
         std::ofstream(location / L"resource.rc", std::ios::binary) << "#include \"resource.h\"\r\n" << projectScript;
-        std::ifstream symbols(fixture / L"resource.h");
-        std::ofstream header(location / L"resource.h", std::ios::binary);
-        for (std::string line; std::getline(symbols, line);) {
-            if (line.rfind("#define ID", 0) == 0 && line.rfind("#define IDI_", 0) != 0)
-                header << line << "\r\n";
+        const fs::path symbols = location / L"resource.h";
+        fs::copy_file(fixture / L"resource.h", symbols);
+        {
+            const velkast::testing::DialogResponder addFile(symbols.wstring());
+            main.mnuProject.Click();
+            main.mnuProjAddFileDef.Click();
         }
-        std::string precompiled = FileText(location / L"stdafx.h");
-        const std::string library = "#include <velkast.h>\r\n";
-        const size_t included = precompiled.find(library);
-        ASSERT_NE(included, std::string::npos);
-        precompiled.insert(included + library.size(), "#include \"resource.h\"\r\n");
-        std::ofstream(location / L"stdafx.h", std::ios::binary) << precompiled;
+        EXPECT_EQ(ProjectFileKind(symbols), 2);
+        EXPECT_NE(FileText(location / L"stdafx.h").find("#include \"resource.h\"\r\n"), std::string::npos);
     }
 
     // Clicks an item of a popup of the designer's menu bar as the mouse
