@@ -18,6 +18,14 @@ namespace velkast::forms {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"VelkastForm";
+
+// Adds a shown, enabled top-level window to the list that windows points at.
+BOOL CALLBACK CollectVisibleEnabled(HWND window, LPARAM windows)
+{
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
 constexpr wchar_t kChildClass[] = L"VelkastMDIChild";
 
 std::vector<Form*>& LoadedForms()
@@ -295,13 +303,7 @@ void Form::Show(bool modal, Form* owner)
             SendMessageW(GetParent(hwnd_), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hwnd_), 0);
         return;
     }
-    std::vector<HWND> disabled;
-    for (Form* other : Forms()) {
-        if (other != this && !other->design_.mdiChild && IsWindowEnabled(other->hwnd_)) {
-            EnableWindow(other->hwnd_, FALSE);
-            disabled.push_back(other->hwnd_);
-        }
-    }
+    const std::vector<HWND> disabled = DisableOtherWindows();
     ShowWindow(hwnd_, SW_SHOW);
     SetActiveWindow(hwnd_);
     RunModalLoop();
@@ -311,6 +313,29 @@ void Form::Show(bool modal, Form* owner)
     }
     if (owner && owner->Loaded())
         SetActiveWindow(owner->hWnd());
+}
+
+// A modal form stops input to the rest of the program: to every other form
+// of this module, shown or not, and to every shown top-level window of the
+// thread, which belongs to the program that hosts this module when it is a
+// DLL (an add-in's dialog must keep the IDE's windows from starting a
+// second command while it waits).
+std::vector<HWND> Form::DisableOtherWindows()
+{
+    std::vector<HWND> candidates;
+    for (Form* other : Forms()) {
+        if (!other->design_.mdiChild && IsWindowEnabled(other->hwnd_))
+            candidates.push_back(other->hwnd_);
+    }
+    EnumThreadWindows(GetCurrentThreadId(), CollectVisibleEnabled, reinterpret_cast<LPARAM>(&candidates));
+    std::vector<HWND> disabled;
+    for (HWND window : candidates) {
+        if (window == hwnd_ || std::find(disabled.begin(), disabled.end(), window) != disabled.end())
+            continue;
+        EnableWindow(window, FALSE);
+        disabled.push_back(window);
+    }
+    return disabled;
 }
 
 void Form::RunModalLoop()

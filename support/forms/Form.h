@@ -210,6 +210,7 @@ private:
     static std::pair<Form*, Control*> FindInputTarget(HWND window);
     Control* DefaultButton(bool cancel) const;
     RECT PlaceInParent() const;
+    std::vector<HWND> DisableOtherWindows();
     void RunModalLoop();
     // Each event: the form's own handler, then the sinks'.
     void RaiseActivate(bool active);

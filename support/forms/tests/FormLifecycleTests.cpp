@@ -181,6 +181,39 @@ TEST(FormLifecycle, ModalShowDisablesOtherFormsAndEndsWhenHidden)
     other.Unload();
 }
 
+TEST(FormLifecycle, ModalShowDisablesTheThreadsOtherShownWindows)
+{
+    // Windows that are no forms of this module, as a program hosting an
+    // add-in's dialog has them.
+    const HWND host = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                      nullptr, nullptr, nullptr, nullptr);
+    const HWND hidden = CreateWindowExW(0, L"STATIC", L"hidden", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                        nullptr, nullptr, nullptr);
+    const HWND alreadyDisabled = CreateWindowExW(0, L"STATIC", L"disabled", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                                 200, 100, nullptr, nullptr, nullptr, nullptr);
+    EnableWindow(alreadyDisabled, FALSE);
+    frmRecorder dialog;
+    dialog.Load();
+    bool hostWasDisabled = false;
+    bool hiddenWasEnabled = false;
+    dialog.txtName.Change = [&] {
+        hostWasDisabled = !IsWindowEnabled(host);
+        hiddenWasEnabled = IsWindowEnabled(hidden) != FALSE;
+        PostMessageW(dialog.txtName.hWnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    };
+    PostMessageW(dialog.txtName.hWnd(), WM_CHAR, L'x', 0);
+    dialog.txtName.SetFocus();
+    dialog.Show(true);
+    EXPECT_TRUE(hostWasDisabled);
+    EXPECT_TRUE(hiddenWasEnabled) << "a hidden window takes no input and is left as it is";
+    EXPECT_TRUE(IsWindowEnabled(host)) << "enabled again when the dialog is hidden";
+    EXPECT_FALSE(IsWindowEnabled(alreadyDisabled)) << "a window disabled before stays disabled";
+    dialog.Unload();
+    DestroyWindow(host);
+    DestroyWindow(hidden);
+    DestroyWindow(alreadyDisabled);
+}
+
 TEST(FormLifecycle, EnterPressesTheDefaultButton)
 {
     frmRecorder dialog;
