@@ -53,7 +53,10 @@ protected:
     static void SetUpTestSuite()
     {
         BuilderTest::SetUpTestSuite();
-        ASSERT_EQ(velkast::testing::RegisterServer(DESIGNPAD_OCX), 0);
+        // The demo form hosts the editor control by its ProgID: a test run
+        // before this one may have unregistered it.
+        for (const wchar_t* server : {DESIGNPAD_OCX, HILITOR_OCX})
+            ASSERT_EQ(velkast::testing::RegisterServer(server), 0) << server;
     }
 
     void SetUp() override
