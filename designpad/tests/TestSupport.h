@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,10 @@ inline std::string DataPath(const std::string& name)
 inline std::string ReadText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
+    // A missing fixture stops the run with its name: read as empty, it would
+    // fail far from the cause (or crash a table built before the tests run).
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

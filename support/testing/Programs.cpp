@@ -1,23 +1,20 @@
 #include "Programs.h"
 
+#include "ProcessStart.h"
 #include "UniqueHandle.h"
 
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 namespace velkast::testing {
 
 long RunProgram(const std::wstring& commandLine)
 {
-    std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
-    writable.push_back(L'\0');
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
+    if (!StartProcess(commandLine, nullptr, startup, process))
         return -1;
     win32::UniqueHandle processHandle(process.hProcess);
     win32::UniqueHandle threadHandle(process.hThread);
@@ -39,8 +36,6 @@ CapturedRun RunCapturingOutput(const std::wstring& commandLine, const std::wstri
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     win32::UniqueHandle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
                                           OPEN_EXISTING, 0, nullptr));
-    std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
-    writable.push_back(L'\0');
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -48,8 +43,7 @@ CapturedRun RunCapturingOutput(const std::wstring& commandLine, const std::wstri
     startup.hStdOutput = writeEnd;
     startup.hStdError = writeEnd;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &process))
+    if (!StartProcess(commandLine, folder.empty() ? nullptr : folder.c_str(), startup, process, true))
         return {};
     win32::UniqueHandle processHandle(process.hProcess);
     win32::UniqueHandle threadHandle(process.hThread);

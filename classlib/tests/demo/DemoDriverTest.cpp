@@ -2,6 +2,7 @@
 // tree installed, and played by messages: a click, a menu command and its
 // accelerator, an unlisted command, a second window of the same form
 // class, an MDI frame with its child, and the end with the main window.
+#include "ProcessStart.h"
 #include "Programs.h"
 
 #include <windows.h>
@@ -54,8 +55,7 @@ protected:
         STARTUPINFOW startup = {};
         startup.cb = sizeof(startup);
         std::wstring commandLine = std::wstring(L"\"") + DEMO_EXE + L"\"";
-        ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                                   &process_));
+        ASSERT_TRUE(velkast::testing::StartProcess(commandLine, nullptr, startup, process_));
         ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA("VelkWindowClass", "Velkast demo")) != nullptr; }));
         // The window exists before its controls do.
         ASSERT_TRUE(WaitFor([&] { return (status_ = GetDlgItem(main_, StatusText)) != nullptr; }));

@@ -1,9 +1,9 @@
 #include "ServerProcess.h"
 
 #include "OwnDialogs.h"
+#include "ProcessStart.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace classlib_test {
 
@@ -47,12 +47,10 @@ template <class Search> HWND WaitFor(Search search, DWORD milliseconds)
 ServerProcess ServerProcess::Start(const std::wstring& commandLine)
 {
     ServerProcess server;
-    std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
-    writable.push_back(L'\0');
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!velkast::testing::StartProcess(commandLine, nullptr, startup, process))
         return server;
     CloseHandle(process.hThread);
     server.handle_ = velkast::win32::UniqueHandle(process.hProcess);

@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "ComApartment.h"
+#include "ProcessStart.h"
 #include "Programs.h"
 #include "RegistryReader.h"
 #include "Settings.h"
@@ -71,8 +72,7 @@ bool StartAndCloseTheIde(const std::wstring& program)
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};
     std::wstring commandLine = L"\"" + program + L"\"";
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started))
+    if (!velkast::testing::StartProcess(commandLine, nullptr, startup, started))
         return false;
     const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
     HWND main = nullptr;

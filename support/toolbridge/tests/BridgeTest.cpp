@@ -1,5 +1,6 @@
 // The tool bridge under Wine: what a Linux tool receives from a Windows
 // caller, what the caller gets back, and what is left after a stop.
+#include "ProcessStart.h"
 #include "Programs.h"
 #include "UniqueHandle.h"
 
@@ -182,8 +183,8 @@ TEST(ToolBridge, AStopEndsTheToolAndItsChildren)
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP,
-                               nullptr, folder.c_str(), &startup, &process));
+    ASSERT_TRUE(velkast::testing::StartProcess(commandLine, folder.c_str(), startup, process, false,
+                                               CREATE_NEW_PROCESS_GROUP));
     velkast::win32::UniqueHandle processHandle(process.hProcess);
     velkast::win32::UniqueHandle threadHandle(process.hThread);
     const std::string tool = ReadWhenThere(folder + L"\\tool.pid");

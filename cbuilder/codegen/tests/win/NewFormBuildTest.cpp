@@ -2,6 +2,7 @@
 // the form's files join the project with the builder's makefile, resource
 // script and precompiled header, the program is built with MinGW through
 // the tool bridge, and the running program shows the new form.
+#include "ProcessStart.h"
 #include "ProjectWizardFixture.h"
 
 #include "FormGallery.h"
@@ -68,8 +69,7 @@ TEST_F(NewFormBuild, ANewFormFromTheGalleryBuildsAndShowsInAFormProgram)
     STARTUPINFOW startup = {sizeof(startup)};
     PROCESS_INFORMATION process = {};
     std::wstring commandLine = L"\"" + WideFromAnsi(projectFolder_) + L"Debug\\demo.EXE\"";
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               WideFromAnsi(projectFolder_).c_str(), &startup, &process));
+    ASSERT_TRUE(velkast::testing::StartProcess(commandLine, WideFromAnsi(projectFolder_).c_str(), startup, process));
     CloseHandle(process.hThread);
     const HWND hello = WaitForCaption(process.dwProcessId, L"frmHello");
     EXPECT_TRUE(hello);

@@ -1,6 +1,7 @@
 // The frame of the project wizards' tests under Wine.
 #include "ProjectWizardFixture.h"
 
+#include "ProcessStart.h"
 #include "WizardPlaceholders.h"
 #include "WrittenFileKind.h"
 #include "XML2T.h"
@@ -168,8 +169,7 @@ std::wstring ProjectWizardTest::RunFormProgram(const std::string& program)
     STARTUPINFOW startup = {sizeof(startup)};
     PROCESS_INFORMATION process = {};
     std::wstring commandLine = L"\"" + WideFromAnsi(program) + L"\"";
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        WideFromAnsi(projectFolder_).c_str(), &startup, &process)) {
+    if (!velkast::testing::StartProcess(commandLine, WideFromAnsi(projectFolder_).c_str(), startup, process)) {
         ADD_FAILURE() << "cannot start " << program;
         return {};
     }
