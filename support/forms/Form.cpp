@@ -18,6 +18,7 @@ namespace velkast::forms {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"VelkastForm";
+constexpr wchar_t kChildClass[] = L"VelkastMDIChild";
 
 // Adds a shown, enabled top-level window to the list that windows points at.
 BOOL CALLBACK CollectVisibleEnabled(HWND window, LPARAM windows)
@@ -26,7 +27,6 @@ BOOL CALLBACK CollectVisibleEnabled(HWND window, LPARAM windows)
         reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
     return TRUE;
 }
-constexpr wchar_t kChildClass[] = L"VelkastMDIChild";
 
 std::vector<Form*>& LoadedForms()
 {
