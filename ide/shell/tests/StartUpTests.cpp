@@ -28,10 +28,11 @@ using namespace velkast::forms;
 
 namespace {
 
-// The visible main window of the process, or null.
-HWND MainWindowOf(DWORD processId)
+// The main window of the process, or null; a hidden one counts only when
+// asked for.
+HWND MainWindowOf(DWORD processId, bool evenHidden = false)
 {
-    struct Search { DWORD processId; HWND found; } search{processId, nullptr};
+    struct Search { DWORD processId; bool evenHidden; HWND found; } search{processId, evenHidden, nullptr};
     EnumWindows(
         [](HWND window, LPARAM context) -> BOOL {
             auto* search = reinterpret_cast<Search*>(context);
@@ -39,7 +40,8 @@ HWND MainWindowOf(DWORD processId)
             GetWindowThreadProcessId(window, &owner);
             wchar_t windowClass[64] = {};
             GetClassNameW(window, windowClass, 64);
-            if (owner != search->processId || std::wstring(windowClass) != L"VelkastMDIForm" || !IsWindowVisible(window))
+            if (owner != search->processId || std::wstring(windowClass) != L"VelkastMDIForm" ||
+                !(search->evenHidden || IsWindowVisible(window)))
                 return TRUE;
             search->found = window;
             return FALSE;
@@ -182,4 +184,40 @@ TEST(StartUp, OneStartWithoutArgumentsLetsTheShellOpenProjectsWithTheProgram)
 
     ASSERT_TRUE(StartAndCloseTheIde(program));
     EXPECT_EQ(velkast::testing::AssociatedCommand(L".vkp"), L"\"" + std::wstring(program) + L"\" %1");
+}
+
+TEST(StartUp, ClosingTheMainWindowAsSoonAsItExistsEndsTheProgramAndKeepsItsPlace)
+{
+    ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
+    ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+    DeleteSetting(L"Velkast", L"Settings");
+    // Left alone, the tip of the day would show at start-up.
+    DeleteSetting(L"Velkast", L"Options");
+    wchar_t program[MAX_PATH] = {};
+    GetFullPathNameW(VELKAST_EXE, MAX_PATH, program, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(velkast::testing::StartProcess(L"\"" + std::wstring(program) + L"\"", nullptr, startup, started));
+    const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
+
+    // The main window is closed the moment it is made, before it shows.
+    HWND main = nullptr;
+    for (int waited = 0; waited < 60000 && !main; waited += 5) {
+        if (WaitForSingleObject(process.Get(), 5) == WAIT_OBJECT_0)
+            break;
+        main = MainWindowOf(started.dwProcessId, true);
+    }
+    ASSERT_NE(main, nullptr) << "the program made no main window";
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    const bool ended = WaitForEnd(process.Get(), 60000);
+    if (!ended)
+        TerminateProcess(process.Get(), 1);
+    ASSERT_TRUE(ended) << "the program goes on without its main window";
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.Get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    for (const wchar_t* key : {L"MainLeft", L"MainTop", L"MainWidth", L"MainHeight"})
+        EXPECT_NE(GetSetting(L"Velkast", L"Settings", key), L"") << key << ": the closing main window keeps its place";
+    DeleteSetting(L"Velkast", L"Options");
 }
