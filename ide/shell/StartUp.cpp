@@ -48,7 +48,9 @@ struct IdeWindows {
     std::unique_ptr<documents::frmPropertiesEx> properties;
     std::unique_ptr<frmProjectEx> workspace;
     std::unique_ptr<frmOutput> output;
-    std::unique_ptr<frmTip> tip;
+    // Shared: the tip's modal show holds it while the user may close the
+    // main window, whose shut-down releases the tip.
+    std::shared_ptr<frmTip> tip;
 };
 
 IdeWindows& Windows()
@@ -57,8 +59,8 @@ IdeWindows& Windows()
     return windows;
 }
 
-template <class Window>
-void UnloadAndRelease(std::unique_ptr<Window>& window)
+template <class WindowPointer>
+void UnloadAndRelease(WindowPointer& window)
 {
     if (window)
         window->Unload();
@@ -186,11 +188,11 @@ void Main(const std::wstring& commandLine)
     });
     stepWhileMainWindowOpen(13, [&] { ParseCommandLine(commandLine); });
     stepWhileMainWindowOpen(14, [&] {
-        windows.tip = std::make_unique<frmTip>();
+        windows.tip = std::make_shared<frmTip>();
         windows.tip->Load();
         // The user's tip of the day comes before anything else is done.
-        if (windows.tip->ShowAtStartup())
-            windows.tip->Show(true, windows.main.get());
+        if (const std::shared_ptr<frmTip> tip = windows.tip; tip->ShowAtStartup())
+            tip->Show(true, windows.main.get());
         SetTipForm(windows.tip.get());
     });
     proc.Step(15, [] {

@@ -186,38 +186,73 @@ TEST(StartUp, OneStartWithoutArgumentsLetsTheShellOpenProjectsWithTheProgram)
     EXPECT_EQ(velkast::testing::AssociatedCommand(L".vkp"), L"\"" + std::wstring(program) + L"\" %1");
 }
 
-TEST(StartUp, ClosingTheMainWindowAsSoonAsItExistsEndsTheProgramAndKeepsItsPlace)
+// The shown window of the process with this caption, or null.
+HWND ShownWindowOf(DWORD processId, const wchar_t* caption)
+{
+    for (HWND window = FindWindowW(nullptr, caption); window; window = FindWindowExW(nullptr, window, nullptr, caption)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == processId && IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// Whether the moment to close the main window has come: it is the window
+// to close, or null.
+using CloseMoment = HWND (*)(DWORD processId);
+
+HWND MainWindowMade(DWORD processId)
+{
+    return MainWindowOf(processId, true);
+}
+
+HWND TipOfTheDayShown(DWORD processId)
+{
+    return ShownWindowOf(processId, L"Tip of the Day") ? MainWindowOf(processId, true) : nullptr;
+}
+
+TEST(StartUp, ClosingTheMainWindowDuringTheStartUpEndsTheProgramAndKeepsItsPlace)
 {
     ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
     ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
-    DeleteSetting(L"Velkast", L"Settings");
-    // Left alone, the tip of the day would show at start-up.
-    DeleteSetting(L"Velkast", L"Options");
     wchar_t program[MAX_PATH] = {};
     GetFullPathNameW(VELKAST_EXE, MAX_PATH, program, nullptr);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started{};
-    ASSERT_TRUE(velkast::testing::StartProcess(L"\"" + std::wstring(program) + L"\"", nullptr, startup, started));
-    const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
+    const struct {
+        const char* name;
+        CloseMoment moment;
+    } moments[] = {
+        {"as soon as the main window exists, before it shows", MainWindowMade},
+        {"while the tip of the day waits for the user", TipOfTheDayShown},
+    };
+    for (const auto& when : moments) {
+        SCOPED_TRACE(when.name);
+        DeleteSetting(L"Velkast", L"Settings");
+        // With no setting, the tip of the day shows at start-up.
+        DeleteSetting(L"Velkast", L"Options");
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION started{};
+        ASSERT_TRUE(velkast::testing::StartProcess(L"\"" + std::wstring(program) + L"\"", nullptr, startup, started));
+        const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
 
-    // The main window is closed the moment it is made, before it shows.
-    HWND main = nullptr;
-    for (int waited = 0; waited < 60000 && !main; waited += 5) {
-        if (WaitForSingleObject(process.Get(), 5) == WAIT_OBJECT_0)
-            break;
-        main = MainWindowOf(started.dwProcessId, true);
+        HWND main = nullptr;
+        for (int waited = 0; waited < 60000 && !main; waited += 5) {
+            if (WaitForSingleObject(process.Get(), 5) == WAIT_OBJECT_0)
+                break;
+            main = when.moment(started.dwProcessId);
+        }
+        ASSERT_NE(main, nullptr) << "the moment did not come";
+        PostMessageW(main, WM_CLOSE, 0, 0);
+        const bool ended = WaitForEnd(process.Get(), 60000);
+        if (!ended)
+            TerminateProcess(process.Get(), 1);
+        ASSERT_TRUE(ended) << "the program goes on without its main window";
+        DWORD exitCode = 1;
+        GetExitCodeProcess(process.Get(), &exitCode);
+        EXPECT_EQ(exitCode, 0u);
+        for (const wchar_t* key : {L"MainLeft", L"MainTop", L"MainWidth", L"MainHeight"})
+            EXPECT_NE(GetSetting(L"Velkast", L"Settings", key), L"") << key << ": the closing main window keeps its place";
     }
-    ASSERT_NE(main, nullptr) << "the program made no main window";
-    PostMessageW(main, WM_CLOSE, 0, 0);
-    const bool ended = WaitForEnd(process.Get(), 60000);
-    if (!ended)
-        TerminateProcess(process.Get(), 1);
-    ASSERT_TRUE(ended) << "the program goes on without its main window";
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.Get(), &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    for (const wchar_t* key : {L"MainLeft", L"MainTop", L"MainWidth", L"MainHeight"})
-        EXPECT_NE(GetSetting(L"Velkast", L"Settings", key), L"") << key << ": the closing main window keeps its place";
     DeleteSetting(L"Velkast", L"Options");
 }
