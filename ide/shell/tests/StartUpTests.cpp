@@ -62,27 +62,55 @@ bool WaitForEnd(HANDLE process, int milliseconds)
     return false;
 }
 
-// Starts the program with no argument, waits until its start-up has ended
-// (its last step writes the version setting) and closes its main window;
-// false when the start-up did not end or the program did not.
-bool StartAndCloseTheIde(const std::wstring& program)
+// The shown window of the process with this caption, or null.
+HWND ShownWindowOf(DWORD processId, const wchar_t* caption)
 {
-    DeleteSetting(L"Velkast", L"General");
-    // No tip of the day waits for the user.
-    SaveSetting(L"Velkast", L"Options", L"Show Tips at Startup", L"0");
+    for (HWND window = FindWindowW(nullptr, caption); window; window = FindWindowExW(nullptr, window, nullptr, caption)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == processId && IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// Whether the moment to close the starting program's main window has come:
+// the main window then, else null.
+using CloseMoment = HWND (*)(DWORD processId);
+
+// The start-up's last step writes the version setting.
+HWND StartUpEnded(DWORD processId)
+{
+    return GetSetting(L"Velkast", L"General", L"Version").empty() ? nullptr : MainWindowOf(processId);
+}
+
+HWND MainWindowMade(DWORD processId)
+{
+    return MainWindowOf(processId, true);
+}
+
+HWND TipOfTheDayShown(DWORD processId)
+{
+    return ShownWindowOf(processId, L"Tip of the Day") ? MainWindowOf(processId, true) : nullptr;
+}
+
+// Starts the program with no argument, closes its main window at the moment
+// and waits for the program to end; false when the moment did not come, or
+// the program did not end (it is ended then) or ended with a failure.
+bool StartAndCloseTheIde(const std::wstring& program, CloseMoment moment)
+{
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};
-    std::wstring commandLine = L"\"" + program + L"\"";
-    if (!velkast::testing::StartProcess(commandLine, nullptr, startup, started))
+    if (!velkast::testing::StartProcess(L"\"" + program + L"\"", nullptr, startup, started))
         return false;
     const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
     HWND main = nullptr;
-    for (int attempt = 0; attempt < 600 && !main; ++attempt) {
-        if (WaitForEnd(process.Get(), 100))
+    for (int waited = 0; waited < 60000 && !main; waited += 5) {
+        if (WaitForSingleObject(process.Get(), 5) == WAIT_OBJECT_0)
             return false;
-        if (!GetSetting(L"Velkast", L"General", L"Version").empty())
-            main = MainWindowOf(started.dwProcessId);
+        DoEvents();
+        main = moment(started.dwProcessId);
     }
     if (main)
         PostMessageW(main, WM_CLOSE, 0, 0);
@@ -90,7 +118,9 @@ bool StartAndCloseTheIde(const std::wstring& program)
         TerminateProcess(process.Get(), 1);
         return false;
     }
-    return true;
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.Get(), &exitCode);
+    return exitCode == 0;
 }
 
 bool IsLoaded(const wchar_t* name)
@@ -182,34 +212,11 @@ TEST(StartUp, OneStartWithoutArgumentsLetsTheShellOpenProjectsWithTheProgram)
     wchar_t program[MAX_PATH] = {};
     GetFullPathNameW(VELKAST_EXE, MAX_PATH, program, nullptr);
 
-    ASSERT_TRUE(StartAndCloseTheIde(program));
+    DeleteSetting(L"Velkast", L"General");
+    // No tip of the day waits for the user.
+    SaveSetting(L"Velkast", L"Options", L"Show Tips at Startup", L"0");
+    ASSERT_TRUE(StartAndCloseTheIde(program, StartUpEnded));
     EXPECT_EQ(velkast::testing::AssociatedCommand(L".vkp"), L"\"" + std::wstring(program) + L"\" %1");
-}
-
-// The shown window of the process with this caption, or null.
-HWND ShownWindowOf(DWORD processId, const wchar_t* caption)
-{
-    for (HWND window = FindWindowW(nullptr, caption); window; window = FindWindowExW(nullptr, window, nullptr, caption)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == processId && IsWindowVisible(window))
-            return window;
-    }
-    return nullptr;
-}
-
-// Whether the moment to close the main window has come: it is the window
-// to close, or null.
-using CloseMoment = HWND (*)(DWORD processId);
-
-HWND MainWindowMade(DWORD processId)
-{
-    return MainWindowOf(processId, true);
-}
-
-HWND TipOfTheDayShown(DWORD processId)
-{
-    return ShownWindowOf(processId, L"Tip of the Day") ? MainWindowOf(processId, true) : nullptr;
 }
 
 TEST(StartUp, ClosingTheMainWindowDuringTheStartUpEndsTheProgramAndKeepsItsPlace)
@@ -230,27 +237,7 @@ TEST(StartUp, ClosingTheMainWindowDuringTheStartUpEndsTheProgramAndKeepsItsPlace
         DeleteSetting(L"Velkast", L"Settings");
         // With no setting, the tip of the day shows at start-up.
         DeleteSetting(L"Velkast", L"Options");
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION started{};
-        ASSERT_TRUE(velkast::testing::StartProcess(L"\"" + std::wstring(program) + L"\"", nullptr, startup, started));
-        const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
-
-        HWND main = nullptr;
-        for (int waited = 0; waited < 60000 && !main; waited += 5) {
-            if (WaitForSingleObject(process.Get(), 5) == WAIT_OBJECT_0)
-                break;
-            main = when.moment(started.dwProcessId);
-        }
-        ASSERT_NE(main, nullptr) << "the moment did not come";
-        PostMessageW(main, WM_CLOSE, 0, 0);
-        const bool ended = WaitForEnd(process.Get(), 60000);
-        if (!ended)
-            TerminateProcess(process.Get(), 1);
-        ASSERT_TRUE(ended) << "the program goes on without its main window";
-        DWORD exitCode = 1;
-        GetExitCodeProcess(process.Get(), &exitCode);
-        EXPECT_EQ(exitCode, 0u);
+        EXPECT_TRUE(StartAndCloseTheIde(program, when.moment)) << "the program goes on without its main window";
         for (const wchar_t* key : {L"MainLeft", L"MainTop", L"MainWidth", L"MainHeight"})
             EXPECT_NE(GetSetting(L"Velkast", L"Settings", key), L"") << key << ": the closing main window keeps its place";
     }
