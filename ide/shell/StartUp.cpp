@@ -29,6 +29,7 @@
 #include "Settings.h"
 
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,9 @@ struct IdeWindows {
     std::unique_ptr<documents::frmPropertiesEx> properties;
     std::unique_ptr<frmProjectEx> workspace;
     std::unique_ptr<frmOutput> output;
-    std::unique_ptr<frmTip> tip;
+    // Shared: the tip's modal show holds it while the user may close the
+    // main window, whose shut-down releases the tip.
+    std::shared_ptr<frmTip> tip;
 };
 
 IdeWindows& Windows()
@@ -56,12 +59,22 @@ IdeWindows& Windows()
     return windows;
 }
 
-template <class Window>
-void UnloadAndRelease(std::unique_ptr<Window>& window)
+template <class WindowPointer>
+void UnloadAndRelease(WindowPointer& window)
 {
     if (window)
         window->Unload();
     window.reset();
+}
+
+// Messages run during the start-up (DoEvents, a message box, the tip of the
+// day), so the user may close the main window before the start-up is over.
+// Its unload has shut the IDE down then, and the start-up loads and shows
+// nothing more: a window loaded now would keep the program running.
+bool MainWindowOpen()
+{
+    const std::unique_ptr<frmMain>& main = Windows().main;
+    return main && main->Loaded();
 }
 
 bool FileExists(const std::string& name)
@@ -148,32 +161,38 @@ void Main(const std::wstring& commandLine)
         windows.workspace = std::make_unique<frmProjectEx>();
         windows.main->Load();
     });
-    proc.Step(7, [&] {
+    const auto stepWhileMainWindowOpen = [&proc](int n, const std::function<void()>& statement) {
+        if (MainWindowOpen())
+            proc.Step(n, statement);
+    };
+    stepWhileMainWindowOpen(7, [&] {
         windows.search = std::make_unique<workspace::frmSearch>();
         windows.search->Load();
         windows.properties = std::make_unique<documents::frmPropertiesEx>();
         windows.properties->Load();
         windows.properties->SelectControl(nullptr, nullptr);
     });
-    proc.Step(8, [&] { windows.output = std::make_unique<frmOutput>(); });
+    stepWhileMainWindowOpen(8, [&] { windows.output = std::make_unique<frmOutput>(); });
     proc.Step(9, [&] { UnloadAndRelease(windows.splash); });
-    proc.Step(10, [&] {
+    stepWhileMainWindowOpen(10, [&] {
         windows.workspace->Load();
         windows.workspace->Init();
     });
-    proc.Step(11, [&] { windows.output->Load(); });
-    proc.Step(12, [&] {
+    stepWhileMainWindowOpen(11, [&] { windows.output->Load(); });
+    stepWhileMainWindowOpen(12, [&] {
         forms::DoEvents();
+        if (!MainWindowOpen())
+            return;
         windows.main->Show();
         forms::DoEvents();
     });
-    proc.Step(13, [&] { ParseCommandLine(commandLine); });
-    proc.Step(14, [&] {
-        windows.tip = std::make_unique<frmTip>();
+    stepWhileMainWindowOpen(13, [&] { ParseCommandLine(commandLine); });
+    stepWhileMainWindowOpen(14, [&] {
+        windows.tip = std::make_shared<frmTip>();
         windows.tip->Load();
         // The user's tip of the day comes before anything else is done.
-        if (windows.tip->ShowAtStartup())
-            windows.tip->Show(true, windows.main.get());
+        if (const std::shared_ptr<frmTip> tip = windows.tip; tip->ShowAtStartup())
+            tip->Show(true, windows.main.get());
         SetTipForm(windows.tip.get());
     });
     proc.Step(15, [] {

@@ -15,7 +15,8 @@ using documents::clsCodeToolbox;
 using documents::clsToolbox;
 
 // Creates the IDE's windows in order, shows the main window and handles the
-// command line (the arguments after the program name).
+// command line (the arguments after the program name). A main window closed
+// before the start-up is over ends it: nothing more is loaded or shown.
 void Main(const std::wstring& commandLine);
 
 // Opens each file the command line names: ".vkp" names as the project, other

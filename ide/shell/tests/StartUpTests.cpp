@@ -28,10 +28,11 @@ using namespace velkast::forms;
 
 namespace {
 
-// The visible main window of the process, or null.
-HWND MainWindowOf(DWORD processId)
+// The main window of the process, or null; a hidden one counts only when
+// asked for.
+HWND MainWindowOf(DWORD processId, bool evenHidden = false)
 {
-    struct Search { DWORD processId; HWND found; } search{processId, nullptr};
+    struct Search { DWORD processId; bool evenHidden; HWND found; } search{processId, evenHidden, nullptr};
     EnumWindows(
         [](HWND window, LPARAM context) -> BOOL {
             auto* search = reinterpret_cast<Search*>(context);
@@ -39,7 +40,8 @@ HWND MainWindowOf(DWORD processId)
             GetWindowThreadProcessId(window, &owner);
             wchar_t windowClass[64] = {};
             GetClassNameW(window, windowClass, 64);
-            if (owner != search->processId || std::wstring(windowClass) != L"VelkastMDIForm" || !IsWindowVisible(window))
+            if (owner != search->processId || std::wstring(windowClass) != L"VelkastMDIForm" ||
+                !(search->evenHidden || IsWindowVisible(window)))
                 return TRUE;
             search->found = window;
             return FALSE;
@@ -60,27 +62,55 @@ bool WaitForEnd(HANDLE process, int milliseconds)
     return false;
 }
 
-// Starts the program with no argument, waits until its start-up has ended
-// (its last step writes the version setting) and closes its main window;
-// false when the start-up did not end or the program did not.
-bool StartAndCloseTheIde(const std::wstring& program)
+// The shown window of the process with this caption, or null.
+HWND ShownWindowOf(DWORD processId, const wchar_t* caption)
 {
-    DeleteSetting(L"Velkast", L"General");
-    // No tip of the day waits for the user.
-    SaveSetting(L"Velkast", L"Options", L"Show Tips at Startup", L"0");
+    for (HWND window = FindWindowW(nullptr, caption); window; window = FindWindowExW(nullptr, window, nullptr, caption)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == processId && IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// Whether the moment to close the starting program's main window has come:
+// the main window then, else null.
+using CloseMoment = HWND (*)(DWORD processId);
+
+// The start-up's last step writes the version setting.
+HWND StartUpEnded(DWORD processId)
+{
+    return GetSetting(L"Velkast", L"General", L"Version").empty() ? nullptr : MainWindowOf(processId);
+}
+
+HWND MainWindowMade(DWORD processId)
+{
+    return MainWindowOf(processId, true);
+}
+
+HWND TipOfTheDayShown(DWORD processId)
+{
+    return ShownWindowOf(processId, L"Tip of the Day") ? MainWindowOf(processId, true) : nullptr;
+}
+
+// Starts the program with no argument, closes its main window at the moment
+// and waits for the program to end; false when the moment did not come, or
+// the program did not end (it is ended then) or ended with a failure.
+bool StartAndCloseTheIde(const std::wstring& program, CloseMoment moment)
+{
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};
-    std::wstring commandLine = L"\"" + program + L"\"";
-    if (!velkast::testing::StartProcess(commandLine, nullptr, startup, started))
+    if (!velkast::testing::StartProcess(L"\"" + program + L"\"", nullptr, startup, started))
         return false;
     const velkast::win32::UniqueHandle process(started.hProcess), thread(started.hThread);
     HWND main = nullptr;
-    for (int attempt = 0; attempt < 600 && !main; ++attempt) {
-        if (WaitForEnd(process.Get(), 100))
+    for (int waited = 0; waited < 60000 && !main; waited += 5) {
+        if (WaitForSingleObject(process.Get(), 5) == WAIT_OBJECT_0)
             return false;
-        if (!GetSetting(L"Velkast", L"General", L"Version").empty())
-            main = MainWindowOf(started.dwProcessId);
+        DoEvents();
+        main = moment(started.dwProcessId);
     }
     if (main)
         PostMessageW(main, WM_CLOSE, 0, 0);
@@ -88,7 +118,9 @@ bool StartAndCloseTheIde(const std::wstring& program)
         TerminateProcess(process.Get(), 1);
         return false;
     }
-    return true;
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.Get(), &exitCode);
+    return exitCode == 0;
 }
 
 bool IsLoaded(const wchar_t* name)
@@ -180,6 +212,34 @@ TEST(StartUp, OneStartWithoutArgumentsLetsTheShellOpenProjectsWithTheProgram)
     wchar_t program[MAX_PATH] = {};
     GetFullPathNameW(VELKAST_EXE, MAX_PATH, program, nullptr);
 
-    ASSERT_TRUE(StartAndCloseTheIde(program));
+    DeleteSetting(L"Velkast", L"General");
+    // No tip of the day waits for the user.
+    SaveSetting(L"Velkast", L"Options", L"Show Tips at Startup", L"0");
+    ASSERT_TRUE(StartAndCloseTheIde(program, StartUpEnded));
     EXPECT_EQ(velkast::testing::AssociatedCommand(L".vkp"), L"\"" + std::wstring(program) + L"\" %1");
+}
+
+TEST(StartUp, ClosingTheMainWindowDuringTheStartUpEndsTheProgramAndKeepsItsPlace)
+{
+    ASSERT_EQ(velkast::testing::RegisterServer(CODESCAN_OCX), 0);
+    ASSERT_EQ(velkast::testing::RegisterServer(HILITOR_OCX), 0);
+    wchar_t program[MAX_PATH] = {};
+    GetFullPathNameW(VELKAST_EXE, MAX_PATH, program, nullptr);
+    const struct {
+        const char* name;
+        CloseMoment moment;
+    } moments[] = {
+        {"as soon as the main window exists, before it shows", MainWindowMade},
+        {"while the tip of the day waits for the user", TipOfTheDayShown},
+    };
+    for (const auto& when : moments) {
+        SCOPED_TRACE(when.name);
+        DeleteSetting(L"Velkast", L"Settings");
+        // With no setting, the tip of the day shows at start-up.
+        DeleteSetting(L"Velkast", L"Options");
+        EXPECT_TRUE(StartAndCloseTheIde(program, when.moment)) << "the program goes on without its main window";
+        for (const wchar_t* key : {L"MainLeft", L"MainTop", L"MainWidth", L"MainHeight"})
+            EXPECT_NE(GetSetting(L"Velkast", L"Settings", key), L"") << key << ": the closing main window keeps its place";
+    }
+    DeleteSetting(L"Velkast", L"Options");
 }
