@@ -79,6 +79,7 @@ frmObjectExplorer::frmObjectExplorer()
     sbStatusBar.MultiLine = true;
     sbStatusBar.Locked = true;
     sbStatusBar.Border = false;
+    sbStatusBar.SetBackColor(static_cast<long>(0x80000000 | COLOR_MENU));
 }
 
 std::vector<forms::ControlLayout> frmObjectExplorer::Layout()

@@ -131,11 +131,9 @@ void Frame::AfterCreate()
 LRESULT CALLBACK Frame::ContainerProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                            DWORD_PTR data)
 {
-    if (message == WM_COMMAND || message == WM_NOTIFY) {
-        const Form* form = reinterpret_cast<Frame*>(data)->Parent();
-        if (form && form->hWnd())
-            return SendMessageW(form->hWnd(), message, wParam, lParam);
-    }
+    const auto* frame = reinterpret_cast<Frame*>(data);
+    if (LRESULT result = 0; frame->PassChildMessageToForm(message, wParam, lParam, result))
+        return result;
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 

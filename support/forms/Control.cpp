@@ -93,6 +93,31 @@ bool Control::OnDrawItem(const DRAWITEMSTRUCT&)
     return false;
 }
 
+HBRUSH Control::OnControlColor(HDC)
+{
+    return nullptr;
+}
+
+bool Control::PassChildMessageToForm(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const
+{
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_DRAWITEM:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        break;
+    default:
+        return false;
+    }
+    if (!parent_ || !parent_->hWnd())
+        return false;
+    result = SendMessageW(parent_->hWnd(), message, wParam, lParam);
+    return true;
+}
+
 bool Control::Visible() const
 {
     return hwnd_ ? (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0 : initiallyVisible_;

@@ -82,6 +82,10 @@ public:
     virtual bool OnScroll(int code);
     // An owner-drawn control's WM_DRAWITEM.
     virtual bool OnDrawItem(const DRAWITEMSTRUCT& item);
+    // An edit's or a static's WM_CTLCOLOREDIT or WM_CTLCOLORSTATIC: sets the
+    // colours of the text in dc and answers the brush its background is
+    // painted with; null leaves the system's colours.
+    virtual HBRUSH OnControlColor(HDC dc);
 
 protected:
     friend class Form;
@@ -100,6 +104,10 @@ protected:
     void SetWindowTextValue(const std::wstring& text);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     RECT PlaceInContainer() const;
+    // A container's window got a message one of its children sent about
+    // itself: passes it on to the form, which hands it to that child as if it
+    // sat on the form. Answers whether the message was of that kind.
+    bool PassChildMessageToForm(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const;
 
     HWND hwnd_ = nullptr;
     Form* parent_ = nullptr;

@@ -604,6 +604,13 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         break;
     }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        if (Control* control = FindControl(reinterpret_cast<HWND>(lParam))) {
+            if (const HBRUSH brush = control->OnControlColor(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        }
+        break;
     case WM_INITMENUPOPUP:
         if (Menu* item = menuBar_.FindByPopup(reinterpret_cast<HMENU>(wParam)); item && item->Click)
             item->Click();

@@ -69,15 +69,9 @@ LRESULT CALLBACK PictureBox::PictureProcedure(HWND hwnd, UINT message, WPARAM wP
 
 LRESULT PictureBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT result = 0; PassChildMessageToForm(message, wParam, lParam, result))
+        return result;
     switch (message) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_DRAWITEM:
-        if (Form* form = Parent(); form && form->hWnd())
-            return SendMessageW(form->hWnd(), message, wParam, lParam);
-        break;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hWnd(), &paint);

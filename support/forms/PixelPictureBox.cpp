@@ -12,14 +12,6 @@ constexpr wchar_t kPixelBoxClass[] = L"VelkastPixelPictureBox";
 
 }
 
-COLORREF TranslateColor(long color)
-{
-    const auto value = static_cast<unsigned long>(color);
-    if (value & 0x80000000UL)
-        return GetSysColor(static_cast<int>(value & 0xFF));
-    return static_cast<COLORREF>(value & 0xFFFFFF);
-}
-
 const wchar_t* PixelPictureBox::WindowClass() const
 {
     WNDCLASSEXW windowClass{};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PictureBox.h"
+#include "TranslateColor.h"
 
 #include <functional>
 
@@ -14,7 +15,8 @@ class PixelPictureBox : public PictureBox {
 public:
     std::function<void()> DblClick;
 
-    // A colour, or a system colour as 0x80000000 + its index.
+    // A colour, or a system colour as 0x80000000 + its index (TranslateColor
+    // gives the plain colour).
     long BackColor() const { return backColor_; }
     void SetBackColor(long color);
     // A system cursor (IDC_SIZEALL, IDC_SIZEWE...) shown over the box.
@@ -40,8 +42,5 @@ private:
     long backColor_ = static_cast<long>(0x80000000 | COLOR_BTNFACE);
     const wchar_t* cursor_ = IDC_ARROW;
 };
-
-// A colour or a system colour (0x80000000 + index) as a plain colour.
-COLORREF TranslateColor(long color);
 
 }

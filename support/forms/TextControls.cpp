@@ -1,6 +1,8 @@
 // TextBox and Label.
 #include "TextControls.h"
 
+#include "TranslateColor.h"
+
 namespace velkast::forms {
 
 DWORD TextBox::WindowStyle() const
@@ -33,6 +35,32 @@ long TextBox::SelLength() const
 void TextBox::SetSelection(long start, long length)
 {
     Send(EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
+}
+
+void TextBox::SetBackColor(long color)
+{
+    backColor_ = color;
+    backBrush_.reset();
+    if (hWnd())
+        InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+HBRUSH TextBox::OnControlColor(HDC dc)
+{
+    if (!backColor_)
+        return nullptr;
+    const COLORREF color = TranslateColor(*backColor_);
+    if (!backBrush_)
+        backBrush_.reset(CreateSolidBrush(color));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, color);
+    return backBrush_.get();
+}
+
+void TextBox::Detach()
+{
+    backBrush_.reset();
+    Control::Detach();
 }
 
 bool TextBox::OnCommand(int code, int)

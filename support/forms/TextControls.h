@@ -3,8 +3,10 @@
 #pragma once
 
 #include "Control.h"
+#include "GdiObject.h"
 
 #include <functional>
+#include <optional>
 
 namespace velkast::forms {
 
@@ -26,12 +28,23 @@ public:
     long SelStart() const;
     long SelLength() const;
     void SetSelection(long start, long length);
+    // The background: a colour, or a system colour as 0x80000000 + its
+    // index. Until one is set the box keeps the system's own (the window
+    // colour, or the button face while it is read-only or disabled).
+    void SetBackColor(long color);
     bool OnCommand(int code, int id) override;
+    HBRUSH OnControlColor(HDC dc) override;
 
 protected:
     const wchar_t* WindowClass() const override { return L"EDIT"; }
     DWORD WindowStyle() const override;
     DWORD ExtendedStyle() const override { return Border ? WS_EX_CLIENTEDGE : 0; }
+    void Detach() override;
+
+private:
+    std::optional<long> backColor_;
+    // Made when the box first asks for it, kept while its window lives.
+    win32::UniqueGdiObject<HBRUSH> backBrush_;
 };
 
 class Label : public Control {

@@ -1,7 +1,8 @@
 // The object viewer under Wine over a type library that widl built for the
 // test and the prefix's own stdole2.tlb: its lists and texts, the server
 // menu filled from the palette and from the add-in (event 166), help, the
-// splitter and the left pane's width kept in the settings.
+// splitter, the left pane's width kept in the settings, and the text pane's
+// colour.
 #include "DocumentsFixture.h"
 #include "HelpRecorder.h"
 
@@ -10,6 +11,7 @@
 #include "frmObjectExplorer.h"
 
 #include "Application.h"
+#include "ControlColors.h"
 #include "InputPreview.h"
 #include "DialogResponder.h"
 #include "SceneHold.h"
@@ -148,6 +150,14 @@ TEST_F(ObjectViewer, TheWindowAndItsToolbar)
     EXPECT_FALSE(viewer.pBar.Visible());
     EXPECT_FALSE(viewer.picSplitter.Visible());
     EXPECT_EQ(viewer.imgSplitter.MousePointer, forms::vbSizeWE);
+}
+
+TEST_F(ObjectViewer, TheTextPaneIsInTheMenuColour)
+{
+    frmObjectExplorer& viewer = ShownViewer();
+    const auto colors = velkast::testing::AskParentForColors(viewer.sbStatusBar.hWnd());
+    EXPECT_EQ(colors.background, GetSysColor(COLOR_MENU));
+    EXPECT_EQ(colors.textBackground, GetSysColor(COLOR_MENU));
 }
 
 TEST_F(ObjectViewer, TheFixtureLibraryListsDispatchInterfacesThenEnumerations)
