@@ -9,6 +9,7 @@
 #include "clsOLEClasses.h"
 
 #include "Form.h"
+#include "mdlCommonDialog.h"
 
 namespace cbuilder::addin {
 
@@ -63,11 +64,16 @@ void Builder::Connect(const EventArguments& arguments)
     FillLibraryState(library);
     codeBox_ = std::make_unique<codegen::clsCodeBox>(library.state, library.projectTree.Object(),
                                                      library.documents.Object());
+    // The hidden console window owns the library's common dialogs, as the
+    // IDE's hidden tip window owns its own.
+    velkast::shell::SetTipForm(library.console.get());
 }
 
 void Builder::Disconnect()
 {
     AddinLibrary& library = Library();
+    // No dialog may be owned by the console once it is gone.
+    velkast::shell::SetTipForm(nullptr);
     if (library.console && library.console->console.IsRunning())
         library.console->console.StopProgram();
     UnloadLibraryWindows();

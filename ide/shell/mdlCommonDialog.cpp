@@ -33,11 +33,16 @@ std::string CurrentFolder()
     return folder;
 }
 
-HWND OwnerWindow(forms::Form* caller)
+HWND WindowOf(forms::Form* form)
 {
-    if (tipForm && tipForm->Loaded())
-        return tipForm->hWnd();
-    return caller && caller->Loaded() ? caller->hWnd() : nullptr;
+    return form && form->Loaded() ? form->hWnd() : nullptr;
+}
+
+HWND OwnerWindow(HWND caller)
+{
+    if (const HWND owner = WindowOf(tipForm))
+        return owner;
+    return caller;
 }
 
 // Centred across the screen, its top at a third of the free height.
@@ -73,7 +78,7 @@ OPENFILENAMEA FileDialogRequest(forms::Form* caller, const std::string& filter, 
 {
     OPENFILENAMEA request{};
     request.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
-    request.hwndOwner = OwnerWindow(caller);
+    request.hwndOwner = FileDialogOwner(WindowOf(caller));
     request.lpstrFilter = filter.c_str();
     request.lpstrFile = buffer.data();
     request.nMaxFile = static_cast<DWORD>(buffer.size() - 1);
@@ -94,10 +99,15 @@ forms::Form* TipForm()
     return tipForm;
 }
 
+HWND FileDialogOwner(HWND caller)
+{
+    PlaceTipFormForFileDialog();
+    return OwnerWindow(caller);
+}
+
 std::wstring OpenDialog(forms::Form* Form1, std::wstring& Filter, const std::wstring& Title,
                         const std::wstring& InitDir, const std::wstring& szInitFile, bool NoChangeDir)
 {
-    PlaceTipFormForFileDialog();
     const std::string filter = ConvertFilter(com::AnsiFromWide(Filter));
     Filter = com::WideFromAnsi(filter);
     const std::string initFile = com::AnsiFromWide(szInitFile);
@@ -119,7 +129,6 @@ std::wstring OpenDialog(forms::Form* Form1, std::wstring& Filter, const std::wst
 std::wstring OpenDialog_Multiple(forms::Form* Form1, std::wstring& Filter, const std::wstring& Title,
                                  const std::wstring& InitDir)
 {
-    PlaceTipFormForFileDialog();
     const std::string filter = ConvertFilter(com::AnsiFromWide(Filter));
     Filter = com::WideFromAnsi(filter);
     std::string buffer(kMultipleBufferSize - 1, ' ');
@@ -159,7 +168,6 @@ std::wstring SaveDialog(forms::Form* Form1, const std::wstring& Filter, const st
     buffer.push_back('\0');
     buffer.resize(256, ' ');
     buffer.push_back('\0');
-    PlaceTipFormForFileDialog();
     const std::string filter = ConvertFilter(com::AnsiFromWide(Filter));
     const std::string title = com::AnsiFromWide(Title);
     OPENFILENAMEA request = FileDialogRequest(Form1, filter, title, com::AnsiFromWide(InitDir), buffer);
@@ -188,7 +196,7 @@ bool ColorDialog(forms::Form* frm, long uInitColor, long& uResult)
     RePositionTipForm(frm);
     CHOOSECOLORA request{};
     request.lStructSize = sizeof(request);
-    request.hwndOwner = OwnerWindow(frm);
+    request.hwndOwner = OwnerWindow(WindowOf(frm));
     request.rgbResult = static_cast<COLORREF>(uInitColor);
     request.lpCustColors = custom.data();
     request.Flags = CC_RGBINIT;
@@ -238,7 +246,7 @@ com::ComPtr<IFont> FontDialog(forms::Form* frmOwner, IFont* uFont)
 {
     if (!uFont)
         return {};
-    const HWND owner = frmOwner && frmOwner->Loaded() ? frmOwner->hWnd() : nullptr;
+    const HWND owner = WindowOf(frmOwner);
     HDC dc = GetDC(owner);
     LOGFONTA logical = LogicalFontOf(uFont, dc);
     CHOOSEFONTA request{};

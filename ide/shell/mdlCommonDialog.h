@@ -16,9 +16,15 @@
 namespace velkast::shell {
 
 // The hidden owner window of the file and colour dialogs; the program sets it
-// once. Until then the calling form owns the dialogs.
+// once (an add-in sets it when it connects and clears it when it
+// disconnects). Until then the calling form owns the dialogs.
 void SetTipForm(forms::Form* form);
 forms::Form* TipForm();
+
+// The owner of a file dialog that a caller opens itself: the hidden owner
+// window, placed as for this module's own file dialogs, or the caller's
+// window while no owner window is set.
+HWND FileDialogOwner(HWND caller);
 
 // The chosen file's full path, "" on cancel. Filter ("Text|*.txt|...") is left
 // in the system's NUL-separated form.

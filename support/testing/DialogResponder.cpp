@@ -37,10 +37,12 @@ bool IsMessageBox(HWND dialog)
     return !FindWindowExW(dialog, nullptr, L"Edit", nullptr) && !FindWindowExW(dialog, nullptr, L"ComboBox", nullptr);
 }
 
-// The file types a file dialog lists and the name in its file name box.
+// The file types a file dialog lists, the name in its file name box and
+// the window that owns it.
 DialogResponder::FileDialogStart StartOf(HWND dialog)
 {
     DialogResponder::FileDialogStart start;
+    start.owner = GetWindow(dialog, GW_OWNER);
     const HWND types = GetDlgItem(dialog, cmb1);
     const LRESULT count = SendMessageW(types, CB_GETCOUNT, 0, 0);
     for (LRESULT index = 0; index < count; ++index) {

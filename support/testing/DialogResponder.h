@@ -32,8 +32,8 @@ public:
     struct Box { std::wstring title, text; };
     std::vector<Box> Boxes() const;
     // What each file dialog answered so far offered: the entries of its
-    // file type list and the text of its file name box.
-    struct FileDialogStart { std::vector<std::wstring> fileTypes; std::wstring fileName; };
+    // file type list and the text of its file name box; and its owner window.
+    struct FileDialogStart { std::vector<std::wstring> fileTypes; std::wstring fileName; HWND owner = nullptr; };
     std::vector<FileDialogStart> FileDialogStarts() const;
     // The titles of the file dialogs answered so far.
     std::vector<std::wstring> FileDialogTitles() const;

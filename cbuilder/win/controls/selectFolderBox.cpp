@@ -3,6 +3,7 @@
 #include "selectFolderBox.h"
 
 #include "BrowseFolder.h"
+#include "mdlCommonDialog.h"
 
 #include <commctrl.h>
 
@@ -89,7 +90,9 @@ void selectFolderBox::cmdSelect_Click()
 {
     std::wstring path;
     if (selectFile_) {
-        const HWND owner = GetActiveWindow();
+        // The library's dialog owner while the builder is connected; the
+        // window the user works in (the dialog hosting this box) otherwise.
+        const HWND owner = velkast::shell::FileDialogOwner(GetActiveWindow());
         path = saveDialog_ ? SaveDialog__(owner, filter_, caption_, L"") : OpenDialog__(owner, filter_, caption_, L"");
         if (path.empty())
             return;

@@ -2,10 +2,10 @@
 #include "frmHelpSetup.h"
 
 #include "DialogHandler.h"
-#include "OpenFileDialog.h"
 #include "clsHelpFiles.h"
 
 #include "FormPlacement.h"
+#include "mdlCommonDialog.h"
 
 namespace cbuilder::win {
 
@@ -83,11 +83,12 @@ void frmHelpSetup::Form_QueryUnload(int& Cancel, int UnloadMode)
 void frmHelpSetup::cmdSel_Click()
 {
     RunHandler(library_, kModule, "cmdSel_Click", [this] {
-        const std::wstring chosen = OpenDialog(
-            *this,
-            L"Compiled Help (*.col)|*.col|Help files (*.chm)|*.chm| Old help files (*.hlp)|*.hlp|"
-            L"All help files (*.chm;*.hlp)|*.hlp;*.chm|All files (*.*)|*.*",
-            L"Select help file", Wide(HelpFileStartFolder(library_, Ansi(txtFile.Text()))));
+        std::wstring filter = L"Compiled Help (*.col)|*.col|Help files (*.chm)|*.chm| Old help files (*.hlp)|*.hlp|"
+                              L"All help files (*.chm;*.hlp)|*.hlp;*.chm|All files (*.*)|*.*";
+        // The builder's current folder is its project's: the dialog leaves it.
+        const std::wstring chosen =
+            velkast::shell::OpenDialog(this, filter, L"Select help file",
+                                       Wide(HelpFileStartFolder(library_, Ansi(txtFile.Text()))), L"", true);
         if (chosen.empty())
             return;
         txtFile.SetText(chosen);
