@@ -114,14 +114,17 @@ void DialogResponder::Run()
 
 void DialogResponder::Answer(HWND dialog)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    // A dialog is answered once; it may take a moment to go.
+    // Only this thread uses answered_ and boxesAnswered_. The lock guards
+    // what the test reads, and is never held while a window is asked for its
+    // text or contents: that sends a message to the test's thread, which may
+    // itself be waiting for the lock. A dialog is answered once; it may
+    // take a moment to go.
     if (std::find(answered_.begin(), answered_.end(), dialog) != answered_.end())
         return;
+    answered_.push_back(dialog);
     if (IsFileDialog(dialog)) {
-        fileDialogs_.push_back(TextOf(dialog));
-        fileDialogStarts_.push_back(StartOf(dialog));
-        answered_.push_back(dialog);
+        Record(fileDialogs_, TextOf(dialog));
+        Record(fileDialogStarts_, StartOf(dialog));
         if (fileName_.empty()) {
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             return;
@@ -135,16 +138,15 @@ void DialogResponder::Answer(HWND dialog)
         // again later would loop, so it is remembered as answered.
         return;
     }
-    answered_.push_back(dialog);
     if (HWND text = GetDlgItem(dialog, 0xFFFF); text && IsMessageBox(dialog)) {
-        boxes_.push_back({TextOf(dialog), TextOf(text)});
+        Record(boxes_, Box{TextOf(dialog), TextOf(text)});
         const int wanted = boxAnswers_.empty() ? IDYES : boxAnswers_[std::min(boxesAnswered_, boxAnswers_.size() - 1)];
         ++boxesAnswered_;
         const int answer = GetDlgItem(dialog, wanted) ? wanted : GetDlgItem(dialog, IDYES) ? IDYES : IDOK;
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
         return;
     }
-    otherDialogs_.push_back(TextOf(dialog));
+    Record(otherDialogs_, TextOf(dialog));
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(fileName_.empty() ? IDCANCEL : IDOK, BN_CLICKED), 0);
 }
 

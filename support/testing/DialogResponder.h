@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace velkast::testing {
@@ -43,10 +44,17 @@ public:
 private:
     void Run();
     void Answer(HWND dialog);
+    // Adds what was read about a dialog to a list the test reads.
+    template <class Entry>
+    void Record(std::vector<Entry>& list, Entry entry)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        list.push_back(std::move(entry));
+    }
 
     std::wstring fileName_;
     std::vector<int> boxAnswers_;
-    size_t boxesAnswered_ = 0;
+    size_t boxesAnswered_ = 0;  // this thread's only, as answered_
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::vector<Box> boxes_;
