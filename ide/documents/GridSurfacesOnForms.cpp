@@ -4,6 +4,7 @@
 
 #include "GdiObject.h"
 #include "RuntimeError.h"
+#include "TranslateColor.h"
 
 namespace velkast::documents {
 

@@ -3,6 +3,7 @@
 #include "PixelPictureBox.h"
 
 #include "GdiObject.h"
+#include "TranslateColor.h"
 
 namespace velkast::forms {
 

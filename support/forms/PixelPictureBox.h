@@ -5,7 +5,6 @@
 #pragma once
 
 #include "PictureBox.h"
-#include "TranslateColor.h"
 
 #include <functional>
 
