@@ -12,6 +12,15 @@ add_subdirectory(${VELKAST_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUD
 # at the same time. A test that shows a top-level window takes
 # foreground_window: showing it takes the activation, and the focus with it,
 # from the windows of any other test running beside it.
+#
+# In the Windows tree every such resource belongs to a Wine prefix (its
+# foreground window, its cursor, its registry), so a test with locks has a
+# prefix to itself instead, and tests holding the same lock run side by side
+# in different prefixes (cmake/VelkastWinePrefixes.cmake). What the prefixes
+# share is the build tree: each Windows test program lies in a folder of its
+# own, as the IDE and the add-ins write files beside their program (the
+# recent files, the add-in list); a test that writes elsewhere in the tree
+# takes a RESOURCE_LOCK of CTest's, which holds across all prefixes.
 function(velkast_add_test name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LOCKS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
@@ -20,7 +29,14 @@ function(velkast_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300
         ENVIRONMENT "VELKAST_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
-    if(arg_LOCKS)
+    if(WIN32)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    endif()
+    if(WIN32 AND arg_LOCKS)
+        velkast_wine_prefix_for(${name} WHOLE)
+    elseif(WIN32)
+        velkast_wine_prefix_for(${name})
+    elseif(arg_LOCKS)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${arg_LOCKS}")
     endif()
 endfunction()

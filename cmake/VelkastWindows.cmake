@@ -3,9 +3,18 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
     _WIN32_WINNT=0x0601)
 add_compile_options(-Wall -Wextra)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${CMAKE_SOURCE_DIR}/scripts/wine-exec ${CMAKE_BINARY_DIR}/wineprefix)
-set(VELKAST_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+# Links with LLVM's lld when it is installed: it links a test program in well
+# under a second where GNU ld takes ten. The MinGW driver has GNU ld's path
+# built in and ignores -fuse-ld=lld, so a specs file names lld as the linker
+# it runs; lld takes GNU ld's MinGW options. No link-time optimisation is
+# used, so the driver needs no linker plug-in.
+find_program(VELKAST_LLD ld.lld)
+if(VELKAST_LLD)
+    add_link_options(-specs=${CMAKE_CURRENT_LIST_DIR}/lld.specs -fno-use-linker-plugin)
+endif()
+
+include(VelkastWinePrefixes)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-exec ${VELKAST_WINEPREFIX})
 
 # The system IDL files come from Wine's development package, and stdole2.tlb,
 # which every type library imports, from Wine's own 64-bit Windows libraries.

@@ -1,0 +1,32 @@
+# Compiles through ccache when it is installed, so that a second build of the
+# same sources, in this tree or in a fresh clone elsewhere on the machine,
+# takes its objects from the cache.
+#
+# The cache lives outside the clone, in $CCACHE_DIR or else
+# ~/.cache/velkast-ccache, bounded in size. Paths under the source root are
+# hashed relative to it and the working directory is not hashed at all, so
+# two clones in different folders share their objects. The precompiled
+# headers need ccache's pch sloppiness: their defines and time macros are the
+# compiler's own, not the sources'.
+#
+# Turn it off with -DVELKAST_COMPILER_CACHE=OFF, or for one run by setting
+# CCACHE_DISABLE=1 in the environment.
+option(VELKAST_COMPILER_CACHE "Compile through ccache when it is installed" ON)
+find_program(VELKAST_CCACHE ccache)
+
+if(VELKAST_COMPILER_CACHE AND VELKAST_CCACHE)
+    if(DEFINED ENV{CCACHE_DIR})
+        set(velkast_cache_dir "$ENV{CCACHE_DIR}")
+    else()
+        set(velkast_cache_dir "$ENV{HOME}/.cache/velkast-ccache")
+    endif()
+    set(velkast_launcher ${CMAKE_COMMAND} -E env
+        CCACHE_DIR=${velkast_cache_dir}
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+        CCACHE_NOHASHDIR=1
+        CCACHE_MAXSIZE=6G
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${VELKAST_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${velkast_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${velkast_launcher})
+endif()
