@@ -1,23 +1,31 @@
-# Precompiled headers for the Windows tree. Most of a Windows source's compile
-# time goes to windows.h, the OLE headers, the standard library and, in a
-# test, GoogleTest, parsed again for every file. Each set is compiled once, by
-# a small holder target, and every target of its kind reuses that one header:
-# programs and DLLs, test programs, and the portable core libraries, which
-# get the standard library only (windows.h's macros would rename their
-# names, and they must build without it anyway).
+# Precompiled headers. Much of a source's compile time goes to the headers it
+# shares with every other source: windows.h and the OLE headers, the standard
+# library and, in a test, GoogleTest, parsed again for every file. Each set is
+# compiled once per tree, by a small holder target, and every target of its
+# kind reuses that one header:
+#  - Windows programs and DLLs: the Windows headers and the standard library;
+#  - test programs: the same (the Windows ones in the Windows tree only) and
+#    GoogleTest;
+#  - the portable core libraries, and everything of the native tree that is
+#    no test: the standard library only (windows.h's macros would rename the
+#    core's names, and the core must build without it anyway).
 #
-# A target reuses a set only when it is compiled like the holder (the tree's
-# C++ standard and UNICODE): the class library and its programs are ANSI
-# C++17, GoogleTest is built by its own CMake, and both keep plain includes.
-# GCC checks each use; a header that does not fit a file is warned about
-# (-Winvalid-pch) and the file compiles without it.
+# A target reuses a set only when it is compiled like the holder: the tree's
+# C++ standard and definitions (the class library and its programs are ANSI
+# C++17) and no options of its own (the fuzzers, the benchmarks, the
+# ThreadSanitizer test). The others keep plain includes. A core source that a
+# Windows target compiles itself keeps them too.
 
 set(VELKAST_PORTABLE_HEADERS
     <algorithm> <array> <cstdint> <cstdlib> <filesystem> <fstream> <functional>
     <map> <memory> <optional> <string> <string_view> <utility> <vector>)
-set(VELKAST_PROGRAM_HEADERS
-    <windows.h> <commctrl.h> <ole2.h> <oleauto.h> <ocidl.h>
-    ${VELKAST_PORTABLE_HEADERS})
+if(WIN32)
+    set(VELKAST_PROGRAM_HEADERS
+        <windows.h> <commctrl.h> <ole2.h> <oleauto.h> <ocidl.h>
+        ${VELKAST_PORTABLE_HEADERS})
+else()
+    set(VELKAST_PROGRAM_HEADERS ${VELKAST_PORTABLE_HEADERS})
+endif()
 set(VELKAST_TEST_HEADERS ${VELKAST_PROGRAM_HEADERS} <gtest/gtest.h>)
 
 # A holder: a static library of one empty source, compiled like any target of
@@ -64,9 +72,13 @@ function(velkast_compiles_like_the_tree target result)
     endif()
     get_target_property(source_dir ${target} SOURCE_DIR)
     get_directory_property(definitions DIRECTORY ${source_dir} COMPILE_DEFINITIONS)
+    get_directory_property(root_definitions DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_DEFINITIONS)
+    get_directory_property(options DIRECTORY ${source_dir} COMPILE_OPTIONS)
+    get_directory_property(root_options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+    get_target_property(own_options ${target} COMPILE_OPTIONS)
     get_target_property(standard ${target} CXX_STANDARD)
-    if(NOT "UNICODE" IN_LIST definitions OR NOT standard EQUAL CMAKE_CXX_STANDARD
-       OR source_dir MATCHES "^${VELKAST_GOOGLETEST_DIR}")
+    if(NOT definitions STREQUAL root_definitions OR NOT options STREQUAL root_options OR own_options
+       OR NOT standard EQUAL CMAKE_CXX_STANDARD OR source_dir MATCHES "^${VELKAST_GOOGLETEST_DIR}")
         return()
     endif()
     velkast_sources_matching(${target} "\\.(cpp|cc|cxx)$" sources)
@@ -75,16 +87,20 @@ function(velkast_compiles_like_the_tree target result)
     endif()
 endfunction()
 
-# Gives every C++ target of the tree the header set of its kind. Called once
-# all targets exist.
+# Gives every C++ target of the tree that fits the header set of its kind.
+# Called once all targets exist.
 function(velkast_use_precompiled_headers)
     velkast_header_holder(velkast_portable_headers ${VELKAST_PORTABLE_HEADERS})
-    velkast_header_holder(velkast_program_headers ${VELKAST_PROGRAM_HEADERS})
     velkast_header_holder(velkast_test_headers ${VELKAST_TEST_HEADERS})
     target_link_libraries(velkast_test_headers PRIVATE GTest::gtest)
+    set(holders velkast_portable_headers velkast_test_headers)
+    if(WIN32)
+        velkast_header_holder(velkast_program_headers ${VELKAST_PROGRAM_HEADERS})
+        list(APPEND holders velkast_program_headers)
+    endif()
 
     velkast_targets_below(${CMAKE_SOURCE_DIR} targets)
-    list(REMOVE_ITEM targets velkast_portable_headers velkast_program_headers velkast_test_headers)
+    list(REMOVE_ITEM targets ${holders})
     foreach(target IN LISTS targets)
         velkast_compiles_like_the_tree(${target} fits)
         if(NOT fits)
@@ -96,16 +112,15 @@ function(velkast_use_precompiled_headers)
         list(REMOVE_ITEM cxx_sources ${core_sources})
         if("GTest::gtest" IN_LIST libraries OR "GTest::gmock" IN_LIST libraries)
             target_precompile_headers(${target} REUSE_FROM velkast_test_headers)
-        elseif(NOT cxx_sources)
-            target_precompile_headers(${target} REUSE_FROM velkast_portable_headers)
-        else()
+        elseif(WIN32 AND cxx_sources)
             target_precompile_headers(${target} REUSE_FROM velkast_program_headers)
+        else()
+            target_precompile_headers(${target} REUSE_FROM velkast_portable_headers)
         endif()
-        # The headers are C++ and not for portable code: a target's C files
-        # (widl's interface ids) and the core sources that a Windows target
-        # compiles itself build as they are.
+        # The headers are C++; a target's C files (widl's interface ids)
+        # compile as they are, and so do the core sources of a Windows target.
         velkast_sources_matching(${target} "\\.c$" plain_sources)
-        if(cxx_sources)
+        if(WIN32 AND cxx_sources)
             list(APPEND plain_sources ${core_sources})
         endif()
         if(plain_sources)
