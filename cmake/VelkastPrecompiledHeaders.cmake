@@ -75,9 +75,12 @@ function(velkast_compiles_like_the_tree target result)
     get_directory_property(root_definitions DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_DEFINITIONS)
     get_directory_property(options DIRECTORY ${source_dir} COMPILE_OPTIONS)
     get_directory_property(root_options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
-    get_target_property(own_options ${target} COMPILE_OPTIONS)
+    # A target's own options start as its directory's: only options added to
+    # the target itself make it differ.
+    get_target_property(target_options ${target} COMPILE_OPTIONS)
     get_target_property(standard ${target} CXX_STANDARD)
-    if(NOT definitions STREQUAL root_definitions OR NOT options STREQUAL root_options OR own_options
+    if(NOT definitions STREQUAL root_definitions OR NOT options STREQUAL root_options
+       OR NOT target_options STREQUAL options
        OR NOT standard EQUAL CMAKE_CXX_STANDARD OR source_dir MATCHES "^${VELKAST_GOOGLETEST_DIR}")
         return()
     endif()
