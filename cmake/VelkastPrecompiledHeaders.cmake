@@ -1,8 +1,7 @@
 # Precompiled headers. Much of a source's compile time goes to the headers it
 # shares with every other source: windows.h and the OLE headers, the standard
-# library and, in a test, GoogleTest, parsed again for every file. Each set is
-# compiled once per tree, by a small holder target, and every target of its
-# kind reuses that one header:
+# library and, in a test, GoogleTest, parsed again for every file. There is
+# one header set for each kind of target:
 #  - Windows programs and DLLs: the Windows headers and the standard library;
 #  - test programs: the same (the Windows ones in the Windows tree only) and
 #    GoogleTest;
@@ -10,11 +9,15 @@
 #    no test: the standard library only (windows.h's macros would rename the
 #    core's names, and the core must build without it anyway).
 #
-# A target reuses a set only when it is compiled like the holder: the tree's
-# C++ standard and definitions (the class library and its programs are ANSI
-# C++17) and no options of its own (the fuzzers, the benchmarks, the
-# ThreadSanitizer test). The others keep plain includes. A core source that a
-# Windows target compiles itself keeps them too.
+# Each set is compiled once per tree, by a small holder target, and every
+# target of its kind that is compiled like the holder reuses that one header:
+# the tree's C++ standard and definitions, and no options of its own. A
+# target compiled otherwise (the class library and its programs are ANSI
+# C++17, the class library's archives optimised or not, the fuzzers and the
+# ThreadSanitizer test have options of their own) precompiles the set of its
+# kind itself when it has enough sources to pay for it, and else keeps plain
+# includes. A core source that a Windows target compiles itself keeps them
+# too.
 
 set(VELKAST_PORTABLE_HEADERS
     <algorithm> <array> <cstdint> <cstdlib> <filesystem> <fstream> <functional>
@@ -64,12 +67,12 @@ function(velkast_sources_matching target pattern result)
     set(${result} ${matching} PARENT_SCOPE)
 endfunction()
 
+# A target precompiles a header set of its own from this many C++ sources on;
+# below it, compiling the set costs more than it saves.
+set(VELKAST_OWN_HEADERS_FROM 4)
+
 function(velkast_compiles_like_the_tree target result)
     set(${result} OFF PARENT_SCOPE)
-    get_target_property(type ${target} TYPE)
-    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-        return()
-    endif()
     get_target_property(source_dir ${target} SOURCE_DIR)
     get_directory_property(definitions DIRECTORY ${source_dir} COMPILE_DEFINITIONS)
     get_directory_property(root_definitions DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_DEFINITIONS)
@@ -79,9 +82,19 @@ function(velkast_compiles_like_the_tree target result)
     # the target itself make it differ.
     get_target_property(target_options ${target} COMPILE_OPTIONS)
     get_target_property(standard ${target} CXX_STANDARD)
-    if(NOT definitions STREQUAL root_definitions OR NOT options STREQUAL root_options
-       OR NOT target_options STREQUAL options
-       OR NOT standard EQUAL CMAKE_CXX_STANDARD OR source_dir MATCHES "^${VELKAST_GOOGLETEST_DIR}")
+    if(definitions STREQUAL root_definitions AND options STREQUAL root_options
+       AND target_options STREQUAL options AND standard EQUAL CMAKE_CXX_STANDARD)
+        set(${result} ON PARENT_SCOPE)
+    endif()
+endfunction()
+
+# The C++ targets of our own, GoogleTest's left out.
+function(velkast_cxx_target target result)
+    set(${result} OFF PARENT_SCOPE)
+    get_target_property(type ${target} TYPE)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
+       OR source_dir MATCHES "^${VELKAST_GOOGLETEST_DIR}")
         return()
     endif()
     velkast_sources_matching(${target} "\\.(cpp|cc|cxx)$" sources)
@@ -90,8 +103,8 @@ function(velkast_compiles_like_the_tree target result)
     endif()
 endfunction()
 
-# Gives every C++ target of the tree that fits the header set of its kind.
-# Called once all targets exist.
+# Gives every C++ target of the tree the header set of its kind. Called once
+# all targets exist.
 function(velkast_use_precompiled_headers)
     velkast_header_holder(velkast_portable_headers ${VELKAST_PORTABLE_HEADERS})
     velkast_header_holder(velkast_test_headers ${VELKAST_TEST_HEADERS})
@@ -105,8 +118,8 @@ function(velkast_use_precompiled_headers)
     velkast_targets_below(${CMAKE_SOURCE_DIR} targets)
     list(REMOVE_ITEM targets ${holders})
     foreach(target IN LISTS targets)
-        velkast_compiles_like_the_tree(${target} fits)
-        if(NOT fits)
+        velkast_cxx_target(${target} is_cxx)
+        if(NOT is_cxx)
             continue()
         endif()
         get_target_property(libraries ${target} LINK_LIBRARIES)
@@ -114,18 +127,38 @@ function(velkast_use_precompiled_headers)
         velkast_sources_matching(${target} "(^|/)core/.*\\.(cpp|cc|cxx)$" core_sources)
         list(REMOVE_ITEM cxx_sources ${core_sources})
         if("GTest::gtest" IN_LIST libraries OR "GTest::gmock" IN_LIST libraries)
-            target_precompile_headers(${target} REUSE_FROM velkast_test_headers)
+            set(holder velkast_test_headers)
+            set(headers ${VELKAST_TEST_HEADERS})
         elseif(WIN32 AND cxx_sources)
-            target_precompile_headers(${target} REUSE_FROM velkast_program_headers)
+            set(holder velkast_program_headers)
+            set(headers ${VELKAST_PROGRAM_HEADERS})
         else()
-            target_precompile_headers(${target} REUSE_FROM velkast_portable_headers)
+            set(holder velkast_portable_headers)
+            set(headers ${VELKAST_PORTABLE_HEADERS})
         endif()
+
         # The headers are C++; a target's C files (widl's interface ids)
         # compile as they are, and so do the core sources of a Windows target.
-        velkast_sources_matching(${target} "\\.c$" plain_sources)
+        set(plain_sources "")
         if(WIN32 AND cxx_sources)
-            list(APPEND plain_sources ${core_sources})
+            set(plain_sources ${core_sources})
+            set(counted_sources ${cxx_sources})
+        else()
+            set(counted_sources ${cxx_sources} ${core_sources})
         endif()
+
+        velkast_compiles_like_the_tree(${target} fits)
+        list(LENGTH counted_sources source_count)
+        if(fits)
+            target_precompile_headers(${target} REUSE_FROM ${holder})
+        elseif(source_count GREATER_EQUAL VELKAST_OWN_HEADERS_FROM)
+            target_precompile_headers(${target} PRIVATE ${headers})
+        else()
+            continue()
+        endif()
+
+        velkast_sources_matching(${target} "\\.c$" c_sources)
+        list(APPEND plain_sources ${c_sources})
         if(plain_sources)
             get_target_property(source_dir ${target} SOURCE_DIR)
             set_source_files_properties(${plain_sources} DIRECTORY ${source_dir}
