@@ -97,7 +97,8 @@ void CImporter::XMLCreated(const char* pszXMLFile)
 {
     static BYTE parms[] = {VT_BSTR, 0};
     try {
-        FireEvent(DISPID_XMLCreated, DISPATCH_METHOD, VT_EMPTY, NULL, parms, VelkBSTRFromAnsi(pszXMLFile, lstrlenA(pszXMLFile)));
+        FireEvent(DISPID_XMLCreated, DISPATCH_METHOD, VT_EMPTY, NULL, parms,
+                  VelkBSTRFromAnsi(pszXMLFile, lstrlenA(pszXMLFile)));
     } catch (VelkCOMException* pError) {
         delete pError;
     }

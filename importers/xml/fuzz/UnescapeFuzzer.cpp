@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    for (auto passes : {velkast::xml::UnescapePasses::EntitiesAndLineEnds, velkast::xml::UnescapePasses::EntitiesOnly}) {
+    using velkast::xml::UnescapePasses;
+    for (auto passes : {UnescapePasses::EntitiesAndLineEnds, UnescapePasses::EntitiesOnly}) {
         std::string swept = input;
         std::string restarted = input;
         velkast::xml::UnescapeTransformText(swept, passes);

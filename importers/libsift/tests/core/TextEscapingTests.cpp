@@ -21,7 +21,8 @@ TEST(XmlTextEscaping, EscapesTheSpecialCharactersAndWritesReferencesForTheRest)
         // Bytes that are no UTF-8 (a code-page text, a cut sequence, an
         // overlong form, a surrogate) each become U+FFFD.
         {"\xE9t\xC3", "&#65533;t&#65533;", "&#65533;t&#65533;"},
-        {"\xC0\xAF\xED\xA0\x80", "&#65533;&#65533;&#65533;&#65533;&#65533;", "&#65533;&#65533;&#65533;&#65533;&#65533;"},
+        {"\xC0\xAF\xED\xA0\x80", "&#65533;&#65533;&#65533;&#65533;&#65533;",
+         "&#65533;&#65533;&#65533;&#65533;&#65533;"},
     };
     for (const auto& test : cases) {
         std::string text, attribute;

@@ -38,8 +38,10 @@ void AliasOfBrokenType(ModelTypeLibrary& library, Call call)
 const FailureCase Cases[] = {
     {"Can't get documentation from the typelib", [](ModelTypeLibrary& l) { l.failDocumentation = true; }},
     {"Can't get type info, index=3", [](ModelTypeLibrary& l) { l.failingTypeInfo.insert(3); }},
-    {"Can not get type attributes of type info", [](ModelTypeLibrary& l) { Fail(l, model::SampleColors, Call::Attributes); }},
-    {"Can not get documentation of type info", [](ModelTypeLibrary& l) { Fail(l, model::SampleColors, Call::Documentation); }},
+    {"Can not get type attributes of type info",
+     [](ModelTypeLibrary& l) { Fail(l, model::SampleColors, Call::Attributes); }},
+    {"Can not get documentation of type info",
+     [](ModelTypeLibrary& l) { Fail(l, model::SampleColors, Call::Documentation); }},
     {"Can't get HREF of base interface", [](ModelTypeLibrary& l) { Fail(l, model::SampleShapes, Call::ImplType); }},
     {"Can't get base interface", [](ModelTypeLibrary& l) { Fail(l, model::SampleShapes, Call::Referenced); }},
     {"Can't get function description", [](ModelTypeLibrary& l) { Fail(l, model::SampleEvents, Call::Function); }},
@@ -62,7 +64,8 @@ const FailureCase Cases[] = {
      [](ModelTypeLibrary& l) { Fail(l, model::SampleFoo, Call::ImplTypeFlags); }, true},
     {"Can't get info about coclass", [](ModelTypeLibrary& l) { Fail(l, model::SampleFoo, Call::ImplType); }, true},
     {"Can't get typeinfo from coclass", [](ModelTypeLibrary& l) { Fail(l, model::SampleFoo, Call::Referenced); }, true},
-    {"Can't get attributes of typeinfo", [](ModelTypeLibrary& l) { Fail(l, model::SampleEvents, Call::Attributes); }, true},
+    {"Can't get attributes of typeinfo",
+     [](ModelTypeLibrary& l) { Fail(l, model::SampleEvents, Call::Attributes); }, true},
 };
 
 TEST(WalkerFailure, EachFailingReadEndsTheWalkWithItsText)

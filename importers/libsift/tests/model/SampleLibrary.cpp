@@ -39,8 +39,8 @@ ModelType TypeOf(TypeKind kind, std::uint32_t guid, std::string name, std::uint1
     return type;
 }
 
-ModelFunction Function(MemberId id, std::string name, int invokeKind, int offset, std::vector<ElementDescription> parameters,
-                       std::vector<std::string> names)
+ModelFunction Function(MemberId id, std::string name, int invokeKind, int offset,
+                       std::vector<ElementDescription> parameters, std::vector<std::string> names)
 {
     ModelFunction function;
     function.description.memberId = id;

@@ -67,6 +67,31 @@ protected:
     std::wstring folder;
 };
 
+// The identity that clients and stored wrapper code rely on: the ProgID's
+// class, the registered library, and each member's dispatch id by name.
+TEST_F(ImporterTest, ItIsRegisteredUnderItsIdentity)
+{
+    EXPECT_EQ(velkast::testing::ReadClassesRootValue(L"Libsift.Importer\\CLSID"),
+              L"{02A97A34-52AB-11D3-AAA6-E6FED8000000}");
+    EXPECT_EQ(velkast::testing::ReadClassesRootValue(L"TypeLib\\{02A97A35-52AB-11D3-AAA6-E6FED8000000}\\1.0"),
+              L"Libsift Type Library");
+    const struct {
+        const wchar_t* name;
+        DISPID id;
+    } members[] = {
+        {L"LastError", 0x60020001},         {L"LibName", 0x60020003},
+        {L"SetTransformFiles", 0x60020007}, {L"SetOutputFiles", 0x60020008},
+        {L"ImportCompleteServer", 0x6002000C}, {L"ImportOnlyOneServer", 0x60020005},
+        {L"GetLibraryName", 0x60020006},    {L"ImportDualInterfaces", 0x60020009},
+        {L"LateBinding", 0x6002000B},
+    };
+    for (const auto& member : members) {
+        DISPID id = 0;
+        EXPECT_EQ(importer.IdOfName(member.name, id), S_OK) << member.name;
+        EXPECT_EQ(id, member.id) << member.name;
+    }
+}
+
 TEST_F(ImporterTest, ItStartsEmptyAndKeepsItsPropertiesAsGiven)
 {
     EXPECT_EQ(Property(L"LastError"), L"");

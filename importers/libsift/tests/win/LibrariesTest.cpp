@@ -75,7 +75,8 @@ TEST_F(LibrariesTest, RealLibrariesImportWholeWithOneTypeInfoPerType)
         velkast::com::ComPtr<ITypeLib> typeLib;
         ASSERT_EQ(LoadTypeLibEx(library.c_str(), REGKIND_NONE, typeLib.Receive()), S_OK);
         const std::string document = Document(library, L"AX");
-        EXPECT_EQ(Occurrences(document, "<TYPEINFO>"), typeLib->GetTypeInfoCount()) << std::string(library.begin(), library.end());
+        EXPECT_EQ(Occurrences(document, "<TYPEINFO>"), typeLib->GetTypeInfoCount())
+            << std::string(library.begin(), library.end());
         EXPECT_TRUE(document.ends_with("</TYPELIB>\r\n"));
     }
 }
