@@ -212,6 +212,7 @@ TEST_F(ImporterTest, OneServerIsNamedByItsGuidTextOnly)
         EXPECT_EQ(Property(L"LastError"), L"Can't transform this CLSID");
     }
     EXPECT_EQ(sink.Calls(), 0);
+    EXPECT_TRUE(TemporaryXMLFiles().empty());
 
     std::string document;
     XMLCreatedSink reader(importer.Object(), [&](const std::wstring& xmlFile) { document = ReadBytes(xmlFile); });
