@@ -33,7 +33,6 @@ int main()
             std::fprintf(stderr, "libsift_bench: Libsift.Importer is not registered\n");
             return 1;
         }
-        importer.Call(L"SetTransformFiles", {libsift_test::PathArray({sheet})});
         importer.Call(L"SetOutputFiles", {libsift_test::PathArray({folder + L"\\libsift.h"})});
         libsift_test::XMLCreatedSink sink(importer.Object(), [&](const std::wstring& xmlFile) {
             CopyFileW(xmlFile.c_str(), (folder + L"\\large.xml").c_str(), FALSE);
@@ -47,9 +46,13 @@ int main()
             QueryPerformanceCounter(&end);
             return result.Get().boolVal == 1 ? 1000.0 * (end.QuadPart - start.QuadPart) / frequency.QuadPart : -1.0;
         };
-        const double withSheet = timedImport();
+        // The first import of the process also loads the XML component and
+        // its libraries: it is not counted.
         importer.Call(L"SetTransformFiles", {libsift_test::PathArray({})});
+        timedImport();
         const double withoutSheet = timedImport();
+        importer.Call(L"SetTransformFiles", {libsift_test::PathArray({sheet})});
+        const double withSheet = timedImport();
         if (withSheet < 0 || withoutSheet < 0) {
             std::fprintf(stderr, "libsift_bench: the import failed\n");
             return 1;

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Libsift beside xsltproc: Libsift imports a generated library (100, then
+# Libsift beside xsltproc: Libsift imports a generated library (25, 100, then
 # 400 interfaces of 40 methods, and a quarter as many enums of 10 values)
 # with the test sheet names.xsl; then xsltproc runs the same sheet on the
 # document Libsift's sheet read. Prints both times and their ratio for each
@@ -24,7 +24,7 @@ mkdir -p "$work"
 
 cmake --build "$tree" --target Libsift libsift_bench >/dev/null
 "$root/scripts/wine-exec" "$prefix" regsvr32 /s "$tree/importers/libsift/server/Libsift.dll"
-for interfaces in 100 400; do
+for interfaces in 25 100 400; do
     "$root/scripts/wine-exec" "$prefix" "$tree/importers/libsift/bench/libsift_bench.exe" "Z:$work" "Z:$sheet" \
         "$interfaces" |
         tr -d '\r' >"$work/libsift.times"
