@@ -2,8 +2,8 @@
 
 #include <string>
 
-const XMLDriverSetting ImportToolXMLSetting = {velkast::xml::UnescapePasses::EntitiesAndLineEnds, FALSE};
-const XMLDriverSetting TypeLibImporterXMLSetting = {velkast::xml::UnescapePasses::EntitiesOnly, TRUE};
+const XMLDriverSetting ImportToolXMLSetting = {velkast::xml::UnescapePasses::EntitiesAndLineEnds, FALSE, FALSE};
+const XMLDriverSetting TypeLibImporterXMLSetting = {velkast::xml::UnescapePasses::EntitiesOnly, TRUE, TRUE};
 
 namespace {
 
@@ -32,6 +32,33 @@ void LookUpMembers(IDispatch* pDocument)
 const BYTE BoolParameter[] = {VT_BOOL, 0};
 const BYTE TextParameter[] = {0x7F, 0};
 const BYTE DispatchParameter[] = {VT_DISPATCH, 0};
+const BYTE ArrayParameter[] = {VT_SAFEARRAY, 0};
+
+// The whole file as a byte array, or null when it cannot be read.
+SAFEARRAY* ReadFileBytes(const char* pszPath)
+{
+    const HANDLE hFile = CreateFileA(pszPath, GENERIC_READ, FILE_SHARE_READ, 0, OPEN_EXISTING, 0, 0);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return 0;
+    SAFEARRAY* pBytes = 0;
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(hFile, &size) && size.QuadPart < 0x7FFFFFFF) {
+        const DWORD length = static_cast<DWORD>(size.QuadPart);
+        pBytes = SafeArrayCreateVector(VT_UI1, 0, length);
+        void* pData = 0;
+        DWORD read = 0;
+        if (pBytes && SUCCEEDED(SafeArrayAccessData(pBytes, &pData))) {
+            const BOOL bRead = ReadFile(hFile, pData, length, &read, 0) && read == length;
+            SafeArrayUnaccessData(pBytes);
+            if (!bRead) {
+                SafeArrayDestroy(pBytes);
+                pBytes = 0;
+            }
+        }
+    }
+    CloseHandle(hFile);
+    return pBytes;
+}
 
 // The error's own description, or the system's text for its code.
 VelkString DescriptionOf(const VelkCOMException& error)
@@ -62,19 +89,35 @@ BOOL XMLDocumentDriver::IsCreated() const
 // the load is made synchronous first.
 BOOL XMLDocumentDriver::Load(const char* pszPath)
 {
+    if (!m_setting.bLoadFileBytes) {
+        const VelkString url("file://", pszPath);
+        return LoadFrom(TextParameter, static_cast<const char*>(url));
+    }
+    SAFEARRAY* pBytes = ReadFileBytes(pszPath);
+    if (!pBytes)
+        return FALSE;
+    const BOOL bLoaded = LoadFrom(ArrayParameter, pBytes);
+    SafeArrayDestroy(pBytes);
+    return bLoaded;
+}
+
+BOOL XMLDocumentDriver::LoadFrom(const BYTE* parameterTypes, ...)
+{
+    va_list source;
+    va_start(source, parameterTypes);
+    BOOL bLoaded = FALSE;
     try {
         InvokeHelper(g_members[MemberAsync].dispID, DISPATCH_PROPERTYPUT, VT_EMPTY, 0, BoolParameter, FALSE);
-        if (FAILED(GetStatus()))
-            return FALSE;
-        const VelkString url("file://", pszPath);
-        BOOL bLoaded = FALSE;
-        InvokeHelper(g_members[MemberLoad].dispID, DISPATCH_METHOD, VT_BOOL, &bLoaded, TextParameter,
-                     static_cast<const char*>(url));
-        return SUCCEEDED(GetStatus()) && bLoaded;
+        if (SUCCEEDED(GetStatus())) {
+            InvokeHelperV(g_members[MemberLoad].dispID, DISPATCH_METHOD, VT_BOOL, &bLoaded, parameterTypes, source);
+            bLoaded = SUCCEEDED(GetStatus()) && bLoaded;
+        }
     } catch (VelkCOMException* pError) {
         delete pError;
-        return FALSE;
+        bLoaded = FALSE;
     }
+    va_end(source);
+    return bLoaded;
 }
 
 BOOL XMLDocumentDriver::Transform(VelkString& result, XMLDocumentDriver& styleSheet)

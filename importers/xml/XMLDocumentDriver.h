@@ -11,17 +11,23 @@
 #include "TransformTextUnescape.h"
 
 // What a user of the driver sets apart: which repair passes run over the
-// transform's text, and whether a failed transform shows the error's
-// description in a box of its own, titled "Transform", with no owner.
+// transform's text, whether a failed transform shows the error's
+// description in a box of its own, titled "Transform", with no owner, and
+// how a file is loaded: by its "file://" URL, or as the file's bytes handed
+// over whole. The component reads the bytes as it reads the file, its
+// encoding taken from them; Wine's msxml3 takes a file by URL in a time that
+// grows with the square of its size, and the type-library importer's
+// documents run to megabytes.
 struct XMLDriverSetting
 {
     velkast::xml::UnescapePasses passes;
     BOOL bShowTransformError;
+    BOOL bLoadFileBytes;
 };
 
-// The import tool's: every pass, no box.
+// The import tool's: every pass, no box, by URL.
 extern const XMLDriverSetting ImportToolXMLSetting;
-// The type-library importer's: the entities only, and the box.
+// The type-library importer's: the entities only, the box, the file's bytes.
 extern const XMLDriverSetting TypeLibImporterXMLSetting;
 
 class XMLDocumentDriver : public VelkDispatchDriver
@@ -38,6 +44,8 @@ public:
     BOOL Transform(VelkString& result, XMLDocumentDriver& styleSheet);
 
 private:
+    BOOL LoadFrom(const BYTE* parameterTypes, ...);
+
     XMLDriverSetting m_setting;
 };
 

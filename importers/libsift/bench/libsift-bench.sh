@@ -9,10 +9,7 @@
 # configures (run scripts/run once first, or configure it the same way).
 # The time of Libsift's import holds its walk of the library, MSXML's load
 # of the document, the transform and the writing of the output; xsltproc's
-# holds its load of the document, the transform and the output. The import's
-# load of its document is msxml3's load by URL, whose time under Wine grows
-# with the square of the document's size (its loadXML of the same text
-# does not).
+# holds its load of the document, the transform and the output.
 set -eu
 
 root=$(cd "$(dirname "$0")/../../.." && pwd)
