@@ -41,22 +41,39 @@ TEST_F(XMLDocumentDriverTest, ItsProgIdNamesMsxml3sDocument)
 }
 
 // "file://" and the path as it stands: blanks, "#" and "%41" stay what they
-// are. The load is synchronous.
+// are; the file's bytes are read from the same path. The load is
+// synchronous.
 TEST_F(XMLDocumentDriverTest, LoadsAPathHoldingBlanksAHashAndAPercentCode)
 {
     const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"xml driver #1 %41");
     const std::wstring copy = folder + L"\\my words #2 %41.xml";
     ASSERT_TRUE(CopyFileA(DataFile("words.xml").c_str(), std::string(copy.begin(), copy.end()).c_str(), FALSE));
-    XMLDocumentDriver document;
-    ASSERT_TRUE(document.IsCreated());
-    EXPECT_TRUE(document.Load(std::string(copy.begin(), copy.end()).c_str()));
-    velkast::com::DispatchDriver byName(document.GetIDispatch());
-    velkast::com::Variant async;
-    ASSERT_EQ(byName.Get(L"async", async), S_OK);
-    EXPECT_EQ(async.Get().vt, VT_BOOL);
-    EXPECT_EQ(async.Get().boolVal, VARIANT_FALSE);
+    for (const XMLDriverSetting* setting : {&ImportToolXMLSetting, &TypeLibImporterXMLSetting}) {
+        XMLDocumentDriver document(*setting);
+        ASSERT_TRUE(document.IsCreated());
+        EXPECT_TRUE(document.Load(std::string(copy.begin(), copy.end()).c_str())) << setting->bLoadFileBytes;
+        velkast::com::DispatchDriver byName(document.GetIDispatch());
+        velkast::com::Variant async;
+        ASSERT_EQ(byName.Get(L"async", async), S_OK);
+        EXPECT_EQ(async.Get().vt, VT_BOOL);
+        EXPECT_EQ(async.Get().boolVal, VARIANT_FALSE);
+    }
     DeleteFileW(copy.c_str());
     RemoveDirectoryW(folder.c_str());
+}
+
+// The file's bytes are read as the file is: in the encoding it declares.
+TEST_F(XMLDocumentDriverTest, BothLoadsReadTheEncodingTheFileDeclares)
+{
+    for (const XMLDriverSetting* setting : {&ImportToolXMLSetting, &TypeLibImporterXMLSetting}) {
+        XMLDocumentDriver document(*setting);
+        ASSERT_TRUE(document.Load(DataFile("declared-latin1.xml").c_str())) << setting->bLoadFileBytes;
+        velkast::com::DispatchDriver byName(document.GetIDispatch());
+        velkast::com::Variant text;
+        ASSERT_EQ(byName.Get(L"text", text), S_OK);
+        ASSERT_EQ(text.Get().vt, VT_BSTR);
+        EXPECT_STREQ(text.Get().bstrVal, L"caf\u00e9") << setting->bLoadFileBytes;
+    }
 }
 
 TEST_F(XMLDocumentDriverTest, AMissingFileAnswersFalseWithoutAMessage)
