@@ -50,6 +50,23 @@ function(velkast_idl target idl)
     set_source_files_properties(${out}/${name}.tlb PROPERTIES GENERATED TRUE)
 endfunction()
 
+# classlib_typelib(<target> <file.idl>)
+# The type library that an .idl describes, for the target's resource script
+# to embed (it is found in the target's binary folder): what a program on
+# the class library needs of its IDL, which declares its dual interfaces
+# itself (velkast.h's MAKE_DUAL_INTERFACE) and takes no generated header.
+function(classlib_typelib target idl)
+    get_filename_component(name ${idl} NAME_WE)
+    get_filename_component(idl_path ${idl} ABSOLUTE)
+    set(tlb ${CMAKE_CURRENT_BINARY_DIR}/${name}.tlb)
+    add_custom_command(OUTPUT ${tlb}
+        COMMAND ${VELKAST_WIDL} -m64 -I${VELKAST_WINE_IDL_DIR} -L${VELKAST_STDOLE_DIR} -t -T ${tlb} ${idl_path}
+        DEPENDS ${idl_path}
+        COMMENT "widl ${name}.idl")
+    target_sources(${target} PRIVATE ${tlb})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
 # velkast_windows_path(<variable> <path>)
 # The Windows form of a Linux path (also a generator expression giving one), as
 # Wine's drive Z: (the Linux root) sees it; Windows takes the forward slashes.

@@ -1,0 +1,13 @@
+#include "Libsift.h"
+
+#include "Importer.h"
+
+//[[ COM EXPORT DATA
+static IID IID_IApplication = {0x02a97a35, 0x52ab, 0x11d3, {0xaa, 0xa6, 0xe6, 0xfe, 0xd8, 0x00, 0x00, 0x00}};
+static IID IID_IImporter = {0x02a97a34, 0x52ab, 0x11d3, {0xaa, 0xa6, 0xe6, 0xfe, 0xd8, 0x00, 0x00, 0x00}};
+IMPLEMENT_COM_APP(LibsiftApp)
+EXPORT_COM_CLASS(CImporter, Importer, CLASS_MULTIPLE)
+END_IMPLEMENT_COM_APP(Libsift)
+//]]
+
+IMPLEMENT_DLLMAIN(LibsiftApp)
