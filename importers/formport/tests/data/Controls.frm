@@ -1,6 +1,6 @@
 VERSION 5.00
 Object = "{6B7E6392-850A-101B-AFC0-4210102A8DA7}#1.3#0"; "COMCTL32.OCX"
-Object = "{5A1C0E11-7B2C-4D3E-9F40-1A2B3C4D5E6F}#1.0#0"; "velkgauge.ocx"
+Object = "{5E1C0A10-7B3D-4C55-9E21-8A6B0D4F1A01}#1.0#0"; "velkast_probe_control.dll"
 Begin VB.Form frmControls 
    BackColor       =   &H8000000F&
    Caption         =   "Controls ""quoted"" <b> & 'x'"
@@ -169,7 +169,7 @@ Begin VB.Form frmControls
       Left            =   2520
       Top             =   3240
    End
-   Begin VelkGaugeLib.Gauge gauLevel 
+   Begin VelkastProbeLib.ProbeCtrl prbLevel 
       Height          =   375
       Left            =   2760
       TabIndex        =   12
@@ -177,8 +177,9 @@ Begin VB.Form frmControls
       Width           =   1500
       _ExtentX        =   2646
       _ExtentY        =   661
-      _Version        =   393216
+      _Version        =   65536
       Caption         =   "Level"
+      Counter         =   42
       BackColor       =   12648447
       Scale           =   2.5
       BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851} 

@@ -1,6 +1,7 @@
 // The fixture forms of Formport parsed, converted, written to a form file
 // and read back with DesignPad's form model: names, kinds, places, carried
 // values, designer properties and the warnings of what was left out.
+#include "ControlsFixtureSites.h"
 #include "TestXmlReader.h"
 #include "VbFormConverter.h"
 #include "VbFormParser.h"
@@ -20,8 +21,8 @@ namespace xml2velk {
 namespace {
 
 constexpr std::string_view kFolder = "C:\\Forms\\";
-constexpr const char* kGaugeLibrary = "{5A1C0E11-7B2C-4D3E-9F40-1A2B3C4D5E6F}";
-constexpr const char* kGaugeClass = "{5A1C0E12-7B2C-4D3E-9F40-1A2B3C4D5E6F}";
+using formport::test::kProbeClassId;
+using formport::test::kProbeLibraryId;
 
 std::string DataPath(const std::string& name)
 {
@@ -43,7 +44,7 @@ private:
 };
 
 // A screen of 96 pixels per inch, pictures that are bitmap files, and one
-// registered control library: the gauge's.
+// registered control library: the probe control's.
 class TestHost : public ConversionHost {
 public:
     int PixelsPerInchX() const override { return 96; }
@@ -57,8 +58,9 @@ public:
     std::optional<ActiveXClass> FindActiveXClass(std::span<const VbImport> imports, std::string_view vbClass) override
     {
         for (const VbImport& import : imports)
-            if (import.libraryId == kGaugeLibrary && import.version == "1.0" && vbClass == "VelkGaugeLib.Gauge")
-                return ActiveXClass {kGaugeClass, 0x20000, {"Caption", "BackColor", "Font"}};
+            if (import.libraryId == kProbeLibraryId && import.version == "1.0"
+                && vbClass == "VelkastProbeLib.ProbeCtrl")
+                return ActiveXClass {kProbeClassId, 0x20000, {"Caption", "Counter", "Flag", "BackColor", "Font"}};
         return std::nullopt;
     }
     formport::SideFileSource& SideFiles() override { return sideFiles_; }
@@ -75,7 +77,7 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
-    ~Conversion() override { if (!std::getenv("KEEP")) std::filesystem::remove_all(folder_); }
+    ~Conversion() override { std::filesystem::remove_all(folder_); }
 
     // Parses, converts and writes the fixture, then reads the written form.
     ConversionResult ConvertFixture(const std::string& name)
@@ -111,38 +113,14 @@ TEST_F(Conversion, ControlsTakeTheDesignersKindsAndPlaces)
 {
     const ConversionResult result = ConvertFixture("Controls");
     ASSERT_EQ(result.error, "");
-    struct Expected {
-        const char* name;
-        const char* kind;
-        designpad::Rect place;
-    };
-    // 15 twips to the pixel; a frame's controls are placed through the frame.
-    const Expected expected[] = {
-        {"fraChoice", "Control!Frame", {8, 8, 168, 108}},
-        {"optChoice_1", "Control!RadioButton", {16, 56, 136, 73}},
-        {"optChoice_0", "Control!RadioButton", {16, 32, 136, 49}},
-        {"txtNotes", "Control!TextBox", {184, 8, 384, 73}},
-        {"cmdOK", "Control!Button", {216, 264, 297, 289}},
-        {"cmdCancel", "Control!Button", {304, 264, 385, 289}},
-        {"lblCount", "Control!Label", {184, 84, 257, 101}},
-        {"chkActive", "Control!CheckBox", {264, 84, 345, 101}},
-        {"lstItems", "Control!ListBox", {8, 120, 168, 176}},
-        {"cboKind", "Control!ComboBox", {184, 112, 305, 133}},
-        {"hsbLevel", "Control!HScroll", {8, 184, 168, 201}},
-        {"vsbLevel", "Control!VScroll", {376, 84, 393, 165}},
-        {"imgLogo", "Control!Image", {320, 112, 336, 128}},
-        {"shpBox", "Shape!RoundRect", {8, 208, 88, 248}},
-        {"shpDot", "Shape!Circle", {106, 208, 146, 248}},
-        {"linRule", "Shape!Line", {8, 256, 392, 256}},
-        {"gauLevel", kGaugeClass, {184, 152, 284, 177}},
-    };
+    const auto& expected = formport::test::kControlsFixtureSites;
     ASSERT_EQ(form_.Sites().Count(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < form_.Sites().Count(); ++i) {
         const designpad::Properties& set = *form_.Sites().Site(i).PropertySet();
-        const Expected& e = expected[i];
+        const formport::test::FixtureSite& e = expected[i];
         EXPECT_EQ(set.GetName(), e.name);
-        EXPECT_EQ(set.GetClass(), e.kind) << e.name;
-        EXPECT_EQ(set.GetPositionRect(), e.place) << e.name;
+        EXPECT_EQ(set.GetClass(), e.className) << e.name;
+        EXPECT_EQ(set.GetPositionRect(), (designpad::Rect {e.left, e.top, e.right, e.bottom})) << e.name;
     }
     const designpad::Properties& form = form_.FormProperties();
     EXPECT_EQ(form.GetName(), "frmControls");
@@ -172,7 +150,7 @@ TEST_F(Conversion, CaptionsTextsColoursFontsAndDesignerPropertiesAreCarried)
     EXPECT_EQ(Site("optChoice_0").GetPropertyValue("Visible"), "-1 - True");
     EXPECT_EQ(Site("optChoice_0").GetPropertyValue("TabIndex"), "1");
     EXPECT_EQ(Site("cboKind").GetPropertyValue("Text"), "Kind");
-    EXPECT_EQ(Site("gauLevel").GetPropertyValue("(ControlClass)"), "<default>");
+    EXPECT_EQ(Site("prbLevel").GetPropertyValue("(ControlClass)"), "<default>");
 
     EXPECT_EQ(Site("shpBox").GetPropertyValue("FillColor"), "65280");
     EXPECT_EQ(Site("shpBox").GetPropertyValue("BorderColor"), "128");
@@ -188,12 +166,12 @@ TEST_F(Conversion, PicturesAndActiveXStateGoIntoTheFiles)
     const std::optional<std::string> text = formport::ReadWholeFile((folder_ / "Controls.form").string());
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\t\tPicture = BLOB:1\r\n"), std::string::npos) << "the image's picture";
-    const std::string gauge = "BeginControl " + std::string(kGaugeClass) + "\r\n";
-    const std::size_t block = text->find(gauge);
+    const std::string probe = "BeginControl " + std::string(kProbeClassId) + "\r\n";
+    const std::size_t block = text->find(probe);
     ASSERT_NE(block, std::string::npos);
     const std::string lines = text->substr(block, text->find("EndControl", block) - block);
-    for (const char* line : {"\t\t_ExtentX = 2646\r\n", "\t\t_ExtentY = 661\r\n", "\t\t_Version = 393216\r\n",
-                             "\t\tCaption = Level\r\n", "\t\tBackColor = 12648447\r\n", "\t\tFont = BeginFont\r\n",
+    for (const char* line : {"\t\t_ExtentX = 2646\r\n", "\t\t_ExtentY = 661\r\n", "\t\t_Version = 65536\r\n",
+                             "\t\tCaption = Level\r\n", "\t\tCounter = 42\r\n", "\t\tBackColor = 12648447\r\n", "\t\tFont = BeginFont\r\n",
                              "\t\t\tFaceName = Arial\r\n", "\t\t\tUnderline = 1\r\n", "\t\t\tHeight = -11\r\n"})
         EXPECT_NE(lines.find(line), std::string::npos) << line;
     EXPECT_EQ(lines.find("Scale"), std::string::npos) << "a property the control does not name stays out";
@@ -212,7 +190,7 @@ TEST_F(Conversion, WarningsNameWhatWasLeftOut)
         "lstItems: ITEMDATA, LIST not converted",
         "hsbLevel: MAX not converted",
         "tmrTick: VB.Timer is not converted",
-        "gauLevel: SCALE not converted",
+        "prbLevel: SCALE not converted",
         "mnuFile: VB.Menu is not converted",
         "mnuFileExit: VB.Menu is not converted",
     };
