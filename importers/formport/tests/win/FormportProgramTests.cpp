@@ -88,6 +88,16 @@ TEST_F(FormportProgram, WarningsAloneLetTheImportSucceed)
     EXPECT_NE(handed.find("<PATH>" + velkast::com::AnsiFromWide(FixtureFolder()) + "</PATH>"), std::string::npos);
 }
 
+// The side file is read as bytes: its CR LF and its 0x1A reach the XML.
+TEST_F(FormportProgram, ATextFromTheSideFileKeepsItsBytes)
+{
+    const std::wstring form = Output(L"SideText.form");
+    const velkast::testing::CapturedRun run = RunFormport({FixturePath(L"SideText.frm"), form, L"CSideText"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    constexpr char kText[] = "<TEXT>CR LF\r\nthen \x1A and after</TEXT>";
+    EXPECT_NE(FileText(form).find(std::string(kText, sizeof kText - 1)), std::string::npos);
+}
+
 TEST_F(FormportProgram, TwoArgumentsGiveAnEmptyClassName)
 {
     const std::wstring form = Output(L"Carte.form");
