@@ -2,13 +2,13 @@
 // and read back with DesignPad's form model: names, kinds, places, carried
 // values, designer properties and the warnings of what was left out.
 #include "ControlsFixtureSites.h"
+#include "FixtureSideFiles.h"
 #include "TestXmlReader.h"
 #include "VbFormConverter.h"
 #include "VbFormParser.h"
 
-#include "BuiltinKinds.h"
-#include "PropertyTypes.h"
 #include "FormDocument.h"
+#include "PropertyTypes.h"
 #include "Surface.h"
 
 #include <gtest/gtest.h>
@@ -20,28 +20,11 @@
 namespace xml2velk {
 namespace {
 
-constexpr std::string_view kFolder = "C:\\Forms\\";
+using formport::test::FixturePath;
+using formport::test::FixtureSideFiles;
+using formport::test::kFixtureFolder;
 using formport::test::kProbeClassId;
 using formport::test::kProbeLibraryId;
-
-std::string DataPath(const std::string& name)
-{
-    return std::string(FORMPORT_TEST_DATA) + "/" + name;
-}
-
-// The side files of C:\Forms\ are those of Formport's fixture folder.
-class DataFolderSideFiles : public formport::SideFileSource {
-public:
-    std::optional<std::string_view> Open(const std::string& path) override
-    {
-        if (!path.starts_with(kFolder))
-            return std::nullopt;
-        return disk_.Open(DataPath(path.substr(kFolder.size())));
-    }
-
-private:
-    formport::SideFilesOnDisk disk_;
-};
 
 // A screen of 96 pixels per inch, pictures that are bitmap files, and one
 // registered control library: the probe control's.
@@ -66,7 +49,7 @@ public:
     formport::SideFileSource& SideFiles() override { return sideFiles_; }
 
 private:
-    DataFolderSideFiles sideFiles_;
+    FixtureSideFiles sideFiles_;
 };
 
 class Conversion : public ::testing::Test {
@@ -82,10 +65,10 @@ protected:
     // Parses, converts and writes the fixture, then reads the written form.
     ConversionResult ConvertFixture(const std::string& name)
     {
-        const std::optional<std::string> text = formport::ReadWholeFile(DataPath(name + ".frm"));
+        const std::optional<std::string> text = formport::ReadWholeFile(FixturePath(name + ".frm"));
         EXPECT_TRUE(text) << name;
-        DataFolderSideFiles sideFiles;
-        const formport::ParseResult parsed = formport::ParseVbForm(text.value_or(""), kFolder, sideFiles);
+        FixtureSideFiles sideFiles;
+        const formport::ParseResult parsed = formport::ParseVbForm(text.value_or(""), kFixtureFolder, sideFiles);
         EXPECT_TRUE(parsed.ok) << parsed.errorReport;
         const std::optional<XmlElement> root = test::ReadTestXml(parsed.xml);
         EXPECT_TRUE(root);
