@@ -6,12 +6,6 @@ namespace {
 
 const char ConverterProgID[] = "XML2VELK.VBImport";
 
-// The converter's dual interface as its virtual table lays it out.
-struct IFormConverter : public IDispatch {
-    virtual HRESULT STDMETHODCALLTYPE get_Warnings(BSTR* warnings) = 0;
-    virtual HRESULT STDMETHODCALLTYPE Convert(BSTR xmlPath, BSTR className, BSTR formPath, BSTR* error) = 0;
-};
-
 } // namespace
 
 BOOL FormConverter::Create()

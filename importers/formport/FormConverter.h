@@ -9,6 +9,15 @@
 #include "VelkDispatchDriver.h"
 #include "VelkString.h"
 
+// The converter's dual interface as its virtual table lays it out. It is
+// implemented outside the program only, so it has external linkage: an
+// interface the compiler saw no implementation of in a closed scope would
+// let it take every call through it for unreachable.
+struct IFormConverter : public IDispatch {
+    virtual HRESULT STDMETHODCALLTYPE get_Warnings(BSTR* warnings) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Convert(BSTR xmlPath, BSTR className, BSTR formPath, BSTR* error) = 0;
+};
+
 class FormConverter
 {
 public:
