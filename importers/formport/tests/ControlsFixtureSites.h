@@ -32,7 +32,7 @@ inline constexpr FixtureSite kControlsFixtureSites[] = {
     {"imgLogo", "Control!Image", 320, 112, 336, 128},
     {"shpBox", "Shape!RoundRect", 8, 208, 88, 248},
     {"shpDot", "Shape!Circle", 106, 208, 146, 248},
-    {"linRule", "Shape!Line", 8, 256, 392, 256},
+    {"linRule", "Shape!Line", 8, 256, 392, 257},
     {"prbLevel", kProbeClassId, 184, 152, 284, 177},
 };
 

@@ -7,6 +7,7 @@
 #include "Registration.h"
 
 #include <ole2.h>
+#include <olectl.h>
 
 #include <charconv>
 
@@ -127,6 +128,14 @@ WindowsConversionHost::WindowsConversionHost()
     pixelsPerInchX_ = GetDeviceCaps(screen, LOGPIXELSX);
     pixelsPerInchY_ = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
+}
+
+std::int32_t WindowsConversionHost::RgbOf(std::int32_t vbColour) const
+{
+    COLORREF rgb = 0;
+    if (FAILED(OleTranslateColor(static_cast<OLE_COLOR>(vbColour), nullptr, &rgb)))
+        return vbColour & 0xFFFFFF;
+    return static_cast<std::int32_t>(rgb);
 }
 
 std::optional<designpad::Picture> WindowsConversionHost::ReadPicture(std::string_view bytes)

@@ -13,6 +13,7 @@ public:
 
     int PixelsPerInchX() const override { return pixelsPerInchX_; }
     int PixelsPerInchY() const override { return pixelsPerInchY_; }
+    std::int32_t RgbOf(std::int32_t vbColour) const override;
     std::optional<designpad::Picture> ReadPicture(std::string_view bytes) override;
     std::optional<ActiveXClass> FindActiveXClass(std::span<const VbImport> imports,
                                                  std::string_view vbClass) override;

@@ -143,6 +143,10 @@ TEST_F(FormConversion, TheDesignSurfaceShowsTheConvertedControls)
                              + std::to_wstring(expected.bottom - expected.top))
             << expected.name;
     }
+    // The form's system colour reached its controls as this system's RGB.
+    DispatchDriver ok = Object(controls, L"Item", {Variant(L"cmdOK")});
+    const long backColour = std::stol(Text(ok, L"GetPropertyValue", {Variant(L"BackColor")}));
+    EXPECT_TRUE(backColour >= 0 && backColour <= 0xFFFFFF) << backColour;
     DispatchDriver notes = Object(controls, L"Item", {Variant(L"txtNotes")});
     EXPECT_EQ(Text(notes, L"GetPropertyValue", {Variant(L"Text")}), L"First line\r\nSecond line");
     // The hosted probe control read its own properties from its block.

@@ -40,6 +40,9 @@ public:
     // Screen pixels per inch, across and down.
     virtual int PixelsPerInchX() const = 0;
     virtual int PixelsPerInchY() const = 0;
+    // The RGB colour (0x00BBGGRR) a Visual Basic colour shows here: a system
+    // colour (0x800000nn) becomes the system's current one.
+    virtual std::int32_t RgbOf(std::int32_t vbColour) const = 0;
     // The picture that the bytes of a picture file hold; nothing when the
     // system cannot read them.
     virtual std::optional<designpad::Picture> ReadPicture(std::string_view bytes) = 0;

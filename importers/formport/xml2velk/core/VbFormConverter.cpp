@@ -133,8 +133,8 @@ void VbFormConverter::ConvertForm(const XmlElement& root, std::string_view class
     form.SetPropertyValue("(Width)", std::to_string(coordinates.PixelsX(clientWidth)), true);
     form.SetPropertyValue("(Height)", std::to_string(coordinates.PixelsY(clientHeight)), true);
     CarryText(form, vb, "CAPTION", "Caption");
-    CarryText(form, vb, "BACKCOLOR", "BackColor");
-    CarryText(form, vb, "FORECOLOR", "ForeColor");
+    CarryColour(form, vb, "BACKCOLOR", "BackColor");
+    CarryColour(form, vb, "FORECOLOR", "ForeColor");
     CarryFont(form, vb);
     CarryPicture(form, vb, name, designpad::kAttrPicture);
     if (!className.empty()) {
@@ -203,8 +203,8 @@ Properties* VbFormConverter::CreateBuiltin(std::string_view designerClass, const
         return nullptr;
     CarryText(*set, vb, "CAPTION", "Caption");
     CarryText(*set, vb, "TEXT", "Text");
-    CarryText(*set, vb, "BACKCOLOR", "BackColor");
-    CarryText(*set, vb, "FORECOLOR", "ForeColor");
+    CarryColour(*set, vb, "BACKCOLOR", "BackColor");
+    CarryColour(*set, vb, "FORECOLOR", "ForeColor");
     CarryText(*set, vb, "ENABLED", "Enabled");
     CarryFont(*set, vb);
     CarryPicture(*set, vb, set->GetName(), designpad::kDispPicture);
@@ -224,7 +224,7 @@ Properties* VbFormConverter::CreateShape(const std::string& name, Rect place, Vb
     Properties* set = CreateSite(ShapeClassOf(shape), name, AtLeastOnePixel(place));
     if (!set)
         return nullptr;
-    CarryText(*set, vb, "BORDERCOLOR", "BorderColor");
+    CarryColour(*set, vb, "BORDERCOLOR", "BorderColor");
     CarryText(*set, vb, "BORDERWIDTH", "BorderWidth");
     const int fillStyle = vb.TakeInteger("FILLSTYLE").value_or(1);
     const int backStyle = vb.TakeInteger("BACKSTYLE").value_or(0);
@@ -235,26 +235,27 @@ Properties* VbFormConverter::CreateShape(const std::string& name, Rect place, Vb
         fill = fillColour.value_or(0);
     else if (backStyle == 1)
         fill = backColour.value_or(kVbWindowColour);
-    set->SetPropertyValue("FillColor", std::to_string(fill), true);
+    set->SetPropertyValue("FillColor", std::to_string(host_.RgbOf(fill)), true);
     return set;
 }
 
 // A line runs between its two points; the designer keeps its box and which
-// way it crosses it.
+// way it crosses it. A level or upright line keeps a box one pixel thick, so
+// that the surface draws it and a click finds it.
 Properties* VbFormConverter::CreateLine(const std::string& name, const VbCoordinates& coordinates, VbPropertyList& vb)
 {
     const Rect from = coordinates.Place(vb.TakeNumber("X1").value_or(0), vb.TakeNumber("Y1").value_or(0), 0, 0);
     const Rect to = coordinates.Place(vb.TakeNumber("X2").value_or(0), vb.TakeNumber("Y2").value_or(0), 0, 0);
     const Rect box {std::min(from.left, to.left), std::min(from.top, to.top), std::max(from.left, to.left),
                     std::max(from.top, to.top)};
-    Properties* set = CreateSite("Shape!Line", name, box);
+    Properties* set = CreateSite("Shape!Line", name, AtLeastOnePixel(box));
     if (!set)
         return nullptr;
     const std::int64_t across = std::int64_t {to.left} - from.left;
     const std::int64_t down = std::int64_t {to.top} - from.top;
     const int lineStyle = down == 0 ? 1 : across == 0 ? 2 : (across > 0) == (down > 0) ? 3 : 4;
     set->SetPropertyValue("LineStyle", std::to_string(lineStyle), true);
-    CarryText(*set, vb, "BORDERCOLOR", "BorderColor");
+    CarryColour(*set, vb, "BORDERCOLOR", "BorderColor");
     CarryText(*set, vb, "BORDERWIDTH", "BorderWidth");
     return set;
 }
@@ -288,13 +289,30 @@ Properties* VbFormConverter::CreateActiveX(const ActiveXClass& control, const st
 void VbFormConverter::CarryText(Properties& set, VbPropertyList& vb, std::string_view vbName,
                                 std::string_view designerName)
 {
+    Carry(set, vb, vbName, designerName, [](const std::string& value) { return std::optional(VbText(value)); });
+}
+
+void VbFormConverter::CarryColour(Properties& set, VbPropertyList& vb, std::string_view vbName,
+                                  std::string_view designerName)
+{
+    Carry(set, vb, vbName, designerName, [this](const std::string& value) -> std::optional<std::string> {
+        std::int32_t colour = 0;
+        if (std::from_chars(value.data(), value.data() + value.size(), colour).ec != std::errc())
+            return std::nullopt;
+        return std::to_string(host_.RgbOf(colour));
+    });
+}
+
+void VbFormConverter::Carry(Properties& set, VbPropertyList& vb, std::string_view vbName,
+                            std::string_view designerName, const ValueText& designerText)
+{
     if (set.PropertyTable().Find(designerName) < 0)
         return;
     const XmlElement* property = vb.Take(vbName);
     if (!property)
         return;
-    if (!IsPlainValue(*property) || set.SetPropertyValue(designerName, VbText(property->text), true)
-            != designpad::Result::ok)
+    const std::optional<std::string> text = IsPlainValue(*property) ? designerText(property->text) : std::nullopt;
+    if (!text || set.SetPropertyValue(designerName, *text, true) != designpad::Result::ok)
         vb.PutBack(property);
 }
 

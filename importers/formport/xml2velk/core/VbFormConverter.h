@@ -15,6 +15,8 @@
 #include "VbPropertyList.h"
 #include "XmlElement.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,9 +59,16 @@ private:
                                       const designpad::Rect& place);
 
     // Sets the designer's own property from the VB property of the same
-    // name; left untaken when the designer has no such property.
+    // name, through the designer's value text of the VB value; left untaken
+    // when the designer has no such property or refuses the value.
+    using ValueText = std::function<std::optional<std::string>(const std::string&)>;
+    void Carry(designpad::Properties& set, VbPropertyList& vb, std::string_view vbName,
+               std::string_view designerName, const ValueText& designerText);
     void CarryText(designpad::Properties& set, VbPropertyList& vb, std::string_view vbName,
                    std::string_view designerName);
+    // A colour, as the RGB colour it shows on this system.
+    void CarryColour(designpad::Properties& set, VbPropertyList& vb, std::string_view vbName,
+                     std::string_view designerName);
     void CarryFont(designpad::Properties& set, VbPropertyList& vb);
     void CarryPicture(designpad::Properties& set, VbPropertyList& vb, const std::string& owner,
                       std::int32_t dispid);

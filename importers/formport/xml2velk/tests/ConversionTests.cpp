@@ -26,12 +26,17 @@ using formport::test::kFixtureFolder;
 using formport::test::kProbeClassId;
 using formport::test::kProbeLibraryId;
 
-// A screen of 96 pixels per inch, pictures that are bitmap files, and one
-// registered control library: the probe control's.
+// A screen of 96 pixels per inch, system colours of its own, pictures that
+// are bitmap files, and one registered control library: the probe control's.
 class TestHost : public ConversionHost {
 public:
     int PixelsPerInchX() const override { return 96; }
     int PixelsPerInchY() const override { return 96; }
+    // System colour n shows as 0x00000n00.
+    std::int32_t RgbOf(std::int32_t vbColour) const override
+    {
+        return vbColour < 0 ? (vbColour & 0xFF) << 8 : vbColour;
+    }
     std::optional<designpad::Picture> ReadPicture(std::string_view bytes) override
     {
         if (!bytes.starts_with("BM"))
@@ -116,7 +121,7 @@ TEST_F(Conversion, CaptionsTextsColoursFontsAndDesignerPropertiesAreCarried)
     ConvertFixture("Controls");
     const designpad::Properties& form = form_.FormProperties();
     EXPECT_EQ(form.GetPropertyValue("Caption"), "Controls \"quoted\" <b> & 'x'");
-    EXPECT_EQ(surface_.BackColor(), -2147483633) << "a system colour stays one";
+    EXPECT_EQ(surface_.BackColor(), 0xF00) << "a system colour as this system shows it";
     EXPECT_EQ(surface_.Font(), (designpad::FontDescription {"Tahoma", true, false, false, -13, 700}));
 
     EXPECT_EQ(Site("txtNotes").GetPropertyValue("Text"), "First line\r\nSecond line");
