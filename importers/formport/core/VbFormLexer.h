@@ -14,7 +14,8 @@
 
 namespace formport {
 
-// The text buffer could not grow to hold a token.
+// The text buffer could not grow to hold a token; what() is the lexer's
+// message, "lex text buffer overflow (<size>)".
 class LexBufferOverflow : public std::runtime_error {
 public:
     explicit LexBufferOverflow(std::size_t size);
