@@ -12,6 +12,8 @@
 
 #include "Application.h"
 
+#include <commctrl.h>
+
 #include <optional>
 
 namespace cbuilder::resources {
@@ -28,11 +30,25 @@ constexpr double EnterPoint = -100;
 // The x at which a double-click looks for its row.
 constexpr double RowProbeX = 30;
 
-std::vector<std::string> Column(ListView& list, int column)
+// The text of a row (from 1) and column, read by the row's place: the
+// lists are read whole, and finding each row's item first would take as
+// long as the list for every row.
+std::string CellText(const ListView& list, long row, int column)
+{
+    wchar_t text[1024] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 1024;
+    SendMessageW(list.hWnd(), LVM_GETITEMTEXTW, static_cast<WPARAM>(row - 1), reinterpret_cast<LPARAM>(&item));
+    return Ansi(text);
+}
+
+std::vector<std::string> Column(const ListView& list, int column)
 {
     std::vector<std::string> texts;
     for (long row = 1; row <= list.ItemCount(); ++row)
-        texts.push_back(Ansi(list.ListItems(row).SubItems(column)));
+        texts.push_back(CellText(list, row, column));
     return texts;
 }
 
@@ -296,8 +312,7 @@ void StoreRows(ListView& list, Table& table)
         return;
     table.SetCount(static_cast<std::int32_t>(list.ItemCount()));
     for (long row = 1; row <= list.ItemCount(); ++row)
-        table.SetAt(static_cast<std::int32_t>(row), Ansi(list.ListItems(row).Text()),
-                    Ansi(list.ListItems(row).SubItems(1)));
+        table.SetAt(static_cast<std::int32_t>(row), CellText(list, row, 0), CellText(list, row, 1));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Hourglass.h"
 #include "mdlCommonDialog.h"
 
+#include <commctrl.h>
+
 namespace cbuilder::resources {
 
 using velkast::forms::Node;
@@ -137,14 +139,31 @@ void frmResourceEditor::BuildTree()
     AddResourceNode(L"includes", "j" + model.m_includes.FileName, model.m_includes.FileName);
 }
 
+namespace {
+
+// Appends a row of two texts; the second is written by the row's place, which
+// a new last row knows without looking for it.
+void AppendRow(velkast::forms::ListView& list, const std::string& id, const std::string& second)
+{
+    list.AddItem(L"", Wide(id));
+    const std::wstring text = Wide(second);
+    LVITEMW item{};
+    item.iSubItem = 1;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(list.hWnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(list.ItemCount() - 1),
+                 reinterpret_cast<LPARAM>(&item));
+}
+
+} // namespace
+
 void frmResourceEditor::FillLists()
 {
     const clsResString& strings = Model().m_strings;
     for (std::int32_t i = 1; i <= strings.count(); ++i)
-        lvStringMap.AddItem(L"", Wide(strings.ID(i))).SetSubItem(1, Wide(strings.Text(i)));
+        AppendRow(lvStringMap, strings.ID(i), strings.Text(i));
     const clsResIncludes& symbols = Model().m_includes;
     for (std::int32_t i = 1; i <= symbols.count(); ++i)
-        lvIncludeMap.AddItem(L"", Wide(symbols.ID(i))).SetSubItem(1, Wide(symbols.value(i)));
+        AppendRow(lvIncludeMap, symbols.ID(i), symbols.value(i));
 }
 
 void frmResourceEditor::tvTreeView_NodeClick(Node& Node)
