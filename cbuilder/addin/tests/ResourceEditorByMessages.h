@@ -422,6 +422,19 @@ inline Step Check(std::function<void(HWND editor)> checks)
     };
 }
 
+// Runs the checks once the editor is ready and the condition holds, as after
+// an operation that lets messages run before it ends.
+inline Step CheckWhen(std::function<bool(HWND editor)> condition, std::function<void(HWND editor)> checks)
+{
+    return [condition = std::move(condition), checks = std::move(checks)] {
+        HWND editor = ReadyEditor();
+        if (!editor || !condition(editor))
+            return false;
+        checks(editor);
+        return true;
+    };
+}
+
 // Acts on the editor once it takes input again (no dialog or box is up).
 inline Step Do(std::function<void(HWND editor)> act)
 {
