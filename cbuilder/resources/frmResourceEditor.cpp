@@ -242,6 +242,9 @@ void frmResourceEditor::SizeControls(double x)
         PlaceListColumns(lvIncludeMap);
     } catch (...) {
     }
+    // A list that moved and changed its columns at once keeps parts of its
+    // old picture unless it is drawn again whole.
+    RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void frmResourceEditor::PlaceListColumns(ListView& list)
