@@ -252,9 +252,7 @@ const Picture Pictures[] = {
 
 velkast::win32::UniqueGdiObject<HBITMAP> Draw(const Picture& picture)
 {
-    HDC screen = GetDC(nullptr);
-    velkast::win32::UniqueGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, Size, Size));
-    ReleaseDC(nullptr, screen);
+    velkast::win32::UniqueGdiObject<HBITMAP> bitmap = velkast::win32::ScreenBitmap(Size, Size);
     velkast::win32::MemoryDeviceContext memory;
     velkast::win32::SelectedObject selected(memory.Get(), bitmap.get());
     for (int y = 0; y < Size; ++y)

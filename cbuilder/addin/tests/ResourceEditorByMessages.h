@@ -182,15 +182,21 @@ inline HTREEITEM FindNode(HWND tree, const std::wstring& group, const std::wstri
     return nullptr;
 }
 
-// Clicks a node as the mouse does, its group expanded first as the user
-// expands it.
-inline void ClickNode(HWND tree, HTREEITEM item)
+// The middle of a node's text as a mouse message gives it, its parents
+// expanded first as the user expands them.
+inline LPARAM NodeCentre(HWND tree, HTREEITEM item)
 {
     SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
     RECT place{};
     *reinterpret_cast<HTREEITEM*>(&place) = item;
     SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&place));
-    const LPARAM at = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    return MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+}
+
+// Clicks a node as the mouse does.
+inline void ClickNode(HWND tree, HTREEITEM item)
+{
+    const LPARAM at = NodeCentre(tree, item);
     PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(tree, WM_LBUTTONUP, 0, at);
 }
@@ -485,6 +491,15 @@ inline Step CancelString(DialogSeen* seen = nullptr)
 inline Step CancelSymbol(DialogSeen* seen = nullptr)
 {
     return AnswerDialog(kSymbolDialog, L"", L"", seen, true);
+}
+
+// Clicks the group node of that text, or its child of that text.
+inline Step ClickTreeNode(std::wstring group, std::wstring child = {})
+{
+    return Do([group = std::move(group), child = std::move(child)](HWND editor) {
+        const HWND tree = EditorTree(editor);
+        ClickNode(tree, FindNode(tree, group, child));
+    });
 }
 
 // Closes the editor from its close box.

@@ -133,11 +133,7 @@ protected:
             node = view ? FindFileNode(view, nullptr, "resource.rc") : nullptr;
             return node != nullptr;
         }));
-        SendMessageW(view, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(node));
-        RECT place{};
-        *reinterpret_cast<HTREEITEM*>(&place) = node;
-        SendMessageW(view, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&place));
-        const LPARAM at = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+        const LPARAM at = NodeCentre(view, node);
         // The first click, then the second one, which the mouse reports as
         // a double-click.
         PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -189,10 +185,7 @@ TEST_F(ResourceEditorInIde, ANewUserEditsTheResourcesOfAFormProgramAndTheyCompil
             }),
             Do([](HWND editor) { PressKey(SymbolList(editor), VK_INSERT); }),
             AnswerSymbol(L"ID_ROAD_COMMAND", L"40100"),
-            Do([](HWND editor) {
-                const HWND tree = EditorTree(editor);
-                ClickNode(tree, FindNode(tree, L"String table", L"String table"));
-            }),
+            ClickTreeNode(L"String table", L"String table"),
             Do([](HWND editor) { PressKey(StringList(editor), VK_INSERT); }),
             AnswerString(L"IDS_ROAD", L"Road text"),
             Do([](HWND editor) { DoubleClickRow(StringList(editor), RowOf(StringList(editor), L"IDS_ROAD")); }),

@@ -175,10 +175,7 @@ TEST_F(ResourceEditor, TheTreeGroupsTheScriptsResourcesAndEachNodeShowsItsPane)
         {L"Includes", L"", L"pctPresent"},          {L"Includes", L"resource.h", L"pctIncludeRes"},
         {L"String table", L"", L"pctPresent"}};
     for (const auto& [group, child, pane] : nodes) {
-        steps.push_back(Do([group, child](HWND editor) {
-            const HWND tree = EditorTree(editor);
-            ClickNode(tree, FindNode(tree, group, child));
-        }));
+        steps.push_back(ClickTreeNode(group, child));
         steps.push_back(Check([group, child, pane](HWND editor) {
             EXPECT_EQ(ShownPanes(editor), std::vector<std::wstring>{pane}) << Narrow(group + L"/" + child);
         }));
@@ -325,10 +322,7 @@ TEST_F(ResourceEditor, TheStringListAddsEditsAndDeletesItsRows)
     const DialogResponder answers(L"", std::vector<int>{IDOK, IDOK, IDNO, IDYES});
     DialogSeen first, next, entered;
     std::vector<Step> steps = {
-        Do([](HWND editor) {
-            const HWND tree = EditorTree(editor);
-            ClickNode(tree, FindNode(tree, L"String table", L"String table"));
-        }),
+        ClickTreeNode(L"String table", L"String table"),
         // Only the text changed: the table is changed, and Save enabled.
         Do([](HWND editor) {
             EXPECT_FALSE(ButtonEnabled(editor, L"Save"));
@@ -429,10 +423,7 @@ TEST_F(ResourceEditor, TheSymbolListAddsEditsAndDeletesSymbols)
     const DialogResponder answers(L"", std::vector<int>{IDOK, IDOK, IDYES});
     DialogSeen added, below, offered;
     std::vector<Step> steps = {
-        Do([](HWND editor) {
-            const HWND tree = EditorTree(editor);
-            ClickNode(tree, FindNode(tree, L"Includes", L"resource.h"));
-        }),
+        ClickTreeNode(L"Includes", L"resource.h"),
         // With no row selected, Insert adds at the end; the dialog proposes
         // "ID_" and the value after the largest below 30000.
         Do([](HWND editor) {
@@ -474,11 +465,8 @@ TEST_F(ResourceEditor, TheSymbolListAddsEditsAndDeletesSymbols)
         }),
         Settle(),
         // The string dialog offers the symbols of the list as it is now.
-        Do([](HWND editor) {
-            EXPECT_EQ(RowOf(SymbolList(editor), L"ID_FIRST"), -1);
-            const HWND tree = EditorTree(editor);
-            ClickNode(tree, FindNode(tree, L"String table", L"String table"));
-        }),
+        Check([](HWND editor) { EXPECT_EQ(RowOf(SymbolList(editor), L"ID_FIRST"), -1); }),
+        ClickTreeNode(L"String table", L"String table"),
         Do([](HWND editor) { PressKey(StringList(editor), VK_INSERT); }),
         CancelString(&offered),
         Do([](HWND editor) { ClickButton(editor, L"Save"); }),
@@ -525,10 +513,7 @@ TEST_F(ResourceEditor, UnsavedChangesAreSavedOrDiscardedOnlyAsTheUserAnswers)
     const DialogResponder answers(velkast::com::WideFromAnsi(Path("other.rc")),
                                   std::vector<int>{IDCANCEL, IDYES, IDOK, IDOK, IDCANCEL, IDYES, IDOK, IDOK, IDNO, IDYES, IDNO});
     const auto addString = [](const wchar_t* id) {
-        return std::vector<Step>{Do([](HWND editor) {
-                                     const HWND tree = EditorTree(editor);
-                                     ClickNode(tree, FindNode(tree, L"String table", L"String table"));
-                                 }),
+        return std::vector<Step>{ClickTreeNode(L"String table", L"String table"),
                                  Do([](HWND editor) { PressKey(StringList(editor), VK_INSERT); }),
                                  AnswerString(id, L"Added")};
     };
@@ -619,10 +604,7 @@ TEST_F(ResourceEditor, AFullStringTableRefusesANewStringBeforeTheUserTypesIt)
         script += std::to_string(id) + " \"String " + std::to_string(id) + "\"\r\n";
     WriteFile(Path("full.rc"), script + "END\r\n");
     const DialogResponder answers(L"", IDOK);
-    EditorSession session({Do([](HWND editor) {
-                               const HWND tree = EditorTree(editor);
-                               ClickNode(tree, FindNode(tree, L"String table", L"String table"));
-                           }),
+    EditorSession session({ClickTreeNode(L"String table", L"String table"),
                            Do([](HWND editor) { PressKey(StringList(editor), VK_INSERT); }), Settle(),
                            Do([](HWND editor) { DoubleClickRow(StringList(editor), 4096); }), Settle(),
                            Do([](HWND editor) { ClickButton(editor, L"StringData"); }), Settle(),
