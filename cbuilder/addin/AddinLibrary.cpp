@@ -26,6 +26,13 @@ AddinLibrary::AddinLibrary()
     projectResource = std::make_unique<resources::clsProjectResource>(state, console, documents);
 }
 
+resources::frmResourceEditor& AddinLibrary::ResourceEditor()
+{
+    if (!resourceEditor)
+        resourceEditor = std::make_unique<resources::frmResourceEditor>(state, *projectResource);
+    return *resourceEditor;
+}
+
 AddinLibrary& Library()
 {
     static AddinLibrary library;

@@ -9,6 +9,7 @@
 #include "clsHelpFiles.h"
 #include "clsProjectResource.h"
 #include "frmConsole.h"
+#include "frmResourceEditor.h"
 #include "mdlBuildCommands.h"
 
 #include "LateBound.h"
@@ -32,7 +33,11 @@ struct AddinLibrary {
     // commands that start make through it.
     std::unique_ptr<win::frmConsole> console;
     std::unique_ptr<win::mdlBuild> build;
+    // The resource editor that opens the project's scripts (event 134),
+    // kept from its first use to disconnect.
+    std::unique_ptr<resources::frmResourceEditor> resourceEditor;
 
+    resources::frmResourceEditor& ResourceEditor();
     bool Connected() const { return documents.Object() != nullptr; }
 };
 

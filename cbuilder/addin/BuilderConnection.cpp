@@ -77,6 +77,7 @@ void Builder::Disconnect()
     if (library.console && library.console->console.IsRunning())
         library.console->console.StopProgram();
     UnloadLibraryWindows();
+    library.resourceEditor.reset();
     library.build.reset();
     library.console.reset();
     library.projectTree = {};

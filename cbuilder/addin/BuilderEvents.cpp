@@ -16,8 +16,6 @@
 #include "ClickOnOutput.h"
 #include "UtilsPaths.h"
 
-#include "frmResourceEditor.h"
-
 #include "Hourglass.h"
 
 namespace cbuilder::addin {
@@ -91,7 +89,7 @@ short OpenProjectFile(const std::string& fileName)
     if (name.size() < 3 || UpperCase(name.substr(name.size() - 3)) != ".RC")
         return 0;
     velkast::forms::Hourglass hourglass;
-    resources::frmResourceEditor editor;
+    resources::frmResourceEditor& editor = Library().ResourceEditor();
     editor.OpenResourceFile(fileName);
     editor.ShowWindow();
     return 1;

@@ -169,7 +169,7 @@ void ClickToolsItem(Builder& builder, int number)
         return;
     }
     case 18: {
-        resources::frmResourceEditor editor;
+        resources::frmResourceEditor editor(library.state, *library.projectResource);
         editor.OpenResourceFile("");
         editor.ShowWindow();
         editor.Unload();

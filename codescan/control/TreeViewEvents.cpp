@@ -46,8 +46,24 @@ LRESULT CALLBACK TreeView::ViewProcedure(HWND view, UINT message, WPARAM wParam,
     // The view handles the message first, so that a tooltip change is raised
     // before the mouse move that caused it.
     const LRESULT result = DefSubclassProc(view, message, wParam, lParam);
-    reinterpret_cast<TreeView*>(data)->RaiseViewEvent(message, wParam, lParam);
+    auto* self = reinterpret_cast<TreeView*>(data);
+    self->RaiseViewEvent(message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN)
+        self->RaiseReleaseTakenByView(view, lParam);
     return result;
+}
+
+// A press on an item makes the view wait for a drag until the mouse moves or
+// its button is released; the release ends the wait and never reaches the
+// view's window. It is raised here, so that a click on an item, and the
+// first click of a double-click, end with MouseUp and Click as elsewhere.
+void TreeView::RaiseReleaseTakenByView(HWND view, LPARAM position)
+{
+    MSG pending;
+    if (GetKeyState(VK_LBUTTON) < 0 || PeekMessageW(&pending, view, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE))
+        return;
+    RaiseMouseEvent(MouseUpEvent, ButtonOf(WM_LBUTTONUP), position);
+    FireEvent(ClickEvent);
 }
 
 void TreeView::RaiseViewEvent(UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,11 +2,13 @@
 #include "ListView.h"
 
 #include "CommonControls.h"
+#include "Form.h"
 #include "ImageList.h"
 #include "Screen.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace velkast::forms {
@@ -64,6 +66,11 @@ void ListItem::SetSelected(bool selected)
                           LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+void ListItem::EnsureVisible()
+{
+    SendMessageW(view_.hWnd(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(Index() - 1), FALSE);
+}
+
 const wchar_t* ListView::WindowClass() const
 {
     EnsureCommonControls();
@@ -79,6 +86,13 @@ void ListView::AfterCreate()
 {
     AttachImageLists();
     ListView_SetExtendedListViewStyle(hWnd(), LVS_EX_FULLROWSELECT);
+}
+
+void ListView::Detach()
+{
+    items_.Clear();
+    columns_ = 0;
+    Control::Detach();
 }
 
 // An image list gets its system list with its first image, which may come
@@ -113,7 +127,23 @@ void ListView::AddColumn(const std::wstring& text, double width)
     ++columns_;
 }
 
+double ListView::ColumnWidth(int column) const
+{
+    return Screen::TwipsX(static_cast<int>(Send(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column - 1))));
+}
+
+void ListView::SetColumnWidth(int column, double width)
+{
+    Send(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column - 1), MAKELPARAM(Screen::PixelsX(width), 0));
+}
+
 ListItem& ListView::AddItem(const std::wstring& key, const std::wstring& text, long icon, long smallIcon)
+{
+    return InsertItem(items_.Count() + 1, key, text, icon, smallIcon);
+}
+
+ListItem& ListView::InsertItem(long index, const std::wstring& key, const std::wstring& text, long icon,
+                               long smallIcon)
 {
     AttachImageLists();
     const LPARAM param = nextParam_++;
@@ -121,7 +151,7 @@ ListItem& ListView::AddItem(const std::wstring& key, const std::wstring& text, l
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     item.lParam = param;
-    item.iItem = static_cast<int>(items_.Count() - 1);
+    item.iItem = static_cast<int>(std::clamp(index, 1L, items_.Count()) - 1);
     item.pszText = const_cast<wchar_t*>(text.c_str());
     const long image = view_ == lvwIcon ? icon : smallIcon;
     item.iImage = image > 0 ? static_cast<int>(image - 1) : -1;
@@ -174,6 +204,16 @@ ListItem* ListView::SelectedItem()
 {
     const auto index = static_cast<long>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     return index >= 0 && index < items_.Count() ? &ItemAtRow(static_cast<int>(index)) : nullptr;
+}
+
+ListItem* ListView::HitTest(double X, double Y)
+{
+    if (!hWnd() || !Parent())
+        return nullptr;
+    LVHITTESTINFO hit{};
+    hit.pt = {Parent()->ScaleToPixelsX(X), Parent()->ScaleToPixelsY(Y)};
+    const auto row = static_cast<int>(Send(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return row >= 0 && (hit.flags & LVHT_ONITEM) ? &ItemAtRow(row) : nullptr;
 }
 
 bool ListView::OnNotify(NMHDR* header, LRESULT& result)

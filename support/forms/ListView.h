@@ -33,6 +33,8 @@ public:
     void SetSubItem(int column, const std::wstring& text);
     bool Selected() const;
     void SetSelected(bool selected);
+    // Scrolls the list until the row is wholly in view.
+    void EnsureVisible();
 
 private:
     ListView& view_;
@@ -60,8 +62,15 @@ public:
     // Column headers; width in twips.
     void AddColumn(const std::wstring& text, double width = 1440);
     int ColumnCount() const { return columns_; }
+    // The width of column (from 1) in twips, as the list shows it now.
+    double ColumnWidth(int column) const;
+    void SetColumnWidth(int column, double width);
 
     ListItem& AddItem(const std::wstring& key, const std::wstring& text, long icon = 0, long smallIcon = 0);
+    // A new row at that row number (from 1); the rows from there move down
+    // by one. A number past the last row appends.
+    ListItem& InsertItem(long index, const std::wstring& key, const std::wstring& text, long icon = 0,
+                         long smallIcon = 0);
     ListItem& ListItems(long index) { return ItemAtRow(static_cast<int>(index - 1)); }
     ListItem& ListItems(const std::wstring& key) { return *items_.Item(key); }
     long ItemCount() const { return items_.Count(); }
@@ -69,6 +78,8 @@ public:
     void RemoveItem(long index);
     void Clear();
     ListItem* SelectedItem();
+    // The row at a place in the form's scale within the list, or null.
+    ListItem* HitTest(double X, double Y);
 
     bool OnNotify(NMHDR* header, LRESULT& result) override;
 
@@ -77,6 +88,8 @@ protected:
     DWORD WindowStyle() const override;
     DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
     void AfterCreate() override;
+    // The rows and columns live in the window and go with it.
+    void Detach() override;
 
 private:
     ListItem& ItemAtRow(int row);

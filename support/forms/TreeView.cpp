@@ -29,16 +29,45 @@ void Node::SetText(const std::wstring& text)
     item.hItem = item_;
     item.pszText = const_cast<wchar_t*>(text.c_str());
     SendMessageW(tree_.hWnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    if (Node* parent = Parent(); parent && parent->sorted_)
+        parent->SortChildren();
 }
 
 void Node::SetImage(long image)
 {
     image_ = image;
+    ShowImage();
+}
+
+void Node::SetExpandedImage(long image)
+{
+    expandedImage_ = image;
+    ShowImage();
+}
+
+void Node::ShowImage()
+{
+    const bool showExpanded = expandedImage_ > 0 && Expanded();
+    const long image = showExpanded ? expandedImage_ : image_;
+    const long selected = showExpanded || selectedImage_ <= 0 ? image : selectedImage_;
     TVITEMW item{};
-    item.mask = TVIF_IMAGE;
+    item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     item.hItem = item_;
     item.iImage = image > 0 ? static_cast<int>(image - 1) : -1;
+    item.iSelectedImage = selected > 0 ? static_cast<int>(selected - 1) : -1;
     SendMessageW(tree_.hWnd(), TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+void Node::SetSorted(bool sorted)
+{
+    sorted_ = sorted;
+    if (sorted)
+        SortChildren();
+}
+
+void Node::SortChildren()
+{
+    SendMessageW(tree_.hWnd(), TVM_SORTCHILDREN, FALSE, reinterpret_cast<LPARAM>(item_));
 }
 
 bool Node::Expanded() const
@@ -49,7 +78,9 @@ bool Node::Expanded() const
 
 void Node::SetExpanded(bool expanded)
 {
+    // The tree tells of no expansion that it was asked for.
     SendMessageW(tree_.hWnd(), TVM_EXPAND, expanded ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item_));
+    ShowImage();
 }
 
 Node* Node::Parent() const
@@ -189,6 +220,8 @@ Node& TreeView::AddNode(const std::wstring& relative, TreeRelationshipConstants 
         }
         }
     }
+    if (const Node* parent = NodeOf(insert.hParent); parent && parent->sorted_)
+        insert.hInsertAfter = TVI_SORT;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     insert.item.pszText = const_cast<wchar_t*>(text.c_str());
     insert.item.iImage = image > 0 ? static_cast<int>(image - 1) : -1;
@@ -197,6 +230,7 @@ Node& TreeView::AddNode(const std::wstring& relative, TreeRelationshipConstants 
     nodes_.Add(std::make_unique<Node>(*this, key, item), key);
     Node& node = *nodes_.Item(nodes_.Count());
     node.image_ = image;
+    node.selectedImage_ = selectedImage;
     return node;
 }
 
@@ -250,6 +284,8 @@ bool TreeView::OnNotify(NMHDR* header, LRESULT& result)
     case TVN_ITEMEXPANDEDW: {
         const auto* change = reinterpret_cast<NMTREEVIEWW*>(header);
         Node* node = NodeOf(change->itemNew.hItem);
+        if (node)
+            node->ShowImage();
         if (node && change->action == TVE_EXPAND && Expand)
             Expand(*node);
         else if (node && change->action == TVE_COLLAPSE && Collapse)

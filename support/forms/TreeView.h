@@ -30,8 +30,15 @@ public:
     void SetText(const std::wstring& text);
     long Image() const { return image_; }
     void SetImage(long image);
+    // The image shown while the node is expanded; 0 shows Image then too.
+    long ExpandedImage() const { return expandedImage_; }
+    void SetExpandedImage(long image);
     bool Expanded() const;
     void SetExpanded(bool expanded);
+    // The node keeps its children sorted by text, without regard to case:
+    // those there now, those added and those whose text changes.
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool sorted);
     Node* Parent() const;
     long Children() const;
     void Select();
@@ -43,10 +50,17 @@ public:
 
 private:
     friend class TreeView;
+    // Shows the image of the node's state: expanded or not.
+    void ShowImage();
+    void SortChildren();
+
     TreeView& tree_;
     std::wstring key_;
     HTREEITEM item_;
     long image_ = 0;
+    long selectedImage_ = 0;
+    long expandedImage_ = 0;
+    bool sorted_ = false;
 };
 
 class TreeView : public Control {

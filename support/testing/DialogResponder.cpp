@@ -4,6 +4,7 @@
 #include <dlgs.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace velkast::testing {
 
@@ -54,6 +55,21 @@ DialogResponder::FileDialogStart StartOf(HWND dialog)
         if (HWND box = GetDlgItem(dialog, field))
             start.fileName = TextOf(box);
     return start;
+}
+
+// The system icon a message box shows, by its style constant.
+UINT IconOf(HWND box)
+{
+    const HWND picture = GetDlgItem(box, stc1);
+    const auto shown = reinterpret_cast<HICON>(picture ? SendMessageW(picture, STM_GETICON, 0, 0) : 0);
+    const std::pair<UINT, const wchar_t*> icons[] = {{MB_ICONERROR, IDI_ERROR}, {MB_ICONQUESTION, IDI_QUESTION},
+                                                     {MB_ICONWARNING, IDI_WARNING},
+                                                     {MB_ICONINFORMATION, IDI_INFORMATION}};
+    for (const auto& [style, icon] : icons) {
+        if (shown && shown == LoadIconW(nullptr, icon))
+            return style;
+    }
+    return 0;
 }
 
 bool IsFileDialog(HWND dialog)
@@ -139,7 +155,7 @@ void DialogResponder::Answer(HWND dialog)
         return;
     }
     if (HWND text = GetDlgItem(dialog, 0xFFFF); text && IsMessageBox(dialog)) {
-        Record(boxes_, Box{TextOf(dialog), TextOf(text)});
+        Record(boxes_, Box{TextOf(dialog), TextOf(text), IconOf(dialog)});
         const int wanted = boxAnswers_.empty() ? IDYES : boxAnswers_[std::min(boxesAnswered_, boxAnswers_.size() - 1)];
         ++boxesAnswered_;
         const int answer = GetDlgItem(dialog, wanted) ? wanted : GetDlgItem(dialog, IDYES) ? IDYES : IDOK;

@@ -29,8 +29,10 @@ public:
     DialogResponder(const DialogResponder&) = delete;
     DialogResponder& operator=(const DialogResponder&) = delete;
 
-    // The texts of the message boxes answered so far, each with its title.
-    struct Box { std::wstring title, text; };
+    // The texts of the message boxes answered so far, each with its title
+    // and its icon: MB_ICONERROR, MB_ICONQUESTION, MB_ICONWARNING or
+    // MB_ICONINFORMATION, 0 for none.
+    struct Box { std::wstring title, text; UINT icon = 0; };
     std::vector<Box> Boxes() const;
     // What each file dialog answered so far offered: the entries of its
     // file type list and the text of its file name box; and its owner window.

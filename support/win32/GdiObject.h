@@ -35,6 +35,15 @@ private:
     HDC dc_;
 };
 
+// A bitmap of that size in the screen's format, for drawing pictures.
+inline UniqueGdiObject<HBITMAP> ScreenBitmap(int width, int height)
+{
+    HDC screen = GetDC(nullptr);
+    UniqueGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, width, height));
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
 // Selects an object into a context and puts the previous one back; a null
 // object selects nothing.
 class SelectedObject {

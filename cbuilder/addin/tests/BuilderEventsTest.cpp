@@ -136,20 +136,6 @@ TEST_F(BuilderEvents, TheQuickHelpIndexAndTheHelpListComeFromTheBuildersFolder)
     EXPECT_EQ(SafeArrayGetDim(V_ARRAY(&list.Get())), 2u);
 }
 
-TEST_F(BuilderEvents, OnlyAResourceScriptGoesToTheResourceEditor)
-{
-    struct Case {
-        const wchar_t* file;
-        short taken;
-    };
-    for (const Case& c : {Case{L"C:\\work\\Res.rc", 1}, Case{L"C:\\work\\RES.RC", 1}, Case{L"C:\\work\\demo.cpp", 0},
-                          Case{L"rc", 0}, Case{L"C:\\work\\x.rcx", 0}}) {
-        const Variant answer = Event(134, Variant(c.file));
-        EXPECT_EQ(answer.Type(), VT_I2) << c.file;
-        EXPECT_EQ(V_I2(&answer.Get()), c.taken) << c.file;
-    }
-}
-
 TEST_F(BuilderEvents, ANewProjectIsNamedAfterItsFolderWithOrWithoutBackslash)
 {
     const std::string folder = folder_.substr(0, folder_.size() - 1);

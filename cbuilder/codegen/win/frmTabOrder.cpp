@@ -44,9 +44,7 @@ const ButtonDesign kButtons[] = {
 // A button picture: a frame control's glyph on the mask colour.
 velkast::win32::UniqueGdiObject<HBITMAP> DrawButtonPicture(const ButtonDesign& button)
 {
-    HDC screen = GetDC(nullptr);
-    velkast::win32::UniqueGdiObject<HBITMAP> picture(CreateCompatibleBitmap(screen, kPictureSize, kPictureSize));
-    ReleaseDC(nullptr, screen);
+    velkast::win32::UniqueGdiObject<HBITMAP> picture = velkast::win32::ScreenBitmap(kPictureSize, kPictureSize);
     velkast::win32::MemoryDeviceContext memory;
     velkast::win32::SelectedObject selected(memory.Get(), picture.get());
     const RECT all{0, 0, kPictureSize, kPictureSize};

@@ -241,5 +241,39 @@ TEST_F(TreeViewTest, ViewsRaiseTheControlsEvents)
     EXPECT_EQ(site_->events[0].arguments, (std::vector<std::wstring>{L"116", L"0"}));
 }
 
+// A click as the mouse makes it: the press and the release posted, then
+// the view's messages handled.
+std::vector<std::wstring> EventsOfAClick(RecordingSite& site, HWND view, POINT at)
+{
+    site.events.clear();
+    PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+        DispatchMessageW(&message);
+    std::vector<std::wstring> names;
+    for (const RecordedEvent& event : site.events) {
+        if (event.name != L"MouseMove" && event.name != L"ToolTipChanged")
+            names.push_back(event.name);
+    }
+    return names;
+}
+
+TEST_F(TreeViewTest, AClickOnAnItemEndsWithMouseUpThoughTheViewTakesItsRelease)
+{
+    ActivateControl();
+    LoadSample();
+    ASSERT_EQ(control_.Put(L"ViewStyle", Variant(1L)), S_OK);
+    RECT rect = {};
+    *reinterpret_cast<HTREEITEM*>(&rect) = TreeView_GetRoot(fileView_);
+    ASSERT_TRUE(SendMessageW(fileView_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)));
+    const std::vector<std::wstring> click = {L"MouseDown", L"MouseUp", L"Click"};
+    // The view watches for a drag from an item and takes the release.
+    EXPECT_EQ(EventsOfAClick(*site_.Get(), fileView_, {rect.left + 2, rect.top + 2}), click);
+    // Away from the items the release reaches the view itself: raised once.
+    RECT client = {};
+    GetClientRect(fileView_, &client);
+    EXPECT_EQ(EventsOfAClick(*site_.Get(), fileView_, {client.right - 2, client.bottom - 2}), click);
+}
+
 } // namespace
 } // namespace codescan::control::testing

@@ -4,6 +4,7 @@
 #include "ImageList.h"
 #include "ListView.h"
 #include "RuntimeError.h"
+#include "Screen.h"
 #include "StatusBar.h"
 #include "TabStrip.h"
 #include "Toolbar.h"
@@ -185,6 +186,103 @@ TEST(CommonControls, ListViewItemsColumnsAndSubItems)
     view.RemoveItem(1);
     EXPECT_EQ(view.ListItems(L"b").Index(), 1);
     EXPECT_EQ(view.ListItems(1).SubItems(1), L"include");
+    form.Unload();
+}
+
+TEST(CommonControls, TreeViewKeepsSortedChildrenAndShowsTheExpandedImage)
+{
+    frmCommon form;
+    form.Show();
+    TreeView& tree = form.tView;
+    Node& group = tree.AddNode(L"", tvwLast, L"menus", L"Menus", 1);
+    group.SetExpandedImage(2);
+    tree.AddNode(L"menus", tvwChild, L"mIDR_MAIN", L"IDR_MAIN", 3);
+    tree.AddNode(L"menus", tvwChild, L"mIDR_ABOUT", L"IDR_ABOUT", 3);
+    const auto texts = [&tree, &group] {
+        std::vector<std::wstring> children;
+        for (const Node* child : tree.ChildNodes(group))
+            children.push_back(child->Text());
+        return children;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"IDR_MAIN", L"IDR_ABOUT"}));
+    group.SetSorted(true);
+    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"IDR_ABOUT", L"IDR_MAIN"}));
+    tree.AddNode(L"menus", tvwChild, L"mIDR_CONTEXT", L"idr_context", 3);
+    tree.AddNode(L"mIDR_MAIN", tvwNext, L"mIDR_BAR", L"IDR_BAR", 3);
+    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"IDR_ABOUT", L"IDR_BAR", L"idr_context", L"IDR_MAIN"}));
+    // A renamed child moves to its place; its key stays.
+    tree.Nodes(L"mIDR_ABOUT").SetText(L"IDR_WINDOW");
+    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"IDR_BAR", L"idr_context", L"IDR_MAIN", L"IDR_WINDOW"}));
+    EXPECT_EQ(tree.Nodes(L"mIDR_ABOUT").Text(), L"IDR_WINDOW");
+
+    const auto shownImages = [&tree, &group] {
+        TVITEMW item{};
+        item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        item.hItem = group.Handle();
+        SendMessageW(tree.hWnd(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        return std::pair{item.iImage + 1, item.iSelectedImage + 1};
+    };
+    EXPECT_EQ(shownImages(), (std::pair{1, 1}));
+    group.SetExpanded(true);
+    EXPECT_EQ(shownImages(), (std::pair{2, 2}));
+    // Collapsed by the user: the tree tells of it.
+    group.Select();
+    SendMessageW(tree.hWnd(), WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_FALSE(group.Expanded());
+    EXPECT_EQ(shownImages(), (std::pair{1, 1}));
+    form.Unload();
+}
+
+TEST(CommonControls, ListViewRowsInsertedAtAPlaceHitAtAPointAndScrolledIntoView)
+{
+    frmCommon form;
+    form.Show();
+    ListView& view = form.lvFiles;
+    view.AddColumn(L"ID", 1500);
+    view.AddColumn(L"Text", 2000);
+    EXPECT_NEAR(view.ColumnWidth(1), 1500, Screen::TwipsPerPixelX());
+    view.SetColumnWidth(2, 900);
+    EXPECT_EQ(SendMessageW(view.hWnd(), LVM_GETCOLUMNWIDTH, 1, 0), Screen::PixelsX(900));
+    EXPECT_NEAR(view.ColumnWidth(2), 900, Screen::TwipsPerPixelX());
+
+    view.AddItem(L"", L"first");
+    view.AddItem(L"", L"third");
+    view.InsertItem(2, L"", L"second");
+    view.InsertItem(1, L"", L"zeroth");
+    view.InsertItem(99, L"", L"last");
+    std::vector<std::wstring> rows;
+    for (long row = 1; row <= view.ItemCount(); ++row)
+        rows.push_back(view.ListItems(row).Text());
+    EXPECT_EQ(rows, (std::vector<std::wstring>{L"zeroth", L"first", L"second", L"third", L"last"}));
+
+    RECT second{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(view.hWnd(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&second));
+    const double middle = form.PixelsToScaleY((second.top + second.bottom) / 2);
+    ASSERT_NE(view.HitTest(30, middle), nullptr);
+    EXPECT_EQ(view.HitTest(30, middle)->Text(), L"second");
+    RECT last{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(view.hWnd(), LVM_GETITEMRECT, 4, reinterpret_cast<LPARAM>(&last));
+    EXPECT_EQ(view.HitTest(30, form.PixelsToScaleY(last.bottom + 5)), nullptr);
+
+    for (int row = 0; row < 60; ++row)
+        view.AddItem(L"", L"row " + std::to_wstring(row));
+    EXPECT_EQ(SendMessageW(view.hWnd(), LVM_GETTOPINDEX, 0, 0), 0);
+    view.ListItems(view.ItemCount()).EnsureVisible();
+    const LRESULT top = SendMessageW(view.hWnd(), LVM_GETTOPINDEX, 0, 0);
+    const LRESULT shown = SendMessageW(view.hWnd(), LVM_GETCOUNTPERPAGE, 0, 0);
+    EXPECT_GT(top, 0);
+    EXPECT_GE(top + shown, view.ItemCount());
+    form.Unload();
+
+    // The rows and columns went with the window: loaded again, the list
+    // starts empty.
+    form.Show();
+    EXPECT_EQ(view.ItemCount(), 0);
+    EXPECT_EQ(view.ColumnCount(), 0);
+    view.AddColumn(L"ID", 1500);
+    view.AddItem(L"", L"again");
+    EXPECT_EQ(view.ListItems(1).Text(), L"again");
+    EXPECT_EQ(SendMessageW(view.hWnd(), LVM_GETITEMCOUNT, 0, 0), 1);
     form.Unload();
 }
 

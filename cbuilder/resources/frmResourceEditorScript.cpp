@@ -1,0 +1,265 @@
+// The resource editor window and its script: opening it into the tree and
+// the lists, showing the pane of a node, the toolbar, and saving.
+#include "frmResourceEditor.h"
+
+#include "ResourceEditorPictures.h"
+
+#include "DialogHandler.h"
+#include "UtilsPaths.h"
+
+#include "Application.h"
+#include "Hourglass.h"
+#include "mdlCommonDialog.h"
+
+#include <commctrl.h>
+
+namespace cbuilder::resources {
+
+using velkast::forms::Node;
+using win::Ansi;
+using win::Wide;
+
+namespace {
+
+constexpr wchar_t GateMessage[] = L"Load existing resource file first!";
+
+// The tree's groups, in the tree's order.
+struct Group {
+    const wchar_t* key;
+    const wchar_t* text;
+};
+constexpr Group Groups[] = {{L"icons", L"Icons"},     {L"bmp", L"Bitmaps"},       {L"cur", L"Cursors"},
+                            {L"str", L"String table"}, {L"menus", L"Menus"},       {L"accel", L"Accelerators"},
+                            {L"includes", L"Includes"}};
+
+constexpr wchar_t StringTableKey[] = L"sstrings";
+
+ResourceKind KindOfKey(const std::wstring& key)
+{
+    switch (key.empty() ? L' ' : key[0]) {
+    case L'i': return ResourceKind::icon;
+    case L'b': return ResourceKind::bitmap;
+    case L'c': return ResourceKind::cursor;
+    case L's': return ResourceKind::stringTable;
+    case L'm': return ResourceKind::menu;
+    case L'j': return ResourceKind::symbols;
+    case L'a': return ResourceKind::accelerators;
+    default: return ResourceKind::nothing;
+    }
+}
+
+std::wstring CurrentFolder()
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    return folder;
+}
+
+} // namespace
+
+void frmResourceEditor::OpenResourceFile(const std::string& szFileName)
+{
+    Load();
+    std::string fileName = szFileName;
+    if (fileName.empty()) {
+        std::wstring filter = L"Resource files (*.rc)|*.rc|All files (*.*)|*.*";
+        fileName = Ansi(velkast::shell::OpenDialog(this, filter, L"Select resource file", CurrentFolder(), L"", false));
+        if (fileName.empty())
+            return;
+    }
+    tvTreeView.Clear();
+    lvStringMap.Clear();
+    lvIncludeMap.Clear();
+    MakePresentation(nullptr);
+    clsResEdit& model = Model();
+    // The header's name and changed mark are the last script's until the
+    // reader finds this one's.
+    model.m_includes.FileName.clear();
+    model.m_includes.Dirty = false;
+    bool loaded = false;
+    {
+        velkast::forms::Hourglass hourglass;
+        loaded = model.LoadResFile(fileName);
+        if (loaded) {
+            if (model.m_includes.FileName.empty()) {
+                model.m_includes.FileName = "resource.h";
+                model.m_includes.Dirty = true;
+            }
+            BuildTree();
+            FillLists();
+            SetCaption(L"Resource editor - " + Wide(ExtractFilename(fileName, false)));
+        }
+    }
+    if (!loaded) {
+        ShowLoadError();
+        SetCaption(L"Resource editor");
+    }
+    EnableSaveButton();
+}
+
+// The reader keeps why it refused the script, and where: the user needs
+// both to find the fault.
+void frmResourceEditor::ShowLoadError()
+{
+    const ResourceLoadError& error = Model().LastLoadError();
+    std::string message = "Can not load RES file!";
+    if (!error.reason.empty())
+        message += "\r\n" + error.reason;
+    if (error.line > 0)
+        message += "\r\nLine " + std::to_string(error.line) + ": " + error.text;
+    library_.ShowMessage(message);
+}
+
+void frmResourceEditor::AddGroupNode(const std::wstring& key, const std::wstring& text)
+{
+    Node& group = tvTreeView.AddNode(L"", velkast::forms::tvwLast, key, text, imlPictures.IndexOf(FolderClosedPicture));
+    group.SetExpandedImage(imlPictures.IndexOf(FolderOpenPicture));
+    group.SetSorted(true);
+}
+
+void frmResourceEditor::AddResourceNode(const std::wstring& group, const std::string& key, const std::string& name)
+{
+    tvTreeView.AddNode(group, velkast::forms::tvwChild, Wide(key), Wide(name), imlPictures.IndexOf(ResourcePicture));
+}
+
+void frmResourceEditor::BuildTree()
+{
+    clsResEdit& model = Model();
+    for (const Group& group : Groups)
+        AddGroupNode(group.key, group.text);
+    model.m_icons.ForEach([&](const clsResIcon& icon) { AddResourceNode(L"icons", "i" + icon.Name, icon.Name); });
+    model.m_bitmaps.ForEach(
+        [&](const clsResBitmap& bitmap) { AddResourceNode(L"bmp", "b" + bitmap.Name, bitmap.Name); });
+    model.m_cursors.ForEach(
+        [&](const clsResCursor& cursor) { AddResourceNode(L"cur", "c" + cursor.Name, cursor.Name); });
+    tvTreeView.AddNode(L"str", velkast::forms::tvwChild, StringTableKey, L"String table",
+                       imlPictures.IndexOf(ResourcePicture));
+    model.m_menus.ForEach([&](const clsResMenu& menu) { AddResourceNode(L"menus", "m" + menu.menuID, menu.menuID); });
+    model.m_accel.ForEach([&](const clsResAccel& table) { AddResourceNode(L"accel", "a" + table.Name, table.Name); });
+    AddResourceNode(L"includes", "j" + model.m_includes.FileName, model.m_includes.FileName);
+}
+
+namespace {
+
+// Appends a row of two texts; the second is written by the row's place, which
+// a new last row knows without looking for it.
+void AppendRow(velkast::forms::ListView& list, const std::string& id, const std::string& second)
+{
+    list.AddItem(L"", Wide(id));
+    const std::wstring text = Wide(second);
+    LVITEMW item{};
+    item.iSubItem = 1;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(list.hWnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(list.ItemCount() - 1),
+                 reinterpret_cast<LPARAM>(&item));
+}
+
+} // namespace
+
+void frmResourceEditor::FillLists()
+{
+    const clsResString& strings = Model().m_strings;
+    for (std::int32_t i = 1; i <= strings.count(); ++i)
+        AppendRow(lvStringMap, strings.ID(i), strings.Text(i));
+    const clsResIncludes& symbols = Model().m_includes;
+    for (std::int32_t i = 1; i <= symbols.count(); ++i)
+        AppendRow(lvIncludeMap, symbols.ID(i), symbols.value(i));
+}
+
+void frmResourceEditor::tvTreeView_NodeClick(Node& Node)
+{
+    HandleEvent("tvTreeView_NodeClick", [&] { MakePresentation(&Node); });
+}
+
+void frmResourceEditor::MakePresentation(Node* nd)
+{
+    filling_ = true;
+    ResourceKind kind = nd && nd->Parent() ? KindOfKey(nd->Key()) : ResourceKind::nothing;
+    const std::string name = nd ? Ansi(nd->Key().substr(1)) : "";
+    const clsResEdit& model = Model();
+    bool found = true;
+    switch (kind) {
+    case ResourceKind::icon: found = model.m_icons.Contains(name); break;
+    case ResourceKind::bitmap: found = model.m_bitmaps.Contains(name); break;
+    case ResourceKind::cursor: found = model.m_cursors.Contains(name); break;
+    case ResourceKind::menu: found = model.m_menus.Contains(name); break;
+    case ResourceKind::accelerators: found = model.m_accel.Contains(name); break;
+    default: break;
+    }
+    if (!found)
+        kind = ResourceKind::nothing;
+    ShowPane(kind);
+    filling_ = false;
+    EnableSaveButton();
+}
+
+void frmResourceEditor::ShowPane(ResourceKind kind)
+{
+    currentKind_ = kind;
+    const std::pair<velkast::forms::PictureBox*, bool> panes[] = {
+        {&pctPresent, kind == ResourceKind::nothing},
+        {&pctPicRes, kind == ResourceKind::icon || kind == ResourceKind::bitmap || kind == ResourceKind::cursor},
+        {&pctStringRes, kind == ResourceKind::stringTable},
+        {&pctMenuRes, kind == ResourceKind::menu},
+        {&pctIncludeRes, kind == ResourceKind::symbols},
+        {&pctAccelRes, kind == ResourceKind::accelerators}};
+    for (const auto& [pane, shown] : panes)
+        pane->SetVisible(shown);
+}
+
+void frmResourceEditor::EnableSaveButton()
+{
+    if (Loaded())
+        tbToolBar.Buttons(L"Save").SetEnabled(Model().Dirty);
+}
+
+void frmResourceEditor::tbToolBar_ButtonClick(velkast::forms::ToolbarButton& Button)
+{
+    HandleEvent("tbToolBar_ButtonClick", [&] {
+        const std::wstring& key = Button.Key();
+        if (key != L"Open" && tvTreeView.NodeCount() == 0) {
+            library_.ShowMessage(Ansi(GateMessage));
+            return;
+        }
+        if (key == L"Open") {
+            if (SaveChangesFirst())
+                OpenResourceFile("");
+        } else if (key == L"Save") {
+            SaveAll();
+        } else if (key == L"Delete") {
+            if (currentKind_ == ResourceKind::nothing)
+                MessageBeep(0);
+            else if (currentKind_ == ResourceKind::stringTable)
+                DeleteStringMap();
+            else if (currentKind_ == ResourceKind::symbols)
+                DeleteInclude();
+        } else if (key == L"StringData") {
+            InsertNewStringData(false);
+        } else if (key == L"Include") {
+            std::string name;
+            InsertNewIncludeData(name, false);
+        }
+    });
+}
+
+bool frmResourceEditor::SaveAll()
+{
+    std::string error;
+    {
+        velkast::forms::Hourglass hourglass;
+        StoreIncludeMap();
+        StoreStringMap();
+        error = Model().Save();
+    }
+    if (!error.empty()) {
+        library_.ShowMessage("There is an error during saving:\r\n" + error + "\r\nResource file not saved!");
+        Model().Dirty = true;
+    }
+    if (!projectResource_.LoadProjectResource())
+        library_.ShowMessage(
+            "Can not load project resource file (RESOURCE.RC) - some properties of the form might be incorrect!");
+    EnableSaveButton();
+    return error.empty();
+}
+
+} // namespace cbuilder::resources
