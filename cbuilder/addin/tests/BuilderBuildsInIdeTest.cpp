@@ -54,7 +54,7 @@ TEST_F(BuilderBuildsInIde, BuildFromTheProjectMenuPrintsItsLinesInOrder)
                                     L"Compressing form files...",
                                     L"---> Executing make -f MingwMakefile cfg=\"MINGW32-Debug\" <---",
                                     L"Compiling...",
-                                    L"g++ -g -fvtable-thunks -Wunused -Wsign-compare -Wshadow -c main.cpp -o Debug/main.o",
+                                    L"g++ -g -Wunused -Wsign-compare -Wshadow -c main.cpp -o Debug/main.o",
                                     L"Finish."};
     size_t at = 0;
     for (const std::wstring& expected : inOrder) {

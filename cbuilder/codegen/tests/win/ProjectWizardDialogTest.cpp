@@ -242,6 +242,8 @@ TEST_F(ProjectWizardDialog, TheFormProgramIsFinishedBuiltAndRunWithItsTypedCapti
 
     const velkast::testing::CapturedRun build = BuildProject();
     ASSERT_EQ(build.exitCode, 0) << build.output;
+    // The default compiler lines hold only switches g++ knows.
+    EXPECT_EQ(build.output.find("warning"), std::string::npos) << build.output;
     EXPECT_EQ(RunFormProgram(projectFolder_ + "Debug\\demo.EXE"), L"Say \"hi\" \\ */ & &lt;");
 }
 
