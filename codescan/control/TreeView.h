@@ -75,6 +75,8 @@ private:
     static LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                           DWORD_PTR data);
     void RaiseViewEvent(UINT message, WPARAM wParam, LPARAM lParam);
+    // After a view handled a button press: the release it took for itself.
+    void RaiseReleaseTakenByTheView(UINT message, LPARAM lParam);
     void RaiseKeyEvent(DISPID id, WPARAM virtualKey);
     void RaiseMouseEvent(DISPID id, short button, LPARAM position);
 

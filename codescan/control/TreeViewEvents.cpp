@@ -46,8 +46,28 @@ LRESULT CALLBACK TreeView::ViewProcedure(HWND view, UINT message, WPARAM wParam,
     // The view handles the message first, so that a tooltip change is raised
     // before the mouse move that caused it.
     const LRESULT result = DefSubclassProc(view, message, wParam, lParam);
-    reinterpret_cast<TreeView*>(data)->RaiseViewEvent(message, wParam, lParam);
+    auto* tree = reinterpret_cast<TreeView*>(data);
+    tree->RaiseViewEvent(message, wParam, lParam);
+    tree->RaiseReleaseTakenByTheView(message, lParam);
     return result;
+}
+
+// A tree view follows a pressed button in a loop of its own until the button
+// is released or the mouse starts a drag, and takes the release out of the
+// queue: the view never gets it. The press of a click is thus over, its
+// button up again, when the view comes back; the control raises the release
+// then, as a user's click raises it, so that MouseUp and Click come before
+// the double-click's DblClick. A drag leaves the button down, and its
+// release comes to the view as usual.
+void TreeView::RaiseReleaseTakenByTheView(UINT message, LPARAM lParam)
+{
+    const UINT release = message == WM_LBUTTONDOWN ? WM_LBUTTONUP : message == WM_RBUTTONDOWN ? WM_RBUTTONUP : 0;
+    if (release == 0)
+        return;
+    const int button = release == WM_LBUTTONUP ? VK_LBUTTON : VK_RBUTTON;
+    if (GetKeyState(button) & 0x8000)
+        return;
+    RaiseViewEvent(release, 0, lParam);
 }
 
 void TreeView::RaiseViewEvent(UINT message, WPARAM wParam, LPARAM lParam)
