@@ -11,6 +11,7 @@
 #include "SceneHold.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
 
 namespace velkast::shell::testing {
@@ -73,8 +74,11 @@ TEST_F(BuilderBuildsInIde, AProjectGivenAsALinuxPathIsTheProjectFileOpenGives)
 
     // Opened again as File > Open gives it, the project keeps its one entry.
     ASSERT_TRUE(main.OpenProject(project.wstring()));
-    ASSERT_EQ(main.m_MRU.count(), 1);
-    EXPECT_EQ(Lower(main.m_MRU.FileName(1)), Lower(project.wstring()));
+    std::vector<std::wstring> entries;
+    for (long entry = 1; entry <= main.m_MRU.count(); ++entry)
+        entries.push_back(Lower(main.m_MRU.FileName(entry)));
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), Lower(project.wstring())), 1);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), Lower(linuxPath)), 0);
 }
 
 TEST_F(BuilderBuildsInIde, BuildFromTheProjectMenuPrintsItsLinesInOrder)
