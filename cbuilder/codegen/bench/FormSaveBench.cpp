@@ -75,7 +75,7 @@ std::vector<std::wstring> FirstTwoEvents(DispatchDriver& control)
     control.Call(L"CountEvents", {}, &count);
     long events = 0;
     count.ToLong(events);
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
+    auto enumerator = designpad::win::clsEnumeratorObject::Create();
     enumerator->Entries().StartPropertyEnumeration(static_cast<short>(events));
     control.Call(L"EnumEvents", {Variant(static_cast<IDispatch*>(enumerator.Get()))});
     std::vector<std::wstring> names;

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-using velkast::codegen::clsEnumerator;
+using designpad::clsEnumerator;
 using velkast::errors::RuntimeError;
 
 namespace {
@@ -125,9 +125,9 @@ TEST(clsEnumerator, EventParametersFillColumnsFromOne)
     EXPECT_TRUE(e.EnumEventParams(1, L"Shift", 3, L"ShiftConstants"));
     ASSERT_EQ(e.ParamColumnCount(), 2);
     ASSERT_EQ(e.EventParams().size(), 3u);
-    EXPECT_EQ(e.EventParams()[0], (velkast::codegen::EventParamColumn{L"", L"", L""}));
-    EXPECT_EQ(e.EventParams()[1], (velkast::codegen::EventParamColumn{L"Button", L"2", L""}));
-    EXPECT_EQ(e.EventParams()[2], (velkast::codegen::EventParamColumn{L"Shift", L"3", L"ShiftConstants"}));
+    EXPECT_EQ(e.EventParams()[0], (designpad::EventParamColumn{L"", L"", L""}));
+    EXPECT_EQ(e.EventParams()[1], (designpad::EventParamColumn{L"Button", L"2", L""}));
+    EXPECT_EQ(e.EventParams()[2], (designpad::EventParamColumn{L"Shift", L"3", L"ShiftConstants"}));
 
     e.PrepareEnumParams();
     EXPECT_EQ(e.ParamColumnCount(), 0);

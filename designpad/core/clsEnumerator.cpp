@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-namespace velkast::codegen {
+namespace designpad {
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr std::wstring_view kHiddenPrefix = L"___";
 
 [[noreturn]] void RaiseSubscriptOutOfRange()
 {
-    throw errors::RuntimeError(clsEnumerator::kSubscriptOutOfRange, "Subscript out of range");
+    throw velkast::errors::RuntimeError(clsEnumerator::kSubscriptOutOfRange, "Subscript out of range");
 }
 
 }

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace velkast::codegen {
+namespace designpad::win {
+
+namespace com = velkast::com;
+namespace errors = velkast::errors;
 
 namespace {
 

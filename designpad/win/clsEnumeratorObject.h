@@ -10,12 +10,12 @@
 #include "ComPtr.h"
 #include "LateBoundObject.h"
 
-namespace velkast::codegen {
+namespace designpad::win {
 
-class clsEnumeratorObject final : public com::LateBoundObject {
+class clsEnumeratorObject final : public velkast::com::LateBoundObject {
 public:
     // A new collector with an empty table.
-    static com::ComPtr<clsEnumeratorObject> Create();
+    static velkast::com::ComPtr<clsEnumeratorObject> Create();
 
     clsEnumerator& Entries() { return enumerator_; }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace velkast::codegen {
+namespace designpad {
 
 struct EnumeratedEntry {
     std::wstring Name;
