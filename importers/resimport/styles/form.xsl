@@ -296,23 +296,30 @@
     <xsl:value-of select="concat('&#9;&#9;EndUserProp', $CR)"/>
   </xsl:template>
 
+  <!-- A frame or rectangle in its colours; an etched one, which the
+       dialog XML gives none, as a grey line on the dialog's face. -->
   <xsl:template name="shape-properties">
-    <xsl:if test="FILLCOLOR">
-      <xsl:call-template name="property">
-        <xsl:with-param name="key" select="'  FillColor'"/>
-        <xsl:with-param name="value">
-          <xsl:call-template name="number"><xsl:with-param name="hex" select="FILLCOLOR"/></xsl:call-template>
-        </xsl:with-param>
-      </xsl:call-template>
-    </xsl:if>
-    <xsl:if test="BORDERCOLOR">
-      <xsl:call-template name="property">
-        <xsl:with-param name="key" select="'  BorderColor'"/>
-        <xsl:with-param name="value">
-          <xsl:call-template name="number"><xsl:with-param name="hex" select="BORDERCOLOR"/></xsl:call-template>
-        </xsl:with-param>
-      </xsl:call-template>
-    </xsl:if>
+    <xsl:call-template name="property">
+      <xsl:with-param name="key" select="'  FillColor'"/>
+      <xsl:with-param name="value">
+        <xsl:call-template name="colour"><xsl:with-param name="hex" select="FILLCOLOR"/><xsl:with-param name="otherwise" select="12632256"/></xsl:call-template>
+      </xsl:with-param>
+    </xsl:call-template>
+    <xsl:call-template name="property">
+      <xsl:with-param name="key" select="'  BorderColor'"/>
+      <xsl:with-param name="value">
+        <xsl:call-template name="colour"><xsl:with-param name="hex" select="BORDERCOLOR"/><xsl:with-param name="otherwise" select="8421504"/></xsl:call-template>
+      </xsl:with-param>
+    </xsl:call-template>
+  </xsl:template>
+
+  <xsl:template name="colour">
+    <xsl:param name="hex"/>
+    <xsl:param name="otherwise"/>
+    <xsl:choose>
+      <xsl:when test="$hex"><xsl:call-template name="number"><xsl:with-param name="hex" select="$hex"/></xsl:call-template></xsl:when>
+      <xsl:otherwise><xsl:value-of select="$otherwise"/></xsl:otherwise>
+    </xsl:choose>
   </xsl:template>
 
   <!-- The window style and extended style bits, as signed 32-bit numbers. -->

@@ -100,3 +100,11 @@ DialogXml ReadDialogXml(const std::string& path)
     }
     return xml;
 }
+
+bool SizesItself(const DialogXmlElement& control)
+{
+    const std::string kind = control.Text("CLASS");
+    const long staticStyle = control.Number("BINARY_STYLE") & 0x1F;
+    return kind == "Control!ComboBox" || kind == "Control!Image" ||
+           (kind == "Shape!Rect" && staticStyle >= 16 && staticStyle <= 18);
+}

@@ -27,4 +27,9 @@ struct DialogXml
 
 DialogXml ReadDialogXml(const std::string& path);
 
+// A control whose size is its own, not the template's: a combo box's
+// height is its selection field's, an icon takes its picture's size, an
+// etched line its edge's.
+bool SizesItself(const DialogXmlElement& control);
+
 #endif

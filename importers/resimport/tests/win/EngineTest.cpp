@@ -42,16 +42,6 @@ bool Exists(const std::string& path)
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// A combo box's height, an icon's size and an etched line's size are the
-// control's own, not the template's.
-bool SizesItself(const DialogXmlElement& control)
-{
-    const std::string kind = control.Text("CLASS");
-    const long staticStyle = control.Number("BINARY_STYLE") & 0x1F;
-    return kind == "Control!ComboBox" || kind == "Control!Image" ||
-           (kind == "Shape!Rect" && staticStyle >= 16 && staticStyle <= 18);
-}
-
 std::string Narrow(const std::wstring& text)
 {
     return std::string(text.begin(), text.end());
@@ -222,14 +212,22 @@ TEST_F(TransformDesignTest, WritesTheFormTheImplementationAndTheDefinitionAndAdd
     EXPECT_NE(ReadFile(design.definitionFile).find("class IDD_ABOUT : public VelkWindow\r\n"), std::string::npos);
 }
 
-// A Visual Basic form's form file exists already: only the C++ files.
-TEST_F(TransformDesignTest, AnEmptyFormFileNameMakesOnlyTheCppFiles)
+// A Visual Basic form's form file exists already: only the C++ files, from
+// the one-line dialog XML that the form's import writes.
+TEST_F(TransformDesignTest, AVisualBasicFormGetsOnlyItsCppFiles)
 {
+    WriteFile(xmlFile, "<DIALOG NAME=\"frmMain\"><NAME>frmMain</NAME>"
+                       "<GENERATOR>Velkast VB Form Converter 1.0</GENERATOR><BASECLASS>VelkDialog</BASECLASS>"
+                       "<FILENAME>" + design.formFile + "</FILENAME><IMPLEMENTATION>" + design.implementationFile +
+                       "</IMPLEMENTATION><DEFINITION>" + design.definitionFile + "</DEFINITION></DIALOG>");
     Transform("");
     EXPECT_TRUE(recorder.messages.empty());
     const std::vector<RecordedFile> added = {{design.implementationFile, 1}, {design.definitionFile, 2}};
     EXPECT_EQ(recorder.files, added);
     EXPECT_FALSE(Exists(design.formFile));
+    EXPECT_NE(ReadFile(design.definitionFile).find("class frmMain : public VelkDialog\r\n"), std::string::npos);
+    EXPECT_NE(ReadFile(design.implementationFile).find("\treturn VelkDialog::PreCreateStruct(lpStruct);\r\n"),
+              std::string::npos);
 }
 
 // Each failure shows its message once and ends the design's transforms:
