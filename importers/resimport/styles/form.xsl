@@ -152,12 +152,18 @@
     </xsl:variable>
     <xsl:variable name="windowless" select="$kind = 'Control!Label' or $kind = 'Control!Image' or starts-with($kind, 'Shape!')"/>
     <xsl:variable name="activeX" select="CLASS = 'AX_CONTROL'"/>
-    <!-- The borders a windowed control's style puts round its client area. -->
+    <!-- The dialog manager gives a control with WS_BORDER the sunken edge
+         (WS_EX_CLIENTEDGE) in its place. -->
+    <xsl:variable name="bordered" select="floor($style div $WS_BORDER) mod 2"/>
+    <xsl:variable name="edged" select="floor($exStyle div $WS_EX_CLIENTEDGE) mod 2"/>
+    <xsl:variable name="shownStyle" select="$style - $WS_VISIBLE * (floor($style div $WS_VISIBLE) mod 2) - $WS_BORDER * $bordered"/>
+    <xsl:variable name="shownExStyle" select="$exStyle + $WS_EX_CLIENTEDGE * $bordered * (1 - $edged)"/>
+    <!-- The edges round a windowed control's client area. -->
     <xsl:variable name="border">
       <xsl:choose>
         <xsl:when test="$windowless or $activeX">0</xsl:when>
         <xsl:otherwise>
-          <xsl:value-of select="floor($style div $WS_BORDER) mod 2 + 2 * (floor($exStyle div $WS_EX_CLIENTEDGE) mod 2) + floor($exStyle div $WS_EX_STATICEDGE) mod 2"/>
+          <xsl:value-of select="2 * (floor($shownExStyle div $WS_EX_CLIENTEDGE) mod 2) + floor($shownExStyle div $WS_EX_STATICEDGE) mod 2"/>
         </xsl:otherwise>
       </xsl:choose>
     </xsl:variable>
@@ -197,8 +203,8 @@
       <xsl:otherwise>
         <xsl:call-template name="window-properties">
           <xsl:with-param name="kind" select="$kind"/>
-          <xsl:with-param name="style" select="$style"/>
-          <xsl:with-param name="exStyle" select="$exStyle"/>
+          <xsl:with-param name="style" select="$shownStyle"/>
+          <xsl:with-param name="exStyle" select="$shownExStyle"/>
         </xsl:call-template>
         <xsl:call-template name="user-properties">
           <xsl:with-param name="kind" select="$kind"/>
@@ -210,7 +216,8 @@
     <xsl:value-of select="concat('&#9;EndControl', $CR)"/>
   </xsl:template>
 
-  <!-- A control's text, colours, font and styles. -->
+  <!-- A control's text, colours, font and styles (as the dialog shows
+       them: without WS_VISIBLE, which Visible holds). -->
   <xsl:template name="window-properties">
     <xsl:param name="kind"/>
     <xsl:param name="style"/>
@@ -229,29 +236,19 @@
     </xsl:if>
     <xsl:call-template name="property"><xsl:with-param name="key" select="'  Enabled'"/><xsl:with-param name="value" select="ENABLED"/></xsl:call-template>
     <xsl:apply-templates select="FONT"><xsl:with-param name="indent" select="' '"/></xsl:apply-templates>
-    <xsl:choose>
-      <xsl:when test="$kind = 'Control!Label'">
-        <xsl:call-template name="style-properties">
-          <xsl:with-param name="indent" select="' '"/>
-          <xsl:with-param name="style" select="$style - $WS_VISIBLE * (floor($style div $WS_VISIBLE) mod 2)"/>
-          <xsl:with-param name="exStyle">
-            <!-- A label draws its own border: 1 single, 2 sunken. -->
-            <xsl:choose>
-              <xsl:when test="floor($style div $SS_SUNKEN) mod 2 = 1 or floor($exStyle div $WS_EX_CLIENTEDGE) mod 2 = 1 or floor($exStyle div $WS_EX_STATICEDGE) mod 2 = 1">2</xsl:when>
-              <xsl:when test="floor($style div $WS_BORDER) mod 2 = 1">1</xsl:when>
-              <xsl:otherwise>0</xsl:otherwise>
-            </xsl:choose>
-          </xsl:with-param>
-        </xsl:call-template>
-      </xsl:when>
-      <xsl:otherwise>
-        <xsl:call-template name="style-properties">
-          <xsl:with-param name="indent" select="' '"/>
-          <xsl:with-param name="style" select="$style - $WS_VISIBLE * (floor($style div $WS_VISIBLE) mod 2)"/>
-          <xsl:with-param name="exStyle" select="$exStyle"/>
-        </xsl:call-template>
-      </xsl:otherwise>
-    </xsl:choose>
+    <xsl:call-template name="style-properties">
+      <xsl:with-param name="indent" select="' '"/>
+      <xsl:with-param name="style" select="$style"/>
+      <xsl:with-param name="exStyle">
+        <xsl:choose>
+          <!-- A label draws its own border: 2 is the sunken one. -->
+          <xsl:when test="$kind = 'Control!Label'">
+            <xsl:value-of select="2 * number(floor($style div $SS_SUNKEN) mod 2 = 1 or floor($exStyle div $WS_EX_CLIENTEDGE) mod 2 = 1 or floor($exStyle div $WS_EX_STATICEDGE) mod 2 = 1)"/>
+          </xsl:when>
+          <xsl:otherwise><xsl:value-of select="$exStyle"/></xsl:otherwise>
+        </xsl:choose>
+      </xsl:with-param>
+    </xsl:call-template>
   </xsl:template>
 
   <!-- The designer's own properties of a control: its C++ class, and the

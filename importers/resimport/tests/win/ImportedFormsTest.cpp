@@ -77,7 +77,8 @@ struct ImportedDesign
 };
 
 // The windowed controls' rectangles in the form file are their client
-// areas: the borders their styles give them lie round it.
+// areas: the edges their styles give them lie round it, a sunken one in
+// the place of WS_BORDER, as the dialog manager draws it.
 int BorderOf(const DialogXmlElement& control)
 {
     const std::string kind = control.Text("CLASS");
@@ -85,7 +86,7 @@ int BorderOf(const DialogXmlElement& control)
         return 0;
     const unsigned long style = control.Number("BINARY_STYLE");
     const unsigned long exStyle = control.Number("BINARY_EXSTYLE");
-    return ((style & WS_BORDER) ? 1 : 0) + ((exStyle & WS_EX_CLIENTEDGE) ? 2 : 0) + ((exStyle & WS_EX_STATICEDGE) ? 1 : 0);
+    return ((style & WS_BORDER) || (exStyle & WS_EX_CLIENTEDGE) ? 2 : 0) + ((exStyle & WS_EX_STATICEDGE) ? 1 : 0);
 }
 
 std::string KindOf(const DialogXmlElement& control)
