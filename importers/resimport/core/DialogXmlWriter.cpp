@@ -4,24 +4,20 @@
 #include "DialogXmlText.h"
 #include "PredefinedControlClass.h"
 #include "ResourceCursor.h"
+#include "StdioFile.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace velkast::resimport {
 
 namespace {
 
-constexpr std::uint32_t WS_VISIBLE_ = 0x10000000;
-constexpr std::uint32_t WS_DISABLED_ = 0x08000000;
-constexpr std::uint32_t WS_CAPTION_ = 0x00C00000;
-constexpr std::uint32_t DS_SETFONT_ = 0x40;
+// WS_VISIBLE, WS_DISABLED, WS_CAPTION (either bit) and DS_SETFONT.
+constexpr std::uint32_t VisibleStyle = 0x10000000;
+constexpr std::uint32_t DisabledStyle = 0x08000000;
+constexpr std::uint32_t CaptionStyle = 0x00C00000;
+constexpr std::uint32_t SetFontStyle = 0x40;
 constexpr std::uint16_t OrdinalMark = 0xFFFF;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Written as a file opened in text mode is: every line feed reaches the
 // file as a carriage return and a line feed, so the lines that end in
@@ -35,7 +31,7 @@ bool WriteInTextMode(const std::string& path, const std::string& text)
             bytes += '\r';
         bytes += c;
     }
-    File file(std::fopen(path.c_str(), "wb"));
+    StdioFile file(std::fopen(path.c_str(), "wb"));
     if (!file)
         return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
@@ -115,7 +111,7 @@ bool DialogXmlWriter::BuildDialogXml(const DialogDesign& design, int dialogIndex
 // menu, the window class, the title and, with DS_SETFONT, the font.
 int DialogXmlWriter::WriteHeader(const DialogDesign& design, ResourceCursor& cursor, DialogXmlText& xml)
 {
-    dialogStyle_ = cursor.Dword() & ~WS_VISIBLE_;
+    dialogStyle_ = cursor.Dword() & ~VisibleStyle;
     dialogExStyle_ = cursor.Dword();
     const int controls = cursor.Word();
     const int x = cursor.SignedWord();
@@ -127,14 +123,14 @@ int DialogXmlWriter::WriteHeader(const DialogDesign& design, ResourceCursor& cur
     const std::string caption = platform_.AnsiFromUtf16(cursor.String());
     std::string fontName = "System";
     int fontSize = 10;
-    if (dialogStyle_ & DS_SETFONT_) {
+    if (dialogStyle_ & SetFontStyle) {
         fontSize = cursor.Word();
         fontName = platform_.AnsiFromUtf16(cursor.String());
         factors_ = ComputeFontUnits(platform_, fontName, fontSize);
     }
     // The caption is part of the height the dialog XML gives; the form file
     // takes the client area, so the number added is written down too.
-    const int captionHeight = (dialogStyle_ & WS_CAPTION_) ? platform_.CaptionHeight() : 0;
+    const int captionHeight = (dialogStyle_ & CaptionStyle) ? platform_.CaptionHeight() : 0;
 
     xml.Line("<DIALOG NAME=\"" + xml.EscapedAttribute(design.name) + "\"" + HexAttribute("X", x) +
              HexAttribute("Y", y) + HexAttribute("CX", ScaledX(cx)) + HexAttribute("CY", ScaledY(cy) + captionHeight) +
@@ -182,7 +178,7 @@ void DialogXmlWriter::WriteControl(int dialogIndex, int controlIndex, ResourceCu
     xml.NumberElement("BINARY_STYLE", style);
     xml.NumberElement("BINARY_EXSTYLE", exStyle);
     xml.NumberElement("BINARY_ID", identifier);
-    xml.TextElement("ENABLED", (style & WS_DISABLED_) ? "0" : "1");
+    xml.TextElement("ENABLED", (style & DisabledStyle) ? "0" : "1");
     WriteClass(cursor, style, xml);
 
     std::string caption;
@@ -238,7 +234,7 @@ int DialogXmlWriter::ScaledY(int units) const
 
 void WriteDtxFile(const std::string& path)
 {
-    File file(std::fopen(path.c_str(), "w+b"));
+    StdioFile file(std::fopen(path.c_str(), "w+b"));
     if (!file)
         return;
     const unsigned char noEntries[4] = {0, 0, 0, 0};

@@ -2,9 +2,9 @@
 
 #include "DialogPlatform.h"
 #include "ResourceCursor.h"
+#include "StdioFile.h"
 
 #include <cstdio>
-#include <memory>
 #include <new>
 
 namespace velkast::resimport {
@@ -15,10 +15,6 @@ constexpr std::uint16_t OrdinalMark = 0xFFFF;
 constexpr std::uint16_t DialogType = 5; // RT_DIALOG
 // DataSize and HeaderSize, then at least an ordinal type.
 constexpr std::uint32_t SmallestHeader = 12;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::uint32_t Dword(const std::vector<std::uint8_t>& bytes, std::size_t at)
 {
@@ -50,7 +46,7 @@ bool ResFileReader::Load(const std::string& fileName)
     errorText_.clear();
     dialogs_.clear();
     data_.clear();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
+    StdioFile file(std::fopen(fileName.c_str(), "rb"));
     if (!file)
         return Fail("Can not open RES file");
     long size = -1;
