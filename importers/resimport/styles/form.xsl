@@ -22,8 +22,8 @@
   <xsl:variable name="identifierStart" select="'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_'"/>
   <xsl:variable name="identifierCharacters" select="concat($identifierStart, '0123456789')"/>
 
-  <!-- Window styles. -->
-  <xsl:variable name="WS_POPUP" select="2147483648"/>
+  <!-- The sign bit of a 32-bit number, and window styles. -->
+  <xsl:variable name="signBit" select="2147483648"/>
   <xsl:variable name="WS_VISIBLE" select="268435456"/>
   <xsl:variable name="WS_BORDER" select="8388608"/>
   <xsl:variable name="WS_DLGFRAME" select="4194304"/>
@@ -435,7 +435,7 @@
   <xsl:template name="signed-value">
     <xsl:param name="value"/>
     <xsl:choose>
-      <xsl:when test="$value &gt;= $WS_POPUP"><xsl:value-of select="$value - 4294967296"/></xsl:when>
+      <xsl:when test="$value &gt;= $signBit"><xsl:value-of select="$value - 4294967296"/></xsl:when>
       <xsl:otherwise><xsl:value-of select="$value"/></xsl:otherwise>
     </xsl:choose>
   </xsl:template>
