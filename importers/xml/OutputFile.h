@@ -1,4 +1,5 @@
-// Writing a style sheet's result to its output file, whole or not at all.
+// Writing a style sheet's result to its output file, whole or not at all:
+// an old file stays as it was when the new one cannot be written.
 #ifndef OUTPUTFILE_H
 #define OUTPUTFILE_H
 

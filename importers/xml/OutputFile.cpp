@@ -36,7 +36,7 @@ BOOL WriteOutputFile(const char* pszTarget, const char* pBytes, int nCount)
     char folder[MAX_PATH];
     char part[MAX_PATH];
     FolderOf(pszTarget, folder, sizeof(folder));
-    if (!GetTempFileNameA(folder, "lsf", 0, part))
+    if (!GetTempFileNameA(folder, "xsl", 0, part))
         return FALSE;
     if (!WriteWhole(part, pBytes, nCount) || !MoveFileExA(part, pszTarget, MOVEFILE_REPLACE_EXISTING)) {
         DeleteFileA(part);
