@@ -40,7 +40,10 @@ public:
     std::string Line(std::int32_t lineNumber) override { return editor_->Line(lineNumber); }
     void SetLine(std::int32_t lineNumber, const std::string& text) override { editor_->SetLine(lineNumber, text); }
     void DeleteLine(std::int32_t lineNumber) override { editor_->DeleteLine(lineNumber); }
+    std::int32_t LineNum() override { return editor_->LineNum(); }
     void SetLineNum(std::int32_t lineNumber) override { editor_->SetLineNum(lineNumber); }
+    std::int32_t Col() override { return editor_->Col(); }
+    void SetCol(std::int32_t column) override { editor_->SetCol(column); }
     void GotoLine(std::int32_t lineNumber) override { editor_->GotoLine(lineNumber); }
     void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine, std::int32_t endColumn,
                       bool update) override
@@ -48,6 +51,11 @@ public:
         editor_->SetSelection(startLine, startColumn, endLine, endColumn, update);
     }
     void Refresh() override { editor_->Refresh(); }
+    bool Find(const std::string& text, bool whole, bool matchCase, bool down) override
+    {
+        return editor_->Find(text, whole, matchCase, down);
+    }
+    bool Save() override { return editor_->Save(); }
 
 private:
     std::shared_ptr<RecordingEditor> editor_;

@@ -58,13 +58,22 @@ public:
     std::string Line(std::int32_t lineNumber) override { return lines.at(lineNumber - 1); }
     void SetLine(std::int32_t lineNumber, const std::string& text) override { lines.at(lineNumber - 1) = text; }
     void DeleteLine(std::int32_t lineNumber) override { lines.erase(lines.begin() + (lineNumber - 1)); }
+    std::int32_t LineNum() override { return caretLine; }
     void SetLineNum(std::int32_t lineNumber) override { caretLine = lineNumber; }
+    std::int32_t Col() override { return 1; }
+    void SetCol(std::int32_t) override {}
     void GotoLine(std::int32_t lineNumber) override { caretLine = lineNumber; }
     void SetSelection(std::int32_t startLine, std::int32_t, std::int32_t, std::int32_t, bool) override
     {
         caretLine = startLine;
     }
     void Refresh() override {}
+    bool Find(const std::string&, bool, bool, bool) override { return false; }
+    bool Save() override
+    {
+        dirty = false;
+        return true;
+    }
 
     std::vector<std::string> lines;
     std::int32_t caretLine = 1;
@@ -110,6 +119,10 @@ public:
     {
         presented.push_back(fileName + "|" + std::to_string(line));
     }
+    void PrintOutput(const std::string& text) override { output.push_back(text); }
+    void ShowOutputWindow() override {}
+    void ClearOutputWindow() override { output.clear(); }
+    std::int64_t GetMainWindow() override { return 0; }
 
     // Open code windows by file name; the builder receives views of them.
     std::map<std::string, std::shared_ptr<RecordingWindow>> openWindows;
@@ -117,6 +130,7 @@ public:
     std::vector<std::string> helpShown;
     std::vector<std::string> statusTexts;
     std::vector<std::string> presented;
+    std::vector<std::string> output;
     // What GetFile_Saved answers: an editor, nothing, or a failure.
     std::shared_ptr<RecordingEditor> savedEditor;
     bool failGetFileSaved = false;

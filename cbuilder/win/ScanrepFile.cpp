@@ -89,4 +89,71 @@ void ScanrepFile::Touch(const std::string& fileName)
     Check(file_->Touch(Bstr::FromAnsi(fileName).Get()), ("Can not touch " + fileName).c_str());
 }
 
+std::int32_t ScanrepFile::Find(std::string_view findString)
+{
+    long offset = -1;
+    Check(file_->Find(Bstr::FromAnsi(std::string(findString)).Get(), &offset), "Find failed");
+    return offset;
+}
+
+std::int32_t ScanrepFile::FromLineToOffset(std::int32_t lineNum)
+{
+    long offset = 0;
+    Check(file_->FromLineToOffset(lineNum, &offset), "FromLineToOffset failed");
+    return offset;
+}
+
+std::int32_t ScanrepFile::FileSize()
+{
+    long size = 0;
+    Check(file_->get_FileSize(&size), "FileSize failed");
+    return size;
+}
+
+std::int16_t ScanrepFile::GetAt(std::int32_t index)
+{
+    short value = 0;
+    Check(file_->GetAt(index, &value), "The index lies outside the text.");
+    return value;
+}
+
+std::string ScanrepFile::Mid(std::int32_t startOffset, std::int32_t endOffset)
+{
+    Bstr text;
+    Check(file_->Mid(startOffset, endOffset, text.Receive()), "The offsets lie outside the text.");
+    return velkast::com::AnsiFromBstr(text.Get());
+}
+
+std::string ScanrepFile::Trim(std::string_view inString)
+{
+    std::string text = Argument(inString);
+    Bstr trimmed;
+    Check(file_->Trim(text.data(), trimmed.Receive()), "Trim failed");
+    return velkast::com::AnsiFromBstr(trimmed.Get());
+}
+
+std::string ScanrepFile::FirstToken(std::string_view inString, std::string_view delims)
+{
+    std::string text = Argument(inString);
+    std::string delimiters = Argument(delims);
+    Bstr token;
+    Check(file_->FirstToken(text.data(), delimiters.data(), token.Receive()), "FirstToken failed");
+    return velkast::com::AnsiFromBstr(token.Get());
+}
+
+std::string ScanrepFile::NextToken(std::string_view delims)
+{
+    std::string delimiters = Argument(delims);
+    Bstr token;
+    Check(file_->NextToken(delimiters.data(), token.Receive()), "NextToken failed");
+    return velkast::com::AnsiFromBstr(token.Get());
+}
+
+std::string ScanrepFile::CreateNewIID()
+{
+    Bstr guid;
+    Check(file_->CreateNewIID(guid.Receive()), "CreateNewIID failed");
+    return velkast::com::AnsiFromBstr(guid.Get());
+}
+
 } // namespace cbuilder::win
