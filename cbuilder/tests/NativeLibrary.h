@@ -30,12 +30,21 @@ public:
         }
     }
 
+    ErrorAnswer AskAfterFailedStep(const std::string& module, const std::string& procedure, int step,
+                                   std::exception_ptr error) override
+    {
+        ReportUnexpectedError(module, procedure + " step " + std::to_string(step), error);
+        return answer;
+    }
+
     struct Shown {
         std::string text;
         MessageIcon icon;
     };
     std::vector<Shown> shown;
     std::vector<std::string> errors;
+    // What the error convention's box answers.
+    ErrorAnswer answer = ErrorAnswer::abort;
 };
 
 class RecordingEditor : public Editor {

@@ -65,6 +65,16 @@ std::vector<std::string> Tokens(SharedFile& file, const std::string& text, std::
     return tokens;
 }
 
+// The offset of the first byte of a 1-based line: the shared file counts
+// lines by their CR, so the LF of a CR LF pair is passed over.
+std::int32_t LineStart(SharedFile& file, std::int32_t line)
+{
+    std::int32_t start = file.FromLineToOffset(line);
+    if (start > 0 && start < file.FileSize() && file.GetAt(start) == '\n')
+        ++start;
+    return start;
+}
+
 bool IsAsciiLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -80,7 +90,7 @@ void clsOLEMEthod::Fail(const std::string& text, std::int32_t line)
 
 bool clsOLEMEthod::IsMarkedDeclaration(SharedFile& file) const
 {
-    const std::int32_t start = file.FromLineToOffset(fnLine);
+    const std::int32_t start = LineStart(file, fnLine);
     if (start < 0)
         return false;
     std::string line;
@@ -97,7 +107,7 @@ bool clsOLEMEthod::IsMarkedDeclaration(SharedFile& file) const
 bool clsOLEMEthod::LoadMethodData(SharedFile& file)
 {
     Virtual = false;
-    const std::int32_t start = file.FromLineToOffset(fnLine);
+    const std::int32_t start = LineStart(file, fnLine);
     if (start < 0) {
         Fail("Can not find line", fnLine);
         return false;
@@ -122,9 +132,11 @@ bool clsOLEMEthod::LoadMethodData(SharedFile& file)
     }
     Kind = marker->kind;
 
+    // The text ends at a zero byte, so the "(" found may lie beyond it.
+    const auto remembered = static_cast<std::size_t>(scan.firstParen - start);
     std::size_t paramStart = std::string::npos;
-    if (scan.firstParen >= 0 && static_cast<std::size_t>(scan.firstParen - start) >= namePosition)
-        paramStart = static_cast<std::size_t>(scan.firstParen - start);
+    if (scan.firstParen >= 0 && remembered >= namePosition && remembered < declaration.size())
+        paramStart = remembered;
     else
         paramStart = declaration.find('(', namePosition);
     if (paramStart == std::string::npos) {

@@ -16,8 +16,10 @@
 #include "clsOLEClasses.h"
 #include "clsOLEParams.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cbuilder::comexport::testing {
 
@@ -31,7 +33,18 @@ protected:
     // A copy of a fixture project of tests/data, made as its project.txt
     // says, with the MinGW back-end chosen.
     ParsedProject& OpenFixture(const std::string& dataFolder, const std::string& projectFile);
-    ParsedProject& OpenLedger() { return OpenFixture("ledger", "ledger.vkp"); }
+    // The ledger, with the library an earlier build left.
+    ParsedProject& OpenLedger();
+    // A project "demo.vkp" of files the test writes, made as manifest says
+    // (the project.txt form), with the MinGW back-end's settings written.
+    ParsedProject& OpenWritten(const std::map<std::string, std::string>& files, const std::string& manifest);
+    // The ledger's library as an earlier build left it: older than every
+    // source, with ids for Deposit and the Changed event.
+    void GiveLedgerAnEarlierLibrary();
+    // The names of the test folder's files whose bytes differ from those of
+    // the same name in a folder of the test data.
+    std::vector<std::string> FilesDifferingFrom(const std::string& dataFolder);
+    std::int64_t WriteTime(const std::string& name) { return os_->LastWriteTime(Path(name)).value_or(-1); }
     // A file of the comexport test data.
     static std::string ComExportData(const std::string& relativePath);
 
@@ -40,6 +53,9 @@ protected:
     ComExportServices Services(const std::string& failingCall = {});
     // A build step as the build runs it.
     void RunPass(const std::string& failingCall = {});
+    // The classes of a gathering (with ExtractCOMOnly as the build or the
+    // wizard gathers).
+    std::unique_ptr<clsOLEClasses> Gather(bool ExtractCOMOnly);
 
     // The header's text loaded into the shared file object, and a member read
     // from the declaration at that line.

@@ -58,7 +58,10 @@ private:
 
 } // namespace
 
-EngineEditor::EngineEditor(std::string fileName) : fileName_(std::move(fileName)) {}
+EngineEditor::EngineEditor(std::string fileName, std::function<void(const std::string&)> onSaved)
+    : fileName_(std::move(fileName)), onSaved_(std::move(onSaved))
+{
+}
 
 bool EngineEditor::Load()
 {
@@ -67,7 +70,10 @@ bool EngineEditor::Load()
 
 bool EngineEditor::Save()
 {
-    return engine_.Save(PosixSystem::NativePath(fileName_), false);
+    const bool saved = engine_.Save(PosixSystem::NativePath(fileName_), false);
+    if (saved && onSaved_)
+        onSaved_(fileName_);
+    return saved;
 }
 
 EngineDocuments::Window* EngineDocuments::Open(const std::string& fileName, bool visible)
@@ -75,7 +81,10 @@ EngineDocuments::Window* EngineDocuments::Open(const std::string& fileName, bool
     auto found = windows_.find(fileName);
     if (found != windows_.end())
         return &found->second;
-    auto editor = std::make_shared<EngineEditor>(fileName);
+    auto editor = std::make_shared<EngineEditor>(fileName, [this](const std::string& saved) {
+        if (onSaved)
+            onSaved(saved);
+    });
     if (!editor->Load())
         return nullptr;
     return &(windows_[fileName] = Window{std::move(editor), visible});

@@ -10,6 +10,7 @@
 #include "EditorEngine.h"
 #include "SilentObserver.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,7 +23,8 @@ namespace cbuilder::comexport::testing {
 class EngineEditor : public Editor {
 public:
     // fileName in Windows form; false from Load when it cannot be read.
-    explicit EngineEditor(std::string fileName);
+    // onSaved is told of every save.
+    EngineEditor(std::string fileName, std::function<void(const std::string&)> onSaved);
     bool Load();
 
     std::string SelText() override { return engine_.SelectedText(); }
@@ -63,6 +65,7 @@ private:
     };
 
     std::string fileName_;
+    std::function<void(const std::string&)> onSaved_;
     velkast::hilitor::FixedWidthMeasurer measurer_{8, 16};
     ModifiedObserver observer_;
     velkast::hilitor::NoClipboard clipboard_;
@@ -86,6 +89,9 @@ public:
     EngineEditor& Show(const std::string& fileName);
 
     std::vector<std::string> output;
+    // Told the name of every file a window saved, as the IDE parses a saved
+    // file again.
+    std::function<void(const std::string& fileName)> onSaved;
     // Files whose changed window the user would not save: GetFile_Saved
     // answers nothing for them.
     std::set<std::string> refused;

@@ -1,9 +1,11 @@
 // A type library writer of the native tests: it records every call, one line
 // each ("BeginMethod(Deposit,3,1,0,-1)"), into a log it may share with other
-// writers, and fails a named call when asked to, as a writer that cannot
-// write its file does.
+// writers, writes a file of a few bytes where EndLib writes the library, and
+// fails a named call when asked to, as a writer that cannot write its file
+// does.
 #pragma once
 
+#include "OperatingSystem.h"
 #include "TypeLibWriter.h"
 
 #include "RuntimeError.h"
@@ -18,14 +20,15 @@ class RecordingTypeLib : public TypeLibWriter {
 public:
     using Log = std::vector<std::string>;
     // failing: the name of a call that throws (E_ACCESSDENIED), "" for none.
-    explicit RecordingTypeLib(std::shared_ptr<Log> log, std::string failing = {})
-        : log_(std::move(log)), failing_(std::move(failing))
+    RecordingTypeLib(OperatingSystem& os, std::shared_ptr<Log> log, std::string failing = {})
+        : os_(os), log_(std::move(log)), failing_(std::move(failing))
     {
     }
 
     void Create(const std::string& FileName, const std::string& tlibName, const std::string& guid) override
     {
         Record("Create", {FileName, tlibName, guid});
+        fileName_ = FileName;
     }
     void BeginInterface(const std::string& intfName, const std::string& intfGuid, std::int32_t numMethods,
                         std::int32_t numProps) override
@@ -58,7 +61,11 @@ public:
     {
         Record("EndCoClass", {InterfaceName, classGUID});
     }
-    void EndLib() override { Record("EndLib", {}); }
+    void EndLib() override
+    {
+        Record("EndLib", {});
+        os_.WriteFile(fileName_, "MSFT");
+    }
     bool IsGUIDEqual(const std::string& RegistryGUID, const std::string& CDefGUID) override;
 
 private:
@@ -72,8 +79,10 @@ private:
             throw velkast::errors::RuntimeError(static_cast<long>(0x80070005), "Access denied");
     }
 
+    OperatingSystem& os_;
     std::shared_ptr<Log> log_;
     std::string failing_;
+    std::string fileName_;
 };
 
 } // namespace cbuilder::comexport::testing
