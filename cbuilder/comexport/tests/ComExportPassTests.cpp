@@ -66,7 +66,9 @@ TEST_F(ComExportTest, TheLedgerBuildWritesTheGoldenSourcesAndLibrary)
     ExpectIds(*parsed_, "CAccount", "Deposit", 0x60020007);
     ExpectIds(*parsed_, "CAccount", "Changed", 0x60020011);
     ExpectIds(*parsed_, "CAccount", "Fee", 0x60020008);
-    EXPECT_EQ(reader_.opened, Names{Path("ledger.tlb")}) << "only CAccount had members without id";
+    EXPECT_EQ(reader_.opened, (Names{Path("ledger.tlb"), Path("ledger.tlb")}))
+        << "CAccount and CClerk had members without id, CToken and CVault none";
+    ExpectIds(*parsed_, "CClerk", "CommandLine", 0x60020000);
 }
 
 TEST_F(ComExportTest, WithNothingNewerTheNextBuildChangesNoByteAndNoTime)

@@ -49,7 +49,17 @@ fs::path LedgerInIdeTest::Data(const std::string& relativePath) const
 
 void LedgerInIdeTest::OpenLedger(const std::string& dataFolder)
 {
+    CopyLedger(dataFolder);
+    MakeLedgerProject();
+}
+
+void LedgerInIdeTest::CopyLedger(const std::string& dataFolder)
+{
     fs::copy(Data(dataFolder), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void LedgerInIdeTest::MakeLedgerProject()
+{
     velkast::com::DispatchDriver tree(workspace.tView.Dispatch());
     ASSERT_EQ(tree.Call(L"NewProject", {velkast::com::Variant((folder / "ledger.vkp").wstring()), 0L, 0L}), S_OK);
     ApplyProjectManifest(*library.projectTree, Ansi(folder) + "\\", FileText(folder / "project.txt"));

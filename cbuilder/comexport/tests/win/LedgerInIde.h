@@ -31,6 +31,9 @@ protected:
     // The ledger (a folder of tests/data) in the test's folder, its project
     // made and saved, its makefile written.
     void OpenLedger(const std::string& dataFolder = "ledger");
+    // The same in two steps: the files copied, then the project made.
+    void CopyLedger(const std::string& dataFolder = "ledger");
+    void MakeLedgerProject();
     // The Windows-form name of a file of the test's folder.
     std::string Name(const std::string& file) const { return Ansi(folder / file); }
     std::filesystem::path Data(const std::string& relativePath) const;

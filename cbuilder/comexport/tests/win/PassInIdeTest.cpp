@@ -289,7 +289,8 @@ TEST_F(PassInIde, TheLibraryReadsBackWithItsInterfacesCoclassesTypesFlagsAndIds)
                                        {VT_I4, PARAMFLAG_FIN}, {VT_I4 | VT_BYREF, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}}));
     const FunctionFacts doubled = FactsOf(*account.Get(), L"Double", INVOKE_FUNC);
     EXPECT_EQ(doubled.returned, VT_VOID);
-    EXPECT_EQ(doubled.parameters, (std::vector<std::pair<VARTYPE, USHORT>>{{VT_I4 | VT_BYREF, PARAMFLAG_FIN}}));
+    EXPECT_EQ(doubled.parameters,
+              (std::vector<std::pair<VARTYPE, USHORT>>{{VT_I4 | VT_BYREF, PARAMFLAG_FIN | PARAMFLAG_FOUT}}));
     EXPECT_EQ(FactsOf(*account.Get(), L"Interest", INVOKE_FUNC).parameters,
               (std::vector<std::pair<VARTYPE, USHORT>>{{VT_I2, PARAMFLAG_FIN}, {VT_R4, PARAMFLAG_FIN}}));
     EXPECT_EQ(FactsOf(*account.Get(), L"Fee", INVOKE_FUNC).returned, VT_CY);

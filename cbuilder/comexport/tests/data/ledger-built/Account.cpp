@@ -50,10 +50,10 @@ HRESULT __stdcall CAccount::XAccount::Withdraw(int amount,long* outBalance)
 	MAKE_THIS_POINTER(CAccount,Account)
 	return pThis->Withdraw(amount,outBalance);
 }
-void __stdcall CAccount::XAccount::Double(long* value)
+void __stdcall CAccount::XAccount::Double(long* outValue)
 {
 	MAKE_THIS_POINTER(CAccount,Account)
-	pThis->Double(value);
+	pThis->Double(outValue);
 }
 HRESULT __stdcall CAccount::XAccount::Rename(BSTR text)
 {
@@ -187,9 +187,9 @@ HRESULT CAccount::Withdraw(long amount, long* outBalance)
 	return S_OK;
 }
 
-void CAccount::Double(long* value)
+void CAccount::Double(long* outValue)
 {
-	*value *= 2;
+	*outValue *= 2;
 }
 
 HRESULT CAccount::Rename(char* text)

@@ -41,7 +41,7 @@ public:
 		COM_METHOD(HRESULT,set_Partner)(IDispatch* NewValue);
 		COM_METHOD(long,Deposit)(int amount);
 		COM_METHOD(HRESULT,Withdraw)(int amount,long* outBalance);
-		COM_METHOD(void,Double)(long* value);
+		COM_METHOD(void,Double)(long* outValue);
 		COM_METHOD(HRESULT,Rename)(BSTR text);
 		COM_METHOD(double,Interest)(short years,float rate);
 		COM_METHOD(VARIANT_BOOL,IsEmpty)();
@@ -61,7 +61,7 @@ public:
 	COM_EXPORT long Deposit(long amount);
 	// Takes the amount off; fails when the balance would fall below zero.
 	COM_EXPORT HRESULT Withdraw(long amount, long* outBalance);
-	COM_EXPORT void Double(long* value);
+	COM_EXPORT void Double(long* outValue);
 	COM_EXPORT HRESULT Rename(char* text);
 	COM_EXPORT double Interest(short years,
 		float rate);

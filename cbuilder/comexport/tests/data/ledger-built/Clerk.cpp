@@ -26,6 +26,16 @@ int __stdcall CClerk::XClerk::Handed()
 	MAKE_THIS_POINTER(CClerk,Clerk)
 	return pThis->Handed();
 }
+long __stdcall CClerk::XClerk::Process()
+{
+	MAKE_THIS_POINTER(CClerk,Clerk)
+	return pThis->Process();
+}
+BSTR __stdcall CClerk::XClerk::CommandLine()
+{
+	MAKE_THIS_POINTER(CClerk,Clerk)
+	return pThis->CommandLine();
+}
 CLSID const& CClerk::GetCLSID()
 {
 static CLSID const clsid = { 0xa152c400, 0x8683, 0x4bb8, { 0xb0, 0xc, 0x5b, 0xba, 0x7a, 0xe0, 0xce, 0xea} };
@@ -78,5 +88,16 @@ HRESULT CClerk::Hand(IUnknown* item, LPDISPATCH folder)
 int CClerk::Handed()
 {
 	return m_Handed;
+}
+
+long CClerk::Process()
+{
+	return (long)GetCurrentProcessId();
+}
+
+BSTR CClerk::CommandLine()
+{
+	USES_CONVERSION;
+	return SysAllocString(STRING2OLE(GetCommandLineA()));
 }
 

@@ -84,9 +84,9 @@ HRESULT CAccount::Withdraw(long amount, long* outBalance)
 	return S_OK;
 }
 
-void CAccount::Double(long* value)
+void CAccount::Double(long* outValue)
 {
-	*value *= 2;
+	*outValue *= 2;
 }
 
 HRESULT CAccount::Rename(char* text)

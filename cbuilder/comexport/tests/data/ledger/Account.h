@@ -21,7 +21,7 @@ public:
 	COM_EXPORT long Deposit(long amount);
 	// Takes the amount off; fails when the balance would fall below zero.
 	COM_EXPORT HRESULT Withdraw(long amount, long* outBalance);
-	COM_EXPORT void Double(long* value);
+	COM_EXPORT void Double(long* outValue);
 	COM_EXPORT HRESULT Rename(char* text);
 	COM_EXPORT double Interest(short years,
 		float rate);

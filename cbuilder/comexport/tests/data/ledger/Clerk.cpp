@@ -39,3 +39,14 @@ int CClerk::Handed()
 {
 	return m_Handed;
 }
+
+long CClerk::Process()
+{
+	return (long)GetCurrentProcessId();
+}
+
+BSTR CClerk::CommandLine()
+{
+	USES_CONVERSION;
+	return SysAllocString(STRING2OLE(GetCommandLineA()));
+}

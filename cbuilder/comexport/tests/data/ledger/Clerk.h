@@ -22,6 +22,9 @@ public:
 	COM_EXPORT HRESULT Count(LPCSTR prefix, LPSTR suffix, int* outLength);
 	COM_EXPORT HRESULT Hand(IUnknown* item, LPDISPATCH folder);
 	COM_EXPORT int Handed();
+	// Where the clerk works: its process and the command line that started it.
+	COM_EXPORT long Process();
+	COM_EXPORT BSTR CommandLine();
 
 protected:
 	VelkString m_Name;
