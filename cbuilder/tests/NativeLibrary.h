@@ -93,6 +93,35 @@ public:
     bool frozen = false;
 };
 
+// An editor handed out as a view of one that stays with its owner.
+class EditorView : public Editor {
+public:
+    explicit EditorView(std::shared_ptr<Editor> editor) : editor_(std::move(editor)) {}
+    std::string SelText() override;
+    void SetSelText(const std::string& text) override;
+    void ReplaceTextArea(const std::string& areaStart, const std::string& areaEnd,
+                         const std::string& replacement) override;
+    bool Dirty() override;
+    void SetFreezeUpdate(bool freeze) override;
+    std::int32_t GetLineCount() override;
+    std::string Line(std::int32_t lineNumber) override;
+    void SetLine(std::int32_t lineNumber, const std::string& text) override;
+    void DeleteLine(std::int32_t lineNumber) override;
+    std::int32_t LineNum() override;
+    void SetLineNum(std::int32_t lineNumber) override;
+    std::int32_t Col() override;
+    void SetCol(std::int32_t column) override;
+    void GotoLine(std::int32_t lineNumber) override;
+    void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine, std::int32_t endColumn,
+                      bool update) override;
+    void Refresh() override;
+    bool Find(const std::string& findString, bool matchWhole, bool matchCase, bool goDown) override;
+    bool Save() override;
+
+private:
+    std::shared_ptr<Editor> editor_;
+};
+
 class RecordingWindow : public CodeWindow {
 public:
     explicit RecordingWindow(bool visible) : visible_(visible) {}

@@ -1,56 +1,40 @@
 // The shared file object of the Windows build: a real Scanrep File.
 #include "ScanrepFile.h"
 
-#include "Bstr.h"
+#include "ScanrepCall.h"
 
-#include "RuntimeError.h"
+#include "Bstr.h"
 
 namespace cbuilder::win {
 
-namespace {
-
 using velkast::com::Bstr;
-
-void Check(HRESULT result, const char* what)
-{
-    if (FAILED(result))
-        throw velkast::errors::RuntimeError(static_cast<long>(result), what);
-}
-
-// An ANSI argument as the interface takes it: a writable, zero-ended copy.
-std::string Argument(std::string_view text)
-{
-    return std::string(text);
-}
-
-} // namespace
 
 std::unique_ptr<ScanrepFile> ScanrepFile::Create()
 {
     velkast::com::ComPtr<IFile> file;
-    Check(CoCreateInstance(CLSID_File, nullptr, CLSCTX_INPROC_SERVER, IID_IFile, file.ReceiveVoid()),
-          "The Scanrep File object cannot be created");
+    CheckScanrepCall(CoCreateInstance(CLSID_File, nullptr, CLSCTX_INPROC_SERVER, IID_IFile, file.ReceiveVoid()),
+                     "The Scanrep File object cannot be created");
     return std::make_unique<ScanrepFile>(std::move(file));
 }
 
 void ScanrepFile::Load(const std::string& fileName)
 {
-    Check(file_->Load(Bstr::FromAnsi(fileName).Get()), ("Can not load " + fileName).c_str());
+    CheckScanrepCall(file_->Load(Bstr::FromAnsi(fileName).Get()), ("Can not load " + fileName));
 }
 
 void ScanrepFile::Save(const std::string& fileName)
 {
-    Check(file_->Save(Bstr::FromAnsi(fileName).Get()), ("Can not save " + fileName).c_str());
+    CheckScanrepCall(file_->Save(Bstr::FromAnsi(fileName).Get()), ("Can not save " + fileName));
 }
 
 void ScanrepFile::ReleaseResources()
 {
-    Check(file_->ReleaseResources(), "ReleaseResources failed");
+    CheckScanrepCall(file_->ReleaseResources(), "ReleaseResources failed");
 }
 
 std::optional<std::string> ScanrepFile::GetLineContaining(std::string_view find)
 {
-    std::string findText = Argument(find);
+    std::string findText = AnsiCopy(find);
     Bstr line;
     if (FAILED(file_->GetLineContaining(findText.data(), line.Receive())) || line.IsNull())
         return std::nullopt;
@@ -59,8 +43,8 @@ std::optional<std::string> ScanrepFile::GetLineContaining(std::string_view find)
 
 bool ScanrepFile::Replace(std::string_view find, std::string_view replacement, bool& changed)
 {
-    std::string findText = Argument(find);
-    std::string replacementText = Argument(replacement);
+    std::string findText = AnsiCopy(find);
+    std::string replacementText = AnsiCopy(replacement);
     long result = 0;
     const HRESULT status = file_->Replace(findText.data(), replacementText.data(), &result);
     changed = result != 0;
@@ -69,9 +53,9 @@ bool ScanrepFile::Replace(std::string_view find, std::string_view replacement, b
 
 bool ScanrepFile::ReplaceArea(std::string_view areaStart, std::string_view areaEnd, std::string_view replacement)
 {
-    std::string start = Argument(areaStart);
-    std::string end = Argument(areaEnd);
-    std::string text = Argument(replacement);
+    std::string start = AnsiCopy(areaStart);
+    std::string end = AnsiCopy(areaEnd);
+    std::string text = AnsiCopy(replacement);
     long result = 0;
     file_->ReplaceArea(start.data(), end.data(), text.data(), &result);
     return result != 0;
@@ -80,79 +64,79 @@ bool ScanrepFile::ReplaceArea(std::string_view areaStart, std::string_view areaE
 bool ScanrepFile::ReplaceTABs()
 {
     long result = 0;
-    Check(file_->ReplaceTABs(&result), "ReplaceTABs failed");
+    CheckScanrepCall(file_->ReplaceTABs(&result), "ReplaceTABs failed");
     return result != 0;
 }
 
 void ScanrepFile::Touch(const std::string& fileName)
 {
-    Check(file_->Touch(Bstr::FromAnsi(fileName).Get()), ("Can not touch " + fileName).c_str());
+    CheckScanrepCall(file_->Touch(Bstr::FromAnsi(fileName).Get()), ("Can not touch " + fileName));
 }
 
 std::int32_t ScanrepFile::Find(std::string_view findString)
 {
     long offset = -1;
-    Check(file_->Find(Bstr::FromAnsi(std::string(findString)).Get(), &offset), "Find failed");
+    CheckScanrepCall(file_->Find(Bstr::FromAnsi(std::string(findString)).Get(), &offset), "Find failed");
     return offset;
 }
 
 std::int32_t ScanrepFile::FromLineToOffset(std::int32_t lineNum)
 {
     long offset = 0;
-    Check(file_->FromLineToOffset(lineNum, &offset), "FromLineToOffset failed");
+    CheckScanrepCall(file_->FromLineToOffset(lineNum, &offset), "FromLineToOffset failed");
     return offset;
 }
 
 std::int32_t ScanrepFile::FileSize()
 {
     long size = 0;
-    Check(file_->get_FileSize(&size), "FileSize failed");
+    CheckScanrepCall(file_->get_FileSize(&size), "FileSize failed");
     return size;
 }
 
 std::int16_t ScanrepFile::GetAt(std::int32_t index)
 {
     short value = 0;
-    Check(file_->GetAt(index, &value), "The index lies outside the text.");
+    CheckScanrepCall(file_->GetAt(index, &value), "The index lies outside the text.");
     return value;
 }
 
 std::string ScanrepFile::Mid(std::int32_t startOffset, std::int32_t endOffset)
 {
     Bstr text;
-    Check(file_->Mid(startOffset, endOffset, text.Receive()), "The offsets lie outside the text.");
+    CheckScanrepCall(file_->Mid(startOffset, endOffset, text.Receive()), "The offsets lie outside the text.");
     return velkast::com::AnsiFromBstr(text.Get());
 }
 
 std::string ScanrepFile::Trim(std::string_view inString)
 {
-    std::string text = Argument(inString);
+    std::string text = AnsiCopy(inString);
     Bstr trimmed;
-    Check(file_->Trim(text.data(), trimmed.Receive()), "Trim failed");
+    CheckScanrepCall(file_->Trim(text.data(), trimmed.Receive()), "Trim failed");
     return velkast::com::AnsiFromBstr(trimmed.Get());
 }
 
 std::string ScanrepFile::FirstToken(std::string_view inString, std::string_view delims)
 {
-    std::string text = Argument(inString);
-    std::string delimiters = Argument(delims);
+    std::string text = AnsiCopy(inString);
+    std::string delimiters = AnsiCopy(delims);
     Bstr token;
-    Check(file_->FirstToken(text.data(), delimiters.data(), token.Receive()), "FirstToken failed");
+    CheckScanrepCall(file_->FirstToken(text.data(), delimiters.data(), token.Receive()), "FirstToken failed");
     return velkast::com::AnsiFromBstr(token.Get());
 }
 
 std::string ScanrepFile::NextToken(std::string_view delims)
 {
-    std::string delimiters = Argument(delims);
+    std::string delimiters = AnsiCopy(delims);
     Bstr token;
-    Check(file_->NextToken(delimiters.data(), token.Receive()), "NextToken failed");
+    CheckScanrepCall(file_->NextToken(delimiters.data(), token.Receive()), "NextToken failed");
     return velkast::com::AnsiFromBstr(token.Get());
 }
 
 std::string ScanrepFile::CreateNewIID()
 {
     Bstr guid;
-    Check(file_->CreateNewIID(guid.Receive()), "CreateNewIID failed");
+    CheckScanrepCall(file_->CreateNewIID(guid.Receive()), "CreateNewIID failed");
     return velkast::com::AnsiFromBstr(guid.Get());
 }
 

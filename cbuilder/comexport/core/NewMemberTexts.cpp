@@ -54,11 +54,14 @@ NewMemberDeclaration MakeNewMemberDeclaration(NewMemberKind kind, const std::str
     case NewMemberKind::method:
         return {"COM_EXPORT " + memberType, member + "(" + Joined(paramLines) + ")"};
     case NewMemberKind::propertyGet:
-        return {"COM_EXPORT_PROPGET HRESULT", member + "(" + WithValueParameter(paramLines, memberType + "* outValue") + ")"};
+        return {"COM_EXPORT_PROPGET HRESULT",
+                member + "(" + WithValueParameter(paramLines, memberType + "* outValue") + ")"};
     case NewMemberKind::propertyPut:
-        return {"COM_EXPORT_PROPLET HRESULT", member + "(" + WithValueParameter(paramLines, memberType + " NewValue") + ")"};
+        return {"COM_EXPORT_PROPLET HRESULT",
+                member + "(" + WithValueParameter(paramLines, memberType + " NewValue") + ")"};
     case NewMemberKind::propertyPutByReference:
-        return {"COM_EXPORT_PROPSET HRESULT", member + "(" + WithValueParameter(paramLines, memberType + " NewValue") + ")"};
+        return {"COM_EXPORT_PROPSET HRESULT",
+                member + "(" + WithValueParameter(paramLines, memberType + " NewValue") + ")"};
     case NewMemberKind::event:
         break;
     }

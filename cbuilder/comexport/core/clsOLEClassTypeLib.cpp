@@ -110,7 +110,7 @@ bool clsOLEClass::UpdateDISPIDs__(const std::string& TLBFile, ComExportServices&
         }
     } catch (const velkast::errors::RuntimeError& error) {
         char number[16];
-        std::snprintf(number, sizeof number, "%lX", static_cast<unsigned long>(static_cast<std::uint32_t>(error.Number())));
+        std::snprintf(number, sizeof number, "%X", static_cast<unsigned>(error.Number()));
         library_.documents->PrintOutput("Error while reading typelib: 0x" + std::string(number));
     }
     return found;

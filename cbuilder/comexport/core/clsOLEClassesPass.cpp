@@ -135,7 +135,8 @@ std::string clsOLEClasses::MakeCOMExportDataText__(const std::string& appGuid,
         text += "static IID IID_I" + cls->ExternName + "=" + cls->ClassGUID + ";\r\n";
     text += "IMPLEMENT_COM_APP(" + applicationClass + ")\r\n";
     for (const std::unique_ptr<clsOLEClass>& cls : m_classes)
-        text += "EXPORT_COM_CLASS(" + cls->Name + "," + cls->ExternName + "," + InstancingConstant(cls->Scope) + ")\r\n";
+        text += "EXPORT_COM_CLASS(" + cls->Name + "," + cls->ExternName + "," + InstancingConstant(cls->Scope) +
+                ")\r\n";
     return text + "END_IMPLEMENT_COM_APP(" + progId_ + ")";
 }
 
@@ -162,10 +163,11 @@ void clsOLEClasses::RegulateRCFile__(bool bIncludeTLB, const std::string& Extern
 {
     if (!compiler_->CreateRESOURCE)
         return;
+    const std::string library = ExternTLBFile.empty() ? tlbFile_ : ExternTLBFile;
     const std::string text =
-        bIncludeTLB ? "1\tTYPELIB DISCARDABLE\t\"" + ExtractFilename(ExternTLBFile.empty() ? tlbFile_ : ExternTLBFile, false) + "\""
-                    : "// TLB file goes here!";
-    std::shared_ptr<ProjectFile> script = library_.projectTree->files().FindFile(library_.ProjectFolder() + "resource.rc");
+        bIncludeTLB ? "1\tTYPELIB DISCARDABLE\t\"" + ExtractFilename(library, false) + "\"" : "// TLB file goes here!";
+    std::shared_ptr<ProjectFile> script =
+        library_.projectTree->files().FindFile(library_.ProjectFolder() + "resource.rc");
     if (script)
         ReplaceInFile(library_, script.get(), "//[[ TYPELIB", "//]]", text, true);
 }

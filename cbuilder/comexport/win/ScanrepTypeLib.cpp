@@ -1,123 +1,100 @@
 // The type library writer of the Windows build: Scanrep's TypeLib.
 #include "ScanrepTypeLib.h"
 
-#include "Bstr.h"
-
-#include "RuntimeError.h"
+#include "ScanrepCall.h"
 
 namespace cbuilder::comexport::win {
 
-namespace {
-
-// A failing call is a run-time error with the writer's own description.
-void Check(HRESULT result, const char* call)
-{
-    if (SUCCEEDED(result))
-        return;
-    std::string description = std::string("TypeLib.") + call + " failed";
-    velkast::com::ComPtr<IErrorInfo> error;
-    BSTR text = nullptr;
-    if (GetErrorInfo(0, error.Receive()) == S_OK && SUCCEEDED(error->GetDescription(&text))) {
-        const std::string given = velkast::com::AnsiFromBstr(text);
-        SysFreeString(text);
-        if (!given.empty())
-            description = given;
-    }
-    throw velkast::errors::RuntimeError(static_cast<long>(result), description);
-}
-
-// An ANSI argument as the interface takes it: a writable, zero-ended copy.
-std::string Argument(const std::string& text)
-{
-    return text;
-}
-
-} // namespace
+using cbuilder::win::AnsiCopy;
+using cbuilder::win::CheckScanrepCall;
 
 std::unique_ptr<ScanrepTypeLib> ScanrepTypeLib::Create()
 {
     velkast::com::ComPtr<ITLib> tlib;
-    Check(CoCreateInstance(CLSID_TypeLib, nullptr, CLSCTX_INPROC_SERVER, IID_ITLib, tlib.ReceiveVoid()),
-          "CreateObject");
+    CheckScanrepCall(CoCreateInstance(CLSID_TypeLib, nullptr, CLSCTX_INPROC_SERVER, IID_ITLib, tlib.ReceiveVoid()),
+                     "The Scanrep TypeLib object cannot be created");
     return std::make_unique<ScanrepTypeLib>(std::move(tlib));
 }
 
 void ScanrepTypeLib::Create(const std::string& FileName, const std::string& tlibName, const std::string& guid)
 {
-    std::string file = Argument(FileName);
-    std::string name = Argument(tlibName);
-    std::string id = Argument(guid);
-    Check(tlib_->Create(file.data(), name.data(), id.data()), "Create");
+    std::string file = AnsiCopy(FileName);
+    std::string name = AnsiCopy(tlibName);
+    std::string id = AnsiCopy(guid);
+    CheckScanrepCall(tlib_->Create(file.data(), name.data(), id.data()), "TypeLib.Create failed");
 }
 
 void ScanrepTypeLib::BeginInterface(const std::string& intfName, const std::string& intfGuid,
                                     std::int32_t numMethods, std::int32_t numProps)
 {
-    std::string name = Argument(intfName);
-    std::string id = Argument(intfGuid);
-    Check(tlib_->BeginInterface(name.data(), id.data(), numMethods, numProps), "BeginInterface");
+    std::string name = AnsiCopy(intfName);
+    std::string id = AnsiCopy(intfGuid);
+    CheckScanrepCall(tlib_->BeginInterface(name.data(), id.data(), numMethods, numProps),
+                     "TypeLib.BeginInterface failed");
 }
 
 void ScanrepTypeLib::BeginDISPInterface(const std::string& intfName, const std::string& intfGuid,
                                         std::int32_t numMethods, std::int32_t numProps)
 {
-    std::string name = Argument(intfName);
-    std::string id = Argument(intfGuid);
-    Check(tlib_->BeginDISPInterface(name.data(), id.data(), numMethods, numProps), "BeginDISPInterface");
+    std::string name = AnsiCopy(intfName);
+    std::string id = AnsiCopy(intfGuid);
+    CheckScanrepCall(tlib_->BeginDISPInterface(name.data(), id.data(), numMethods, numProps),
+                     "TypeLib.BeginDISPInterface failed");
 }
 
 void ScanrepTypeLib::BeginMethod(const std::string& MethodName, std::int32_t retValue, std::int32_t numParams,
                                  std::int32_t vTablePos, std::int32_t memberID)
 {
-    std::string name = Argument(MethodName);
-    Check(tlib_->BeginMethod(name.data(), retValue, numParams, vTablePos, memberID), "BeginMethod");
+    std::string name = AnsiCopy(MethodName);
+    CheckScanrepCall(tlib_->BeginMethod(name.data(), retValue, numParams, vTablePos, memberID),
+                     "TypeLib.BeginMethod failed");
 }
 
 void ScanrepTypeLib::SetMethodType(std::int32_t newType)
 {
-    Check(tlib_->SetMethodType(newType), "SetMethodType");
+    CheckScanrepCall(tlib_->SetMethodType(newType), "TypeLib.SetMethodType failed");
 }
 
 void ScanrepTypeLib::AddParam(std::int32_t index, const std::string& ParamName, std::int32_t paramType,
                               bool bOutParam)
 {
-    std::string name = Argument(ParamName);
-    Check(tlib_->AddParam(index, name.data(), paramType, bOutParam ? 1 : 0), "AddParam");
+    std::string name = AnsiCopy(ParamName);
+    CheckScanrepCall(tlib_->AddParam(index, name.data(), paramType, bOutParam ? 1 : 0), "TypeLib.AddParam failed");
 }
 
 void ScanrepTypeLib::SetParamType(std::int32_t index, std::int32_t newParamType)
 {
-    Check(tlib_->SetParamType(index, newParamType), "SetParamType");
+    CheckScanrepCall(tlib_->SetParamType(index, newParamType), "TypeLib.SetParamType failed");
 }
 
 void ScanrepTypeLib::EndMethod(std::int32_t index)
 {
-    Check(tlib_->EndMethod(index), "EndMethod");
+    CheckScanrepCall(tlib_->EndMethod(index), "TypeLib.EndMethod failed");
 }
 
 void ScanrepTypeLib::EndInterface()
 {
-    Check(tlib_->EndInterface(), "EndInterface");
+    CheckScanrepCall(tlib_->EndInterface(), "TypeLib.EndInterface failed");
 }
 
 void ScanrepTypeLib::EndCoClass(const std::string& InterfaceName, const std::string& classGUID)
 {
-    std::string name = Argument(InterfaceName);
-    std::string id = Argument(classGUID);
-    Check(tlib_->EndCoClass(name.data(), id.data()), "EndCoClass");
+    std::string name = AnsiCopy(InterfaceName);
+    std::string id = AnsiCopy(classGUID);
+    CheckScanrepCall(tlib_->EndCoClass(name.data(), id.data()), "TypeLib.EndCoClass failed");
 }
 
 void ScanrepTypeLib::EndLib()
 {
-    Check(tlib_->EndLib(), "EndLib");
+    CheckScanrepCall(tlib_->EndLib(), "TypeLib.EndLib failed");
 }
 
 bool ScanrepTypeLib::IsGUIDEqual(const std::string& RegistryGUID, const std::string& CDefGUID)
 {
-    std::string registry = Argument(RegistryGUID);
-    std::string initializer = Argument(CDefGUID);
+    std::string registry = AnsiCopy(RegistryGUID);
+    std::string initializer = AnsiCopy(CDefGUID);
     long equal = 0;
-    Check(tlib_->IsGUIDEqual(registry.data(), initializer.data(), &equal), "IsGUIDEqual");
+    CheckScanrepCall(tlib_->IsGUIDEqual(registry.data(), initializer.data(), &equal), "TypeLib.IsGUIDEqual failed");
     return equal != 0;
 }
 
