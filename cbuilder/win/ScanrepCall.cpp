@@ -10,7 +10,12 @@
 
 namespace cbuilder::win {
 
-void CheckScanrepCall(HRESULT result, const std::string& what)
+void ForgetErrorInfo()
+{
+    SetErrorInfo(0, nullptr);
+}
+
+void CheckScanrepResult(HRESULT result, const std::string& what)
 {
     if (SUCCEEDED(result))
         return;

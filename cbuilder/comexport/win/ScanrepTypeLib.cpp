@@ -11,8 +11,9 @@ using cbuilder::win::CheckScanrepCall;
 std::unique_ptr<ScanrepTypeLib> ScanrepTypeLib::Create()
 {
     velkast::com::ComPtr<ITLib> tlib;
-    CheckScanrepCall(CoCreateInstance(CLSID_TypeLib, nullptr, CLSCTX_INPROC_SERVER, IID_ITLib, tlib.ReceiveVoid()),
-                     "The Scanrep TypeLib object cannot be created");
+    CheckScanrepCall(
+        [&] { return CoCreateInstance(CLSID_TypeLib, nullptr, CLSCTX_INPROC_SERVER, IID_ITLib, tlib.ReceiveVoid()); },
+        "The Scanrep TypeLib object cannot be created");
     return std::make_unique<ScanrepTypeLib>(std::move(tlib));
 }
 
@@ -21,7 +22,7 @@ void ScanrepTypeLib::Create(const std::string& FileName, const std::string& tlib
     std::string file = AnsiCopy(FileName);
     std::string name = AnsiCopy(tlibName);
     std::string id = AnsiCopy(guid);
-    CheckScanrepCall(tlib_->Create(file.data(), name.data(), id.data()), "TypeLib.Create failed");
+    CheckScanrepCall([&] { return tlib_->Create(file.data(), name.data(), id.data()); }, "TypeLib.Create failed");
 }
 
 void ScanrepTypeLib::BeginInterface(const std::string& intfName, const std::string& intfGuid,
@@ -29,7 +30,7 @@ void ScanrepTypeLib::BeginInterface(const std::string& intfName, const std::stri
 {
     std::string name = AnsiCopy(intfName);
     std::string id = AnsiCopy(intfGuid);
-    CheckScanrepCall(tlib_->BeginInterface(name.data(), id.data(), numMethods, numProps),
+    CheckScanrepCall([&] { return tlib_->BeginInterface(name.data(), id.data(), numMethods, numProps); },
                      "TypeLib.BeginInterface failed");
 }
 
@@ -38,7 +39,7 @@ void ScanrepTypeLib::BeginDISPInterface(const std::string& intfName, const std::
 {
     std::string name = AnsiCopy(intfName);
     std::string id = AnsiCopy(intfGuid);
-    CheckScanrepCall(tlib_->BeginDISPInterface(name.data(), id.data(), numMethods, numProps),
+    CheckScanrepCall([&] { return tlib_->BeginDISPInterface(name.data(), id.data(), numMethods, numProps); },
                      "TypeLib.BeginDISPInterface failed");
 }
 
@@ -46,47 +47,48 @@ void ScanrepTypeLib::BeginMethod(const std::string& MethodName, std::int32_t ret
                                  std::int32_t vTablePos, std::int32_t memberID)
 {
     std::string name = AnsiCopy(MethodName);
-    CheckScanrepCall(tlib_->BeginMethod(name.data(), retValue, numParams, vTablePos, memberID),
+    CheckScanrepCall([&] { return tlib_->BeginMethod(name.data(), retValue, numParams, vTablePos, memberID); },
                      "TypeLib.BeginMethod failed");
 }
 
 void ScanrepTypeLib::SetMethodType(std::int32_t newType)
 {
-    CheckScanrepCall(tlib_->SetMethodType(newType), "TypeLib.SetMethodType failed");
+    CheckScanrepCall([&] { return tlib_->SetMethodType(newType); }, "TypeLib.SetMethodType failed");
 }
 
 void ScanrepTypeLib::AddParam(std::int32_t index, const std::string& ParamName, std::int32_t paramType,
                               bool bOutParam)
 {
     std::string name = AnsiCopy(ParamName);
-    CheckScanrepCall(tlib_->AddParam(index, name.data(), paramType, bOutParam ? 1 : 0), "TypeLib.AddParam failed");
+    CheckScanrepCall(
+        [&] { return tlib_->AddParam(index, name.data(), paramType, bOutParam ? 1 : 0); }, "TypeLib.AddParam failed");
 }
 
 void ScanrepTypeLib::SetParamType(std::int32_t index, std::int32_t newParamType)
 {
-    CheckScanrepCall(tlib_->SetParamType(index, newParamType), "TypeLib.SetParamType failed");
+    CheckScanrepCall([&] { return tlib_->SetParamType(index, newParamType); }, "TypeLib.SetParamType failed");
 }
 
 void ScanrepTypeLib::EndMethod(std::int32_t index)
 {
-    CheckScanrepCall(tlib_->EndMethod(index), "TypeLib.EndMethod failed");
+    CheckScanrepCall([&] { return tlib_->EndMethod(index); }, "TypeLib.EndMethod failed");
 }
 
 void ScanrepTypeLib::EndInterface()
 {
-    CheckScanrepCall(tlib_->EndInterface(), "TypeLib.EndInterface failed");
+    CheckScanrepCall([&] { return tlib_->EndInterface(); }, "TypeLib.EndInterface failed");
 }
 
 void ScanrepTypeLib::EndCoClass(const std::string& InterfaceName, const std::string& classGUID)
 {
     std::string name = AnsiCopy(InterfaceName);
     std::string id = AnsiCopy(classGUID);
-    CheckScanrepCall(tlib_->EndCoClass(name.data(), id.data()), "TypeLib.EndCoClass failed");
+    CheckScanrepCall([&] { return tlib_->EndCoClass(name.data(), id.data()); }, "TypeLib.EndCoClass failed");
 }
 
 void ScanrepTypeLib::EndLib()
 {
-    CheckScanrepCall(tlib_->EndLib(), "TypeLib.EndLib failed");
+    CheckScanrepCall([&] { return tlib_->EndLib(); }, "TypeLib.EndLib failed");
 }
 
 bool ScanrepTypeLib::IsGUIDEqual(const std::string& RegistryGUID, const std::string& CDefGUID)
@@ -94,7 +96,8 @@ bool ScanrepTypeLib::IsGUIDEqual(const std::string& RegistryGUID, const std::str
     std::string registry = AnsiCopy(RegistryGUID);
     std::string initializer = AnsiCopy(CDefGUID);
     long equal = 0;
-    CheckScanrepCall(tlib_->IsGUIDEqual(registry.data(), initializer.data(), &equal), "TypeLib.IsGUIDEqual failed");
+    CheckScanrepCall(
+        [&] { return tlib_->IsGUIDEqual(registry.data(), initializer.data(), &equal); }, "TypeLib.IsGUIDEqual failed");
     return equal != 0;
 }
 

@@ -1,8 +1,10 @@
 // The build step inside the IDE's windows, on the real document manager,
 // code windows, CodeScan control, Scanrep TypeLib and the system's type
 // library loader: a changed open header it asks to save first, a shown one it
-// edits in place, a library it cannot write, the touched library's time, the
-// ids an earlier library gave, and the library read back.
+// edits in place, a library it cannot write (told as itself, not as an
+// earlier failure), text not found that leaves no error information, the
+// touched library's time, the ids an earlier library gave, and the library
+// read back.
 #include "LedgerInIde.h"
 
 #include "clsOLEClasses.h"
@@ -12,6 +14,7 @@
 
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "ErrorInfo.h"
 #include "TypeDescriptions.h"
 #include "TypeLibraryFile.h"
 
@@ -139,16 +142,34 @@ TEST_F(PassInIde, ALibraryThatCannotBeWrittenShowsTheErrorBoxAndAbortLeavesTheSt
     // writer cannot replace (the tests run as root, whom no file refuses).
     fs::create_directories(folder / "ledger.tlb");
     ASSERT_TRUE(SetFolderTime(folder / "ledger.tlb", -48));
+    // An earlier failure's description that nobody asked for, left on the
+    // thread: the box tells this failure, not that one.
+    velkast::com::ReportError(IID_NULL, L"Earlier", L"A failure nobody asked about.");
     velkast::testing::DialogResponder responder(L"", IDABORT);
     RunPass();
     ASSERT_EQ(responder.Boxes().size(), 1u);
     EXPECT_EQ(responder.Boxes()[0].title, L"Unexpected Error");
+    const std::wstring told = L"Error #-2147316574 (TypeLib.EndLib failed) in clsOLEClasses, MakeTextRepresentations, "
+                              L"line 6.";
+    EXPECT_EQ(responder.Boxes()[0].text.substr(0, told.size()), told) << responder.Boxes()[0].text;
     const std::vector<std::wstring> rows = OutputRows();
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[rows.size() - 2], L"Updating 5 COM classes");
     EXPECT_EQ(rows.back(), L"ERROR: Error generating TLB file!");
     EXPECT_EQ(FileText(folder / "Ledger.cpp"), DataText("ledger/Ledger.cpp")) << "the step was left";
     EXPECT_EQ(resourceTouches, 1) << "the project keeps the ids the sources hold";
+}
+
+TEST_F(PassInIde, TextThatIsNotFoundLeavesNoErrorInformationBehind)
+{
+    library.file->Load(Name("Memo.h"));
+    bool changed = true;
+    EXPECT_FALSE(library.file->Replace("no such text", "other text", changed));
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(library.file->GetLineContaining("no such text"), std::nullopt);
+    EXPECT_FALSE(library.file->ReplaceArea("no such start", "no such end", "other text"));
+    ComPtr<IErrorInfo> left;
+    EXPECT_EQ(GetErrorInfo(0, left.Receive()), S_FALSE) << "the thread holds no error information";
 }
 
 TEST_F(PassInIde, ATouchedLibraryReadsAsTheEarliestTimeTheFileSystemKeepsAndEveryClassIsOutOfDate)
