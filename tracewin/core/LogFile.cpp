@@ -1,0 +1,46 @@
+#include "LogFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+namespace tracewin {
+
+namespace {
+
+void WriteLine(const std::filesystem::path& log, const std::string& text, std::ios::openmode mode)
+{
+    if (log.empty())
+        return;
+    std::ofstream file(log, std::ios::binary | mode);
+    file << text << "\r\n";
+}
+
+} // namespace
+
+std::string LogFirstLine(const std::tm& start)
+{
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", start.tm_mday, start.tm_mon + 1,
+                  start.tm_year + 1900, start.tm_hour, start.tm_min, start.tm_sec);
+    return std::string("Start debug on ") + text;
+}
+
+void DeleteLog(const std::filesystem::path& log)
+{
+    std::error_code ignored;
+    if (!log.empty())
+        std::filesystem::remove(log, ignored);
+}
+
+void StartLog(const std::filesystem::path& log, const std::string& firstLine)
+{
+    WriteLine(log, firstLine, std::ios::trunc);
+}
+
+void AppendLogLine(const std::filesystem::path& log, const std::string& text)
+{
+    WriteLine(log, text, std::ios::app);
+}
+
+} // namespace tracewin
