@@ -20,6 +20,9 @@ std::wstring CopyFixtures(const std::wstring& testName)
         if (entry.path().extension() == L".exe")
             fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
     }
+    // A program started by an unquoted path would be this one, "with.exe"
+    // beside the folder "with blank".
+    fs::copy_file(folder / kMarker, folder.parent_path() / L"with.exe", fs::copy_options::overwrite_existing);
     return folder.wstring() + L"\\";
 }
 

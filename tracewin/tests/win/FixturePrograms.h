@@ -7,7 +7,8 @@
 namespace tracewin::testing {
 
 // A fresh folder "<temporary>\...\with blank\" holding a copy of every
-// fixture program; its path ends in a backslash.
+// fixture program, and beside it a decoy "with.exe"; its path ends in a
+// backslash.
 std::wstring CopyFixtures(const std::wstring& testName);
 
 // The names of the fixture programs.
