@@ -2,11 +2,23 @@
 
 #include "DebugEvents.h"
 
+#include <algorithm>
+
 namespace tracewin {
 
 std::size_t PaneCut(std::size_t textLength)
 {
     return textLength > kPaneLimit ? textLength - kPaneKeep : 0;
+}
+
+void PaneUpdate::Add(const std::wstring& text)
+{
+    const std::size_t kept = paneLength_ - deleted_;
+    const std::size_t cut = PaneCut(kept + appended_.size());
+    const std::size_t fromPane = std::min(cut, kept);
+    deleted_ += fromPane;
+    appended_.erase(0, cut - fromPane);
+    appended_ += text;
 }
 
 std::wstring EventLine(long code, const std::wstring& text)

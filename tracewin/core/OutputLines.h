@@ -16,6 +16,24 @@ constexpr std::size_t kPaneKeep = 255;
 // deleted before the next text goes in.
 std::size_t PaneCut(std::size_t textLength);
 
+// The change that texts added to a pane one after the other make to it,
+// each after the pane's cut, so that they can go in at once: how much of
+// the pane's text goes from its start, and what comes after the rest.
+class PaneUpdate {
+public:
+    explicit PaneUpdate(std::size_t paneLength) : paneLength_(paneLength) {}
+
+    void Add(const std::wstring& text);
+
+    std::size_t DeletedFromStart() const { return deleted_; }
+    const std::wstring& Appended() const { return appended_; }
+
+private:
+    std::size_t paneLength_;
+    std::size_t deleted_ = 0;
+    std::wstring appended_;
+};
+
 // "Event (" code ") " text CR-LF.
 std::wstring EventLine(long code, const std::wstring& text);
 

@@ -35,3 +35,35 @@ TEST(DebugEvents, OnlyTheStartedProgramsExitEndsTheRun)
     EXPECT_FALSE(EndsRun(kExitProcessEvent, "End of child process 0x1B0, code 0x7"));
     EXPECT_FALSE(EndsRun(kExitProcessEvent, "exit process 0x3"));
 }
+
+namespace {
+
+// A pane that takes one text at a time: cut, then the text added.
+std::wstring AddAlone(std::wstring pane, const std::wstring& text)
+{
+    pane.erase(0, PaneCut(pane.size()));
+    return pane + text;
+}
+
+} // namespace
+
+TEST(OutputLines, TextsAddedTogetherLeaveThePaneAsIfEachWentInAlone)
+{
+    const std::wstring panes[] = {L"", std::wstring(100, L'p'), std::wstring(29990, L'p'), std::wstring(30001, L'p'),
+                                  std::wstring(45000, L'p')};
+    const std::size_t textSizes[] = {1, 14, 300, 8192};
+    for (const std::wstring& pane : panes) {
+        for (const std::size_t size : textSizes) {
+            PaneUpdate update(pane.size());
+            std::wstring alone = pane;
+            for (int n = 0; n < 400; ++n) {
+                const std::wstring text = std::to_wstring(n) + std::wstring(size, L'x');
+                update.Add(text);
+                alone = AddAlone(alone, text);
+            }
+            ASSERT_LE(update.DeletedFromStart(), pane.size());
+            EXPECT_EQ(pane.substr(update.DeletedFromStart()) + update.Appended(), alone)
+                << "pane " << pane.size() << ", texts of " << size;
+        }
+    }
+}

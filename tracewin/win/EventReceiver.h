@@ -1,6 +1,9 @@
 // EventReceiver: the user-interface end of a run's hand-off, a message-only
 // window of the console's thread. A worker posts it a message when events
-// wait; the window takes them on the thread that shows them.
+// wait; the window has them delivered on the thread that shows them, at
+// most once in each interval: a text pane with scroll bars takes a change
+// slowly (tens of milliseconds under Wine), so a run that writes fast is
+// shown in batches, never more than one interval late.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +14,8 @@ namespace tracewin {
 
 class EventReceiver {
 public:
-    // eventsWaiting runs on the window's thread for each message.
-    EventReceiver(UINT message, std::function<void()> eventsWaiting);
+    // deliver runs on the window's thread.
+    EventReceiver(UINT message, DWORD intervalMilliseconds, std::function<void()> deliver);
     EventReceiver(const EventReceiver&) = delete;
     EventReceiver& operator=(const EventReceiver&) = delete;
 
@@ -21,10 +24,16 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void EventsWaiting();
+    void Deliver();
 
     UINT message_;
-    std::function<void()> eventsWaiting_;
+    DWORD interval_;
+    std::function<void()> deliver_;
     HWND window_ = nullptr;
+    DWORD lastDelivery_ = 0;
+    bool delivered_ = false;
+    bool timerSet_ = false;
 };
 
 } // namespace tracewin

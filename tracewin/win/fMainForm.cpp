@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace tracewin {
 
@@ -217,19 +218,41 @@ void fMainForm::Output(const std::wstring& sz, long dwEvent)
     if (!Loaded())
         return;
     forms::TextBox& pane = dwEvent == kDebugStringEvent ? txtOutputDebug : txtOutput;
-    const auto length = static_cast<size_t>(GetWindowTextLengthW(pane.hWnd()));
-    if (const size_t cut = PaneCut(length); cut > 0) {
-        pane.SetSelection(0, static_cast<long>(cut));
-        pane.SetSelText(L"");
-    }
+    auto update = updates_.try_emplace(&pane, static_cast<size_t>(GetWindowTextLengthW(pane.hWnd()))).first;
+    update->second.Add(dwEvent == kDebugStringEvent ? sz : EventLine(dwEvent, sz));
+    if (!updating_)
+        EndUpdate();
+}
+
+void fMainForm::BeginUpdate()
+{
+    updating_ = true;
+}
+
+void fMainForm::EndUpdate()
+{
+    updating_ = false;
+    const auto updates = std::exchange(updates_, {});
+    if (!Loaded())
+        return;
+    for (const auto& [pane, update] : updates)
+        ApplyUpdate(*pane, update);
+}
+
+void fMainForm::ApplyUpdate(forms::TextBox& pane, const PaneUpdate& update)
+{
+    if (update.DeletedFromStart() > 0)
+        pane.SetText(pane.Text().substr(update.DeletedFromStart()) + update.Appended());
     const long end = GetWindowTextLengthW(pane.hWnd());
     pane.SetSelection(end, 0);
-    pane.SetSelText(dwEvent == kDebugStringEvent ? sz : EventLine(dwEvent, sz));
+    if (update.DeletedFromStart() == 0)
+        pane.SetSelText(update.Appended());
     SendMessageW(pane.hWnd(), EM_SCROLLCARET, 0, 0);
 }
 
 void fMainForm::Clear()
 {
+    updates_.clear();
     txtOutput.SetText(L"");
     txtOutputDebug.SetText(L"");
 }

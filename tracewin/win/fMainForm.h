@@ -6,6 +6,7 @@
 // run.
 #pragma once
 
+#include "OutputLines.h"
 #include "OutputWindow.h"
 #include "clsOptions.h"
 
@@ -18,6 +19,7 @@
 #include "Timer.h"
 
 #include <array>
+#include <map>
 #include <memory>
 
 namespace tracewin {
@@ -46,6 +48,11 @@ public:
 
     void Output(const std::wstring& sz, long dwEvent) override;
     void Clear() override;
+    // Between the two, what Output adds goes into the panes at once at the
+    // end, as if each text had gone in alone: a pane takes a change slowly,
+    // and a run hands its events over in batches.
+    void BeginUpdate();
+    void EndUpdate();
     // Lays the panes out with the splitter at x.
     void SizeControls(double x);
 
@@ -86,8 +93,12 @@ private:
     // Whether the user still wants to end a run in progress.
     bool ExitConfirmed();
     void SetIcon(HICON icon);
+    // Puts a pane's waiting texts in.
+    void ApplyUpdate(velkast::forms::TextBox& pane, const PaneUpdate& update);
 
     bool dragging_ = false;
+    bool updating_ = false;
+    std::map<velkast::forms::TextBox*, PaneUpdate> updates_;
     FontChoice fontChoice_ = kSmall;
     velkast::win32::UniqueGdiObject<HFONT> paneFont_;
 };

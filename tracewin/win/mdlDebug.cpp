@@ -19,6 +19,8 @@ constexpr wchar_t kModule[] = L"mdlDebug.bas";
 constexpr long kWaitTimeout = 100;
 constexpr int kStopWaits = 10;
 constexpr DWORD kStopWaitMilliseconds = 100;
+// How often the window takes what a run handed over, at the most.
+constexpr DWORD kDeliveryInterval = 100;
 
 std::shared_ptr<DebugRun> currentRun;
 TracehookLibrary tracehook;
@@ -30,17 +32,24 @@ void DeliverEvents()
     const std::shared_ptr<DebugRun> run = currentRun;
     if (!run)
         return;
+    fMainForm& window = MainForm();
+    bool ended = false;
+    window.BeginUpdate();
     for (const HandedEvent& event : run->TakeEvents()) {
+        // The end notice comes last.
         if (event.endOfRun)
-            MainForm().EndOfRun();
+            ended = true;
         else
             run->Options().OutputDebugString(event.text, event.code);
     }
+    window.EndUpdate();
+    if (ended)
+        window.EndOfRun();
 }
 
 EventReceiver& Receiver()
 {
-    static EventReceiver receiver(DebugRun::kEventsWaiting, DeliverEvents);
+    static EventReceiver receiver(DebugRun::kEventsWaiting, kDeliveryInterval, DeliverEvents);
     return receiver;
 }
 

@@ -22,7 +22,9 @@ std::wstring CopyFixtures(const std::wstring& testName)
     }
     // A program started by an unquoted path would be this one, "with.exe"
     // beside the folder "with blank".
-    fs::copy_file(folder / kMarker, folder.parent_path() / L"with.exe", fs::copy_options::overwrite_existing);
+    const fs::path decoy = folder.parent_path() / L"with.exe";
+    fs::remove(decoy, ignored);
+    fs::copy_file(folder / kMarker, decoy);
     return folder.wstring() + L"\\";
 }
 

@@ -242,4 +242,14 @@ TEST_F(WindowTest, AFullPaneKeepsItsLast255CharactersBeforeTheNextText)
     EXPECT_EQ(Window().txtOutput.Text(), L"Event (6) Load DLL C:\\x.dll\r\n");
     Window().Clear();
     EXPECT_EQ(Window().txtOutput.Text() + Window().txtOutputDebug.Text(), L"");
+
+    // A batch goes in at its end, as if each text had gone in alone.
+    Window().BeginUpdate();
+    Window().Output(std::wstring(30001, L'b'), 8);
+    Window().Output(L"last", 8);
+    Window().Output(L"Create thread 0x1C", 2);
+    EXPECT_EQ(Window().txtOutputDebug.Text(), L"");
+    Window().EndUpdate();
+    EXPECT_EQ(Window().txtOutputDebug.Text(), std::wstring(255, L'b') + L"last");
+    EXPECT_EQ(Window().txtOutput.Text(), L"Event (2) Create thread 0x1C\r\n");
 }
