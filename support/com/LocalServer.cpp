@@ -7,19 +7,6 @@
 
 namespace velkast::com {
 
-namespace {
-
-RegistryScript LocalServerScript(std::span<const ServerClass> classes)
-{
-    const std::wstring path = ModulePath();
-    RegistryScript script;
-    for (const ServerClass& serverClass : classes)
-        script.Append(LocalClassScript(serverClass.registration, path));
-    return script;
-}
-
-} // namespace
-
 RegistryScript LocalClassScript(const ClassRegistration& registration, const std::wstring& programPath)
 {
     RegistryScript script = ClassKeysScript(registration);
@@ -30,16 +17,12 @@ RegistryScript LocalClassScript(const ClassRegistration& registration, const std
 
 HRESULT RegisterLocalServer(std::span<const ServerClass> classes)
 {
-    ComPtr<ITypeLib> typeLib;
-    const HRESULT hr = LoadTypeLibEx(ModulePath().c_str(), REGKIND_REGISTER, typeLib.Receive());
-    if (FAILED(hr))
-        return hr;
-    return WriteRegistryScript(LocalServerScript(classes));
+    return RegisterServerScript(ServerClassesScript(classes, LocalClassScript));
 }
 
 HRESULT UnregisterLocalServer(std::span<const ServerClass> classes)
 {
-    return RemoveRegistryScript(LocalServerScript(classes));
+    return RemoveRegistryScript(ServerClassesScript(classes, LocalClassScript));
 }
 
 std::optional<int> RunRegistrationSwitch(StartMode mode, std::span<const ServerClass> classes)

@@ -11,7 +11,7 @@
 //     while (lifetime.KeepsRunning(windowsLoaded) && GetMessageW(&msg, nullptr, 0, 0) > 0) ...
 #pragma once
 
-#include "InprocServer.h"
+#include "ServerRegistration.h"
 #include "StartSwitches.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // The COM classes Tracewin.exe serves: IO alone.
 #pragma once
 
-#include "InprocServer.h"
+#include "ServerRegistration.h"
 
 #include <span>
 

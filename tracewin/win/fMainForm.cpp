@@ -52,7 +52,11 @@ bool FileExists(const std::wstring& path)
 
 } // namespace
 
-fMainForm::fMainForm() : Form(L"fMainForm", {kIdleCaption, 0, 570, 7230, 3195})
+fMainForm::fMainForm()
+    : Form(L"fMainForm", {kIdleCaption, 0, 570, 7230, 3195}),
+      splitterDrag_(imgSplitter, picSplitter,
+                    [this](double handleLeft, double x) { return DragBarLeft(handleLeft, x, Width()); },
+                    [this](double left) { SizeControls(left); })
 {
     lblTitle[0].Border = true;
     lblTitle[1].Border = true;
@@ -60,23 +64,6 @@ fMainForm::fMainForm() : Form(L"fMainForm", {kIdleCaption, 0, 570, 7230, 3195})
     txtOutput.HorizontalScrollBar = true;
     txtOutputDebug.MultiLine = true;
     txtOutputDebug.HorizontalScrollBar = true;
-    imgSplitter.MousePointer = forms::vbSizeWE;
-    imgSplitter.MouseDown = [this](int Button, int Shift, double X, double Y) {
-        imgSplitter_MouseDown(Button, Shift, X, Y);
-    };
-    imgSplitter.MouseMove = [this](int Button, int Shift, double X, double Y) {
-        imgSplitter_MouseMove(Button, Shift, X, Y);
-    };
-    imgSplitter.MouseUp = [this](int Button, int Shift, double X, double Y) {
-        imgSplitter_MouseUp(Button, Shift, X, Y);
-    };
-    picSplitter.SetVisible(false);
-    picSplitter.Paint = [](HDC dc) {
-        RECT area{};
-        GetClipBox(dc, &area);
-        const velkast::win32::UniqueGdiObject<HBRUSH> grey(CreateSolidBrush(RGB(0x80, 0x80, 0x80)));
-        FillRect(dc, &area, grey.get());
-    };
     tmrImage.SetInterval(500);
     tmrImage.Elapsed = [this] { tmrImage_Timer(); };
 
@@ -186,31 +173,6 @@ void fMainForm::Form_Resize()
             Move(Left(), Top(), ResizedWidth(Width()), Height());
     });
     proc.Step(2, [&] { SizeControls(imgSplitter.Left()); });
-}
-
-void fMainForm::imgSplitter_MouseDown(int, int, double, double)
-{
-    picSplitter.Move(imgSplitter.Left(), imgSplitter.Top(), imgSplitter.Width() / 2, imgSplitter.Height() - 20);
-    picSplitter.SetVisible(true);
-    picSplitter.ZOrder(0);
-    dragging_ = true;
-}
-
-void fMainForm::imgSplitter_MouseMove(int, int, double X, double)
-{
-    if (!dragging_)
-        return;
-    picSplitter.Move(DragBarLeft(imgSplitter.Left(), X, Width()), picSplitter.Top(), picSplitter.Width(),
-                     picSplitter.Height());
-}
-
-void fMainForm::imgSplitter_MouseUp(int, int, double, double)
-{
-    if (!dragging_)
-        return;
-    SizeControls(picSplitter.Left());
-    picSplitter.SetVisible(false);
-    dragging_ = false;
 }
 
 void fMainForm::Output(const std::wstring& sz, long dwEvent)

@@ -15,6 +15,7 @@
 #include "Image.h"
 #include "Menu.h"
 #include "PictureBox.h"
+#include "SplitterDrag.h"
 #include "TextControls.h"
 #include "Timer.h"
 
@@ -74,9 +75,6 @@ protected:
 private:
     enum FontChoice { kSmall = 0, kNormal = 1, kLarge = 2 };
 
-    void imgSplitter_MouseDown(int Button, int Shift, double X, double Y);
-    void imgSplitter_MouseMove(int Button, int Shift, double X, double Y);
-    void imgSplitter_MouseUp(int Button, int Shift, double X, double Y);
     void tmrImage_Timer();
     void mnuFile_Click();
     void mnuFileOpen_Click();
@@ -96,7 +94,8 @@ private:
     // Puts a pane's waiting texts in.
     void ApplyUpdate(velkast::forms::TextBox& pane, const PaneUpdate& update);
 
-    bool dragging_ = false;
+    // Drags imgSplitter, with picSplitter as its bar.
+    velkast::forms::SplitterDrag splitterDrag_;
     bool updating_ = false;
     std::map<velkast::forms::TextBox*, PaneUpdate> updates_;
     FontChoice fontChoice_ = kSmall;
