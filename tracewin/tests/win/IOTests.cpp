@@ -174,6 +174,25 @@ TEST_F(IOTest, ARunShowsTheStringsTheEventsAndItsExitAndLogsTheTextsAlone)
     EXPECT_TRUE(WaitFor([&] { return window.Caption() == L"Tracewin"; })) << window.Caption();
 }
 
+TEST_F(IOTest, WithoutTracehookTheWindowShowsAndStaysIdle)
+{
+    // A copy of the program in a folder of its own, registered in its place.
+    const std::wstring alone = folder_ + L"without hook\\";
+    std::filesystem::create_directories(std::filesystem::path(alone));
+    std::filesystem::copy_file(std::filesystem::path(TRACEWIN_EXE), std::filesystem::path(alone + L"Tracewin.exe"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(velkast::testing::RunProgram(L"\"" + alone + L"Tracewin.exe\" /RegServer"), 0);
+    const ConsoleWindow window = Start(folder_ + kWriter);
+    EXPECT_TRUE(window);
+    Sleep(1000);
+    EXPECT_EQ(window.Caption(), L"Tracewin");
+    EXPECT_EQ(window.Events(), L"");
+    EXPECT_EQ(window.Messages(), L"");
+    EXPECT_FALSE(ProgramRuns(kWriter));
+    TearDown();
+    ASSERT_EQ(velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" /RegServer"), 0);
+}
+
 TEST_F(IOTest, AGivenStartFolderAndParametersReachTheProgram)
 {
     const std::wstring other = folder_ + L"other place";

@@ -253,3 +253,35 @@ TEST_F(WindowTest, AFullPaneKeepsItsLast255CharactersBeforeTheNextText)
     EXPECT_EQ(Window().txtOutputDebug.Text(), std::wstring(255, L'b') + L"last");
     EXPECT_EQ(Window().txtOutput.Text(), L"Event (2) Create thread 0x1C\r\n");
 }
+
+TEST_F(WindowTest, AlwaysOnTopKeepsTheWindowAboveOthersWhileARunIsInProgress)
+{
+    const auto topmost = [this] { return (GetWindowLongW(Window().hWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    Window().Options->AlwaysOnTop = true;
+    StartTracking(folder_ + kWaiter, Window().Options);
+    EXPECT_TRUE(topmost());
+    StopTheThread();
+    // The run's end notice takes the window down again.
+    EXPECT_TRUE(PumpUntil([&] { return !topmost(); }));
+
+    Window().Options->AlwaysOnTop = false;
+    StartTracking(folder_ + kWaiter, Window().Options);
+    EXPECT_FALSE(topmost());
+}
+
+TEST_F(WindowTest, TheTimerFlashesAMinimisedWindowThatAClientCalledAndClearsTheCallOnceItIsShown)
+{
+    Window().SetWindowState(velkast::forms::vbMinimized);
+    SetAttention(true);
+    PumpUntil([] { return false; }, 1200);
+    EXPECT_TRUE(Attention());
+    Window().SetWindowState(velkast::forms::vbNormal);
+    EXPECT_TRUE(PumpUntil([] { return !Attention(); }));
+}
+
+TEST_F(WindowTest, AResizedWindowIsAtLeast3000Wide)
+{
+    Window().Move(0, 0, 2000, 3195);
+    EXPECT_NEAR(Window().Width(), 3000, 15);
+    EXPECT_NEAR(Window().txtOutput.Width(), 1500, 15);
+}
