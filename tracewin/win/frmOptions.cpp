@@ -25,7 +25,7 @@ void SelectAllOnFocus(forms::TextBox& box)
 } // namespace
 
 frmOptions::frmOptions()
-    : Form(L"frmOptions", {L"Options", 0, 0, 5520, 4230, forms::vbFixedDialog, false, forms::vbTwips, false})
+    : Form(L"frmOptions", {L"Options", 0, 0, 5640, 4620, forms::vbFixedDialog, false, forms::vbTwips, false})
 {
     SelectAllOnFocus(txtCurrentDir);
     SelectAllOnFocus(txtCommandParams);
