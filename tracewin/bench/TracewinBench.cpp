@@ -3,7 +3,9 @@
 // that starts it until its last string shows in the Messages pane, beside
 // the same program under a bare loop of WaitForDebugEvent and
 // ContinueDebugEvent. Prints both times and their ratio (goal: no more than
-// 1.5). It registers Tracewin.exe as its tests do and unregisters it after.
+// 1.5), and between them the time of the console's worker alone: a loop of
+// Tracehook's WaitForEvent, which reads each string from the program. It
+// registers Tracewin.exe as its tests do and unregisters it after.
 //
 //     scripts/wine-exec build/win/wineprefix build/win/tracewin/bench/tracewin_bench.exe
 #include "ConsoleWindow.h"
@@ -60,6 +62,38 @@ int BareLoop()
     return strings;
 }
 
+// The loop of the console's worker without its window: Tracehook's
+// WaitForEvent until the program's exit; answers the strings it gave.
+int TracehookLoop()
+{
+    const HMODULE tracehook = LoadLibraryW(TRACEHOOK_DLL);
+    using WaitForEvent = long(WINAPI*)(long, long, char*, long*);
+    using SetTimeout = void(WINAPI*)(long);
+    const auto wait = reinterpret_cast<WaitForEvent>(reinterpret_cast<void*>(GetProcAddress(tracehook, "WaitForEvent")));
+    const auto setTimeout = reinterpret_cast<SetTimeout>(reinterpret_cast<void*>(GetProcAddress(tracehook, "SetTimeout")));
+    if (!wait || !setTimeout)
+        return -1;
+    setTimeout(100);
+    std::wstring line = L"\"" + kProgram + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0x32, nullptr, nullptr, &startup, &process))
+        return -1;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    std::string text(16384, '\0');
+    int strings = 0;
+    for (;;) {
+        long code = 0;
+        const long length = wait(static_cast<long>(process.dwProcessId), 8192, text.data(), &code);
+        strings += length > 0 && code == OUTPUT_DEBUG_STRING_EVENT ? 1 : 0;
+        if (length > 0 && code == EXIT_PROCESS_DEBUG_EVENT && text.rfind("Exit process 0x", 0) == 0)
+            break;
+    }
+    return strings;
+}
+
 // Seconds until the last string shows under the console; negative when it
 // did not within two minutes.
 double UnderTracewin(const std::wstring& log)
@@ -100,15 +134,19 @@ int main()
     }
     const std::wstring log = velkast::testing::MakeTemporaryFolder(L"tracewin-bench") + L"\\run.log";
 
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
     const int strings = BareLoop();
     const double bare = Seconds(Clock::now() - start);
+    start = Clock::now();
+    const int hookStrings = TracehookLoop();
+    const double hook = Seconds(Clock::now() - start);
     const double console = UnderTracewin(log);
 
     velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" /UnregServer");
     CoUninitialize();
     std::printf("20,000 debug strings (%d seen by the bare loop)\n", strings);
     std::printf("  bare WaitForDebugEvent/ContinueDebugEvent loop: %7.2f s\n", bare);
+    std::printf("  Tracehook's WaitForEvent alone (%d strings):  %7.2f s (%.2f)\n", hookStrings, hook, hook / bare);
     if (console < 0) {
         std::printf("  Tracewin with a log, to the last line shown:   did not finish\n");
         return 1;

@@ -8,12 +8,13 @@ namespace tracewin {
 
 namespace {
 
-void WriteLine(const std::filesystem::path& log, const std::string& text, std::ios::openmode mode)
+void WriteLines(const std::filesystem::path& log, const std::vector<std::string>& texts, std::ios::openmode mode)
 {
-    if (log.empty())
+    if (log.empty() || texts.empty())
         return;
     std::ofstream file(log, std::ios::binary | mode);
-    file << text << "\r\n";
+    for (const std::string& text : texts)
+        file << text << "\r\n";
 }
 
 } // namespace
@@ -35,12 +36,12 @@ void DeleteLog(const std::filesystem::path& log)
 
 void StartLog(const std::filesystem::path& log, const std::string& firstLine)
 {
-    WriteLine(log, firstLine, std::ios::trunc);
+    WriteLines(log, {firstLine}, std::ios::trunc);
 }
 
-void AppendLogLine(const std::filesystem::path& log, const std::string& text)
+void AppendLogLines(const std::filesystem::path& log, const std::vector<std::string>& texts)
 {
-    WriteLine(log, text, std::ios::app);
+    WriteLines(log, texts, std::ios::app);
 }
 
 } // namespace tracewin

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tracewin {
 
@@ -17,7 +18,7 @@ std::string LogFirstLine(const std::tm& start);
 void DeleteLog(const std::filesystem::path& log);
 // Writes the log anew with its first line.
 void StartLog(const std::filesystem::path& log, const std::string& firstLine);
-// Appends one line (the text and CR-LF).
-void AppendLogLine(const std::filesystem::path& log, const std::string& text);
+// Appends a line for each text (the text and CR-LF), opening the log once.
+void AppendLogLines(const std::filesystem::path& log, const std::vector<std::string>& texts);
 
 } // namespace tracewin

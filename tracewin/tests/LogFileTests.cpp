@@ -58,10 +58,11 @@ TEST_F(LogFileTest, AStartTruncatesTheLogAndEveryEventAppendsItsTextAsALine)
     std::ofstream(log) << "an earlier run\r\n";
 
     StartLog(log, "Start debug on 01/02/2024 10:11:12");
-    AppendLogLine(log, "Create process 0x20");
-    AppendLogLine(log, "hello");
+    AppendLogLines(log, {"Create process 0x20"});
+    AppendLogLines(log, {"hello", "one", "", "two"});
+    AppendLogLines(log, {});
 
-    EXPECT_EQ(ReadWhole(log), "Start debug on 01/02/2024 10:11:12\r\nCreate process 0x20\r\nhello\r\n");
+    EXPECT_EQ(ReadWhole(log), "Start debug on 01/02/2024 10:11:12\r\nCreate process 0x20\r\nhello\r\none\r\n\r\ntwo\r\n");
     DeleteLog(log);
     EXPECT_FALSE(std::filesystem::exists(log));
 }
@@ -71,9 +72,9 @@ TEST_F(LogFileTest, AMissingOrUnwritableLogIsPassedOverSilently)
     DeleteLog(folder_ / "missing.log");
     DeleteLog({});
     StartLog({}, "Start debug on 01/02/2024 10:11:12");
-    AppendLogLine({}, "text");
+    AppendLogLines({}, {"text"});
     const auto inMissingFolder = folder_ / "no such folder" / "run.log";
     StartLog(inMissingFolder, "Start debug on 01/02/2024 10:11:12");
-    AppendLogLine(inMissingFolder, "text");
+    AppendLogLines(inMissingFolder, {"text"});
     EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
 }

@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace tracewin {
 
 namespace forms = velkast::forms;
@@ -126,8 +128,24 @@ void clsOptions::OutputDebugString(const std::wstring& text, long code)
             outputObject->Output(ShownText(text, code, AppendCRLF), code);
     });
     proc.Step(2, [&] {
-        if (!LOGFile.empty())
-            AppendLogLine(LOGFile, velkast::com::AnsiFromWide(text));
+        if (LOGFile.empty())
+            return;
+        pendingLines_.push_back(velkast::com::AnsiFromWide(text));
+        if (!updating_)
+            EndUpdate();
+    });
+}
+
+void clsOptions::BeginUpdate()
+{
+    updating_ = true;
+}
+
+void clsOptions::EndUpdate()
+{
+    updating_ = false;
+    Procedure(kModule, L"EndUpdate", {}, OnError::Skip).Step(1, [&] {
+        AppendLogLines(LOGFile, std::exchange(pendingLines_, {}));
     });
 }
 

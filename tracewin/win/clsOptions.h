@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // The system's header names its own OutputDebugString routine by a macro,
 // which would rename the member below in every file that sees it.
@@ -45,6 +46,15 @@ public:
     void ResetLOG();
     void ClearOutputView();
     void OutputDebugString(const std::wstring& text, long code);
+    // Between the two, the lines OutputDebugString logs are written at the
+    // end, the log opened once for them: a run hands its events over in
+    // batches, and each opening of a file costs a round trip to the system.
+    void BeginUpdate();
+    void EndUpdate();
+
+private:
+    bool updating_ = false;
+    std::vector<std::string> pendingLines_;
 };
 
 // The application name the console's settings are kept under.

@@ -33,15 +33,18 @@ void DeliverEvents()
     if (!run)
         return;
     fMainForm& window = MainForm();
+    clsOptions& options = run->Options();
     bool ended = false;
     window.BeginUpdate();
+    options.BeginUpdate();
     for (const HandedEvent& event : run->TakeEvents()) {
         // The end notice comes last.
         if (event.endOfRun)
             ended = true;
         else
-            run->Options().OutputDebugString(event.text, event.code);
+            options.OutputDebugString(event.text, event.code);
     }
+    options.EndUpdate();
     window.EndUpdate();
     if (ended)
         window.EndOfRun();
