@@ -33,18 +33,28 @@ double Seconds(Clock::duration duration)
     return std::chrono::duration<double>(duration).count();
 }
 
-// The program under the debugging interface as the console starts it, each
-// event continued at once; answers the strings it wrote.
-int BareLoop()
+// Starts the program under the debugging interface as the console does;
+// answers its process id, 0 when it could not be started.
+DWORD StartUnderDebugger()
 {
     std::wstring line = L"\"" + kProgram + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0x32, nullptr, nullptr, &startup, &process))
-        return -1;
+        return 0;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    return process.dwProcessId;
+}
+
+// The program under the debugging interface, each event continued at
+// once; answers the strings it wrote.
+int BareLoop()
+{
+    const DWORD processId = StartUnderDebugger();
+    if (processId == 0)
+        return -1;
     int strings = 0;
     for (;;) {
         DEBUG_EVENT event{};
@@ -56,7 +66,7 @@ int BareLoop()
         ContinueDebugEvent(event.dwProcessId, event.dwThreadId,
                            event.dwDebugEventCode != EXCEPTION_DEBUG_EVENT || breakpoint ? DBG_CONTINUE
                                                                                           : DBG_EXCEPTION_NOT_HANDLED);
-        if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT && event.dwProcessId == process.dwProcessId)
+        if (event.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT && event.dwProcessId == processId)
             break;
     }
     return strings;
@@ -74,19 +84,14 @@ int TracehookLoop()
     if (!wait || !setTimeout)
         return -1;
     setTimeout(100);
-    std::wstring line = L"\"" + kProgram + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0x32, nullptr, nullptr, &startup, &process))
+    const DWORD processId = StartUnderDebugger();
+    if (processId == 0)
         return -1;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     std::string text(16384, '\0');
     int strings = 0;
     for (;;) {
         long code = 0;
-        const long length = wait(static_cast<long>(process.dwProcessId), 8192, text.data(), &code);
+        const long length = wait(static_cast<long>(processId), 8192, text.data(), &code);
         strings += length > 0 && code == OUTPUT_DEBUG_STRING_EVENT ? 1 : 0;
         if (length > 0 && code == EXIT_PROCESS_DEBUG_EVENT && text.rfind("Exit process 0x", 0) == 0)
             break;
