@@ -17,6 +17,8 @@
 # includes. A core source that a Windows target compiles itself keeps them
 # too.
 
+include(VelkastTargetsBelow)
+
 set(VELKAST_PORTABLE_HEADERS
     <algorithm> <array> <cstdint> <cstdlib> <filesystem> <fstream> <functional>
     <map> <memory> <optional> <string> <string_view> <utility> <vector>)
@@ -32,17 +34,6 @@ function(velkast_header_holder name)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled headers of its kind of target.\n")
     add_library(${name} STATIC ${source})
     target_precompile_headers(${name} PRIVATE ${ARGN})
-endfunction()
-
-# The targets of a directory and of every directory below it.
-function(velkast_targets_below directory result)
-    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-    foreach(subdirectory IN LISTS subdirectories)
-        velkast_targets_below(${subdirectory} below)
-        list(APPEND targets ${below})
-    endforeach()
-    set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
 # The sources of a target whose paths below the source root match a

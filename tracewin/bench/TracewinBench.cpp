@@ -133,7 +133,7 @@ int main()
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
-    if (velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" /RegServer") != 0) {
+    if (velkast::testing::RunProgram(L"\"" + std::wstring(TRACEWIN_EXE) + L"\" /RegServer") != 0) {
         std::printf("Tracewin.exe did not register\n");
         return 1;
     }
@@ -147,7 +147,7 @@ int main()
     const double hook = Seconds(Clock::now() - start);
     const double console = UnderTracewin(log);
 
-    velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" /UnregServer");
+    velkast::testing::RunProgram(L"\"" + std::wstring(TRACEWIN_EXE) + L"\" /UnregServer");
     CoUninitialize();
     std::printf("20,000 debug strings (%d seen by the bare loop)\n", strings);
     std::printf("  bare WaitForDebugEvent/ContinueDebugEvent loop: %7.2f s\n", bare);

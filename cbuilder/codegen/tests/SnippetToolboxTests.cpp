@@ -90,7 +90,7 @@ TEST_F(SnippetFolder, SnippetKindFollowsItsFiles)
 TEST(SnippetLibraryShipped, EverySnippetIsInstalledWithADescription)
 {
     PosixSystem os("");
-    const std::string library = PosixSystem::WindowsPath(CBUILDER_DATA_DIR "/galery/Code Toolbox");
+    const std::string library = PosixSystem::WindowsPath(std::string(CBUILDER_DATA_DIR) + "/galery/Code Toolbox");
     const std::vector<CodeBoxItem> items = ListCodeBoxItems(os, library);
     ASSERT_GE(items.size(), 2u);
     for (const CodeBoxItem& item : items) {

@@ -60,7 +60,7 @@ TEST_F(InprocServerTest, Regsvr32WritesTheKeysAndRemovesThem)
 
 TEST_F(InprocServerTest, AScriptDrivesItByName)
 {
-    const std::wstring script = WindowsPath(CLASSLIB_TEST_DATA L"/abacus.js");
+    const std::wstring script = WindowsPath(std::wstring(CLASSLIB_TEST_DATA) + L"/abacus.js");
     EXPECT_EQ(velkast::testing::RunProgram(L"cscript.exe //nologo \"" + script + L"\""), 0);
 }
 

@@ -56,15 +56,21 @@ bool Holds(const std::wstring& text, const std::wstring& part)
     return text.find(part) != std::wstring::npos;
 }
 
+// The console's command line with the given arguments.
+std::wstring Tracewin(const std::wstring& arguments)
+{
+    return L"\"" + std::wstring(TRACEWIN_EXE) + L"\"" + arguments;
+}
+
 class IOTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" /RegServer"), 0);
+        ASSERT_EQ(velkast::testing::RunProgram(Tracewin(L" /RegServer")), 0);
         folder_ = CopyFixtures(L"tracewin-io");
     }
 
-    static void TearDownTestSuite() { velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" /UnregServer"); }
+    static void TearDownTestSuite() { velkast::testing::RunProgram(Tracewin(L" /UnregServer")); }
 
     void SetUp() override
     {
@@ -136,11 +142,11 @@ TEST_F(IOTest, TheProgramRegistersItsClassAsALocalServerUnderAQuotedPath)
     EXPECT_EQ(velkast::testing::ReadClassesRootValue(L"Tracewin.IO\\CLSID"), L"{BFFCCCA9-9CBF-11D2-AA22-8C4AE4000000}");
     EXPECT_EQ(velkast::testing::ReadClassesRootValue(std::wstring(kClassKey) + L"\\TypeLib"),
               L"{BFFCCCAA-9CBF-11D2-AA22-8C4AE4000000}");
-    ASSERT_EQ(velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" -unregserver"), 0);
+    ASSERT_EQ(velkast::testing::RunProgram(Tracewin(L" -unregserver")), 0);
     EXPECT_FALSE(velkast::testing::ClassesRootKeyExists(kClassKey));
     EXPECT_FALSE(velkast::testing::ClassesRootKeyExists(L"Tracewin.IO"));
     EXPECT_FALSE(ConsoleWindow::Find(1000));
-    ASSERT_EQ(velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" REGISTER"), 0);
+    ASSERT_EQ(velkast::testing::RunProgram(Tracewin(L" REGISTER")), 0);
     EXPECT_TRUE(velkast::testing::ClassesRootKeyExists(kClassKey));
 }
 
@@ -190,7 +196,7 @@ TEST_F(IOTest, WithoutTracehookTheWindowShowsAndStaysIdle)
     EXPECT_EQ(window.Messages(), L"");
     EXPECT_FALSE(ProgramRuns(kWriter));
     TearDown();
-    ASSERT_EQ(velkast::testing::RunProgram(L"\"" TRACEWIN_EXE L"\" /RegServer"), 0);
+    ASSERT_EQ(velkast::testing::RunProgram(Tracewin(L" /RegServer")), 0);
 }
 
 TEST_F(IOTest, AGivenStartFolderAndParametersReachTheProgram)
@@ -316,7 +322,7 @@ TEST_F(IOTest, StartedAloneTheConsoleShowsItsWindowRunsNothingAndEndsWithIt)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    ASSERT_TRUE(velkast::testing::StartProcess(L"\"" TRACEWIN_EXE L"\"", nullptr, startup, started));
+    ASSERT_TRUE(velkast::testing::StartProcess(Tracewin(L""), nullptr, startup, started));
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     const ConsoleWindow window = ConsoleWindow::Find();

@@ -256,7 +256,7 @@ TEST_F(TransformDesignTest, AFailureShowsItsMessageAndKeepsTheOldFile)
             ASSERT_TRUE(MoveFileA(styles.c_str(), (styles + ".away").c_str()));
         }
         if (what == "a sheet that transforms to nothing")
-            WriteFile(formSheet, ReadFile(RESIMPORT_TEST_DATA "/uncompilable.xsl"));
+            WriteFile(formSheet, ReadFile(std::string(RESIMPORT_TEST_DATA) + "/uncompilable.xsl"));
         if (what == "a target in use")
             hHeld = CreateFileA(design.formFile.c_str(), GENERIC_READ, 0, 0, OPEN_EXISTING, 0, 0);
         if (what == "no dialog XML")

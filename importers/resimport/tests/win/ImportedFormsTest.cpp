@@ -63,7 +63,7 @@ std::wstring Wide(const std::string& text)
 // A tool of the MinGW toolchain, run in a folder through the tool bridge.
 velkast::testing::CapturedRun RunTool(const char* tool, const std::string& arguments, const std::string& folder)
 {
-    return velkast::testing::RunCapturingOutput(Wide(std::string(RESIMPORT_TOOLS "\\") + tool + ".exe " + arguments),
+    return velkast::testing::RunCapturingOutput(Wide(std::string(RESIMPORT_TOOLS) + "\\" + tool + ".exe " + arguments),
                                                 Wide(folder));
 }
 
@@ -236,7 +236,7 @@ TEST_F(ImportedFormsTest, TheSourcesCompileAsTheyStandOnEachBaseClass)
         sources += " " + name + "/" + name + ".cpp";
     }
     const velkast::testing::CapturedRun compiled =
-        RunTool("g++", "-fsyntax-only -Wall -Werror -I" CLASSLIB_INCLUDE + sources, folder + "\\as-is");
+        RunTool("g++", "-fsyntax-only -Wall -Werror -I" + std::string(CLASSLIB_INCLUDE) + sources, folder + "\\as-is");
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 
@@ -318,8 +318,8 @@ TEST_F(ImportedFormsTest, AProgramOfTheImportedFormsPutsEachControlWhereTheDialo
     std::string headers = "#include <velkast.h>\r\n#include \"ImportedControls.h\"\r\n";
     std::string resources = "#include \"dialogs.rc\"\r\n";
     std::string forms, objects;
-    std::string sources = " " RESIMPORT_PROGRAM_SOURCES "/program/ImportedFormsProgram.cpp " RESIMPORT_PROGRAM_SOURCES
-                          "/DialogLayout.cpp";
+    const std::string programSources = RESIMPORT_PROGRAM_SOURCES;
+    std::string sources = " " + programSources + "/program/ImportedFormsProgram.cpp " + programSources + "/DialogLayout.cpp";
     for (const auto& [name, imported] : designs) {
         std::string header = ReadFile(imported.design.definitionFile);
         std::string implementation = ReadFile(imported.design.implementationFile);
@@ -339,16 +339,16 @@ TEST_F(ImportedFormsTest, AProgramOfTheImportedFormsPutsEachControlWhereTheDialo
     WriteFile(program + "\\program.rc", resources);
     WriteFile(program + "\\forms.inc", forms);
 
-    const std::string includes = " -I. -I" RESIMPORT_PROGRAM_SOURCES "/program -I" RESIMPORT_PROGRAM_SOURCES
-                                 " -I" CLASSLIB_INCLUDE;
+    const std::string includes =
+        " -I. -I" + programSources + "/program -I" + programSources + " -I" + std::string(CLASSLIB_INCLUDE);
     const velkast::testing::CapturedRun script =
-        RunTool("windres", "-I " RESIMPORT_FIXTURE_SCRIPTS " program.rc -O coff -o resources.o", program);
+        RunTool("windres", "-I " + std::string(RESIMPORT_FIXTURE_SCRIPTS) + " program.rc -O coff -o resources.o", program);
     ASSERT_EQ(script.exitCode, 0) << script.output;
     const velkast::testing::CapturedRun compiled = RunTool("g++", "-c -Wall" + includes + sources, program);
     ASSERT_EQ(compiled.exitCode, 0) << compiled.output;
     const velkast::testing::CapturedRun linked =
         RunTool("g++", "-static -mwindows -o ImportedForms.exe ImportedFormsProgram.o DialogLayout.o" + objects +
-                           " resources.o " CLASSLIB_ARCHIVE " -lole32 -loleaut32 -luuid -lcomctl32 -lgdi32 -luser32",
+                           " resources.o " + std::string(CLASSLIB_ARCHIVE) + " -lole32 -loleaut32 -luuid -lcomctl32 -lgdi32 -luser32",
                 program);
     ASSERT_EQ(linked.exitCode, 0) << linked.output;
 

@@ -1,0 +1,11 @@
+# velkast_targets_below(<directory> <result>)
+# The targets of a directory and of every directory below it.
+function(velkast_targets_below directory result)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        velkast_targets_below(${subdirectory} below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${result} ${targets} PARENT_SCOPE)
+endfunction()
