@@ -3,6 +3,7 @@
 // real list and combo boxes filled by window message.
 #include "ClientValues.h"
 #include "ScanrepFixture.h"
+#include "ServerModule.h"
 
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,17 @@ TEST_F(TextIndexClient, LoadsOnItsWorkerThread)
     ASSERT_EQ(items.size(), 11u);
     EXPECT_EQ(items.front(), "key1999 entry number 1999");
     EXPECT_EQ(items.back(), "key19999 entry number 19999");
+
+    // Released by its client, the object lives on until its worker is out,
+    // and then lets the library go: no test after this one finds it locked.
+    index_ = DispatchDriver();
+    HRESULT canUnload = S_FALSE;
+    for (int attempt = 0; attempt < LoadAttempts && canUnload != S_OK; ++attempt) {
+        canUnload = velkast::testing::LoadedServerCanUnloadNow(L"scanrep.dll");
+        if (canUnload != S_OK)
+            Sleep(25);
+    }
+    EXPECT_EQ(canUnload, S_OK);
 }
 
 TEST_F(TextIndexClient, FillsListAndComboBoxesInKeyOrder)
