@@ -60,6 +60,9 @@ public:
     virtual void SetStatusText(const std::string& text, std::int32_t level) = 0;
     // Opens or activates the file's code window with the caret on the line.
     virtual void PresentToUser(const std::string& fileName, std::int32_t line) = 0;
+    // The window handle of the IDE's main window, which owns the builder's
+    // windows.
+    virtual std::int32_t GetMainWindow() = 0;
 };
 
 } // namespace cbuilder

@@ -110,6 +110,7 @@ public:
     {
         presented.push_back(fileName + "|" + std::to_string(line));
     }
+    std::int32_t GetMainWindow() override { return mainWindow; }
 
     // Open code windows by file name; the builder receives views of them.
     std::map<std::string, std::shared_ptr<RecordingWindow>> openWindows;
@@ -117,6 +118,7 @@ public:
     std::vector<std::string> helpShown;
     std::vector<std::string> statusTexts;
     std::vector<std::string> presented;
+    std::int32_t mainWindow = 0;
     // What GetFile_Saved answers: an editor, nothing, or a failure.
     std::shared_ptr<RecordingEditor> savedEditor;
     bool failGetFileSaved = false;

@@ -131,4 +131,9 @@ void IdeDocuments::PresentToUser(const std::string& fileName, std::int32_t line)
     CallMember(documents_, L"PresentToUser", {AnsiArgument(fileName), Variant(static_cast<long>(line))});
 }
 
+std::int32_t IdeDocuments::GetMainWindow()
+{
+    return static_cast<std::int32_t>(NumberOf(CallMember(documents_, L"GetMainWindow")));
+}
+
 } // namespace cbuilder::win

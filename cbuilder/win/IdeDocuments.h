@@ -52,6 +52,7 @@ public:
     void PresentHelpFile(std::int32_t contentNumber, const std::string& content) override;
     void SetStatusText(const std::string& text, std::int32_t level) override;
     void PresentToUser(const std::string& fileName, std::int32_t line) override;
+    std::int32_t GetMainWindow() override;
 
 private:
     DispatchDriver documents_;

@@ -153,6 +153,7 @@ public:
     {
         presented.push_back(fileName + "|" + std::to_string(line));
     }
+    std::int32_t GetMainWindow() override { return 0; }
 
     Lines released;
     Lines presented;
