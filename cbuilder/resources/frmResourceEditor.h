@@ -213,6 +213,8 @@ private:
     // must stay shown (Cancel, or a save that failed).
     bool SaveChangesFirst();
     void ShowPane(ResourceKind kind);
+    // Appends a row of these texts, one a column.
+    static velkast::forms::ListItem& AppendRow(velkast::forms::ListView& list, const std::vector<std::string>& columns);
     void PlaceListColumns(velkast::forms::ListView& list);
     void HandleEvent(const char* procedure, const std::function<void()>& body);
     // The node of that key; null when the tree has none.

@@ -111,11 +111,15 @@ void frmResourceEditor::LoadAccelMap(clsResAccel& accel)
 
 void frmResourceEditor::LoadOnlyOneAccel(clsResAccel& accel, std::int32_t Index, ListItem* li)
 {
-    ListItem& row = li ? *li : lvAccelMap.AddItem(L"", L"");
-    row.SetText(Wide(accel.ID(Index)));
-    row.SetSubItem(1, Wide(AcceleratorRowKey(accel, Index)));
-    row.SetSubItem(2, Wide(AcceleratorRowType(accel, Index)));
-    row.Tag = std::to_wstring(Index);
+    const std::vector<std::string> columns = {accel.ID(Index), AcceleratorRowKey(accel, Index),
+                                              AcceleratorRowType(accel, Index)};
+    if (!li) {
+        AppendRow(lvAccelMap, columns).Tag = std::to_wstring(Index);
+        return;
+    }
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        li->SetSubItem(static_cast<int>(column), Wide(columns[column]));
+    li->Tag = std::to_wstring(Index);
 }
 
 void frmResourceEditor::txtAccelID_Change()

@@ -6,6 +6,7 @@
 
 #include "MenuRows.h"
 #include "NewResources.h"
+#include "PaneNames.h"
 #include "ResEditDialog.h"
 #include "ResourcePaneLayouts.h"
 #include "StandardMenus.h"
@@ -176,9 +177,10 @@ void frmResourceEditor::LoadMenus(clsResMenu& menu)
     FillSymbolicValues(txtMenuResID);
     txtMenuResID.SetText(Wide(menu.menuID));
     const long caret = static_cast<long>(SendMessageW(lstMenuResView.hWnd(), LB_GETCARETINDEX, 0, 0));
-    for (std::int16_t entry = 1; entry <= menu.MenuCount(); ++entry) {
+    // An int counts past a full menu's last entry, 32767.
+    for (int entry = 1; entry <= menu.MenuCount(); ++entry) {
         const long row = entry - 1;
-        const std::wstring text = Wide(MenuRowText(menu, entry));
+        const std::wstring text = Wide(MenuRowText(menu, static_cast<std::int16_t>(entry)));
         if (lstMenuResView.ListCount() <= row) {
             lstMenuResView.AddItem(text);
             lstMenuResView.SetItemData(row, entry);
@@ -438,10 +440,12 @@ void frmResourceEditor::txtMenuResName_Change()
     MarkResourceChanged(menu->Dirty);
 }
 
+// The field may still hold a refused name while the box that says why takes
+// the focus: only a legal one becomes a symbol.
 void frmResourceEditor::txtMenuResName_LostFocus()
 {
     std::string name = Ansi(txtMenuResName.Text());
-    if (txtMenuResName.Tag == L"1" && !name.empty() && name.find('"') == std::string::npos)
+    if (txtMenuResName.Tag == L"1" && RefusedName(name, NameUse::identifier).empty())
         InsertNewIncludeData(name, false);
 }
 

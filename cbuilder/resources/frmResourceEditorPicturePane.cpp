@@ -71,9 +71,9 @@ std::vector<ControlLayout> frmResourceEditor::PicturePaneControls()
             {&cmdPicResChangePicture, L"cmdPicResChangePicture", L"...", buttonLeft, 1470, ButtonWidth, RowHeight,
              &pctPicRes},
             {&lblPicResPreview, L"lblPicResPreview", L"Preview:", FieldLeft, 1950, 2000, 255, &pctPicRes},
-            {&pctPicResPreview, L"pctPicResPreview", nullptr, FieldLeft, PreviewTop, PreviewWidth, PreviewHeight,
+            {&pctPicResPreview, L"pctPicResPreview", L"pctPicResPreview", FieldLeft, PreviewTop, PreviewWidth, PreviewHeight,
              &pctPicRes},
-            {&imgPicResBitmap, L"imgPicResBitmap", nullptr, FieldLeft, PreviewTop, PreviewWidth, PreviewHeight,
+            {&imgPicResBitmap, L"imgPicResBitmap", L"imgPicResBitmap", FieldLeft, PreviewTop, PreviewWidth, PreviewHeight,
              &pctPicRes}};
 }
 

@@ -141,31 +141,31 @@ void frmResourceEditor::BuildTree()
     AddResourceNode(L"includes", "j" + model.m_includes.FileName, model.m_includes.FileName);
 }
 
-namespace {
-
-// Appends a row of two texts; the second is written by the row's place, which
-// a new last row knows without looking for it.
-void AppendRow(velkast::forms::ListView& list, const std::string& id, const std::string& second)
+// The columns after the first are written by the row's place, which a new
+// last row knows without looking for it: a whole table is read in this way.
+velkast::forms::ListItem& frmResourceEditor::AppendRow(velkast::forms::ListView& list,
+                                                       const std::vector<std::string>& columns)
 {
-    list.AddItem(L"", Wide(id));
-    const std::wstring text = Wide(second);
-    LVITEMW item{};
-    item.iSubItem = 1;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(list.hWnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(list.ItemCount() - 1),
-                 reinterpret_cast<LPARAM>(&item));
+    velkast::forms::ListItem& row = list.AddItem(L"", Wide(columns.front()));
+    for (std::size_t column = 1; column < columns.size(); ++column) {
+        const std::wstring text = Wide(columns[column]);
+        LVITEMW item{};
+        item.iSubItem = static_cast<int>(column);
+        item.pszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(list.hWnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(list.ItemCount() - 1),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+    return row;
 }
-
-} // namespace
 
 void frmResourceEditor::FillLists()
 {
     const clsResString& strings = Model().m_strings;
     for (std::int32_t i = 1; i <= strings.count(); ++i)
-        AppendRow(lvStringMap, strings.ID(i), strings.Text(i));
+        AppendRow(lvStringMap, {strings.ID(i), strings.Text(i)});
     const clsResIncludes& symbols = Model().m_includes;
     for (std::int32_t i = 1; i <= symbols.count(); ++i)
-        AppendRow(lvIncludeMap, symbols.ID(i), symbols.value(i));
+        AppendRow(lvIncludeMap, {symbols.ID(i), symbols.value(i)});
 }
 
 void frmResourceEditor::tvTreeView_NodeClick(Node& Node)
