@@ -10,11 +10,13 @@ namespace cbuilder {
 
 std::array<CCompiler::DefaultConfiguration, 2> clsGCCCompiler::DefaultConfigurations() const
 {
+    // The compiler lines leave out -fvtable-thunks: g++ dropped that switch
+    // long ago and warns about it in every compile.
     return {{
-        {"GCC Win32 - Debug", "Debug", "-g -fvtable-thunks -Wunused -Wsign-compare -Wshadow",
+        {"GCC Win32 - Debug", "Debug", "-g -Wunused -Wsign-compare -Wshadow",
          R"x(-o"$(OUTDIR)\$(TARGET)" -mwindows -l"velkast" -l"ole32" -l"oleaut32" -l"olepro32" -l"uuid" -l"msvcrt" -l"c")x",
          "Debug\\"},
-        {"GCC Win32 - Release", "Release", "-fvtable-thunks -O2",
+        {"GCC Win32 - Release", "Release", "-O2",
          R"x(-o "$(OUTDIR)\$(TARGET)" -mwindows -l"velkast" -l"ole32" -l"oleaut32" -l"olepro32" -l"uuid" -l"msvcrt" -l"c")x",
          "Release\\"},
     }};

@@ -10,11 +10,13 @@ namespace cbuilder {
 
 std::array<CCompiler::DefaultConfiguration, 2> clsMingwCompiler::DefaultConfigurations() const
 {
+    // The compiler lines leave out -fvtable-thunks: g++ dropped that switch
+    // long ago and warns about it in every compile.
     return {{
-        {"MINGW32-Debug", "Debug", "-g -fvtable-thunks -Wunused -Wsign-compare -Wshadow",
+        {"MINGW32-Debug", "Debug", "-g -Wunused -Wsign-compare -Wshadow",
          R"x(-mwindows -o "$(OUTDIR)\$(TARGET)" -l"velkast_MWD" -l"ole32" -l"oleaut32" -l"olepro32" -l"uuid" -l"gdi32" -l"kernel32" -l"user32")x",
          "Debug\\\\"},
-        {"MINGW32-Release", "Release", "-fvtable-thunks -O2",
+        {"MINGW32-Release", "Release", "-O2",
          R"x(-mwindows -o "$(OUTDIR)\$(TARGET)" -l"velkast_MW" -l"ole32" -l"oleaut32" -l"olepro32" -l"uuid"  -l"gdi32" -l"kernel32" -l"user32")x",
          "Release\\"},
     }};

@@ -25,6 +25,25 @@ std::unique_ptr<CCompiler> GetActiveCompiler(LibraryState& library)
     return std::make_unique<clsCLCompiler>(library);
 }
 
+void SetProjectType(LibraryState& library, const std::string& projectType)
+{
+    std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library);
+    // The active configuration's name is asked for its side effect: a project
+    // without a settings file gets the default configurations.
+    compiler->GetDefaultConfigName();
+    const std::string settings = library.SettingsFileName();
+    for (std::int16_t number = 1;; ++number) {
+        const std::string configuration = compiler->GetConfigName(number);
+        if (configuration.empty())
+            break;
+        compiler->LoadConfig(settings, configuration);
+        compiler->LinkerCommandLine =
+            compiler->ChangeProjectType(projectType, compiler->LinkerCommandLine, compiler->CompilerCommandLine);
+        compiler->ProjectType = projectType;
+        compiler->SaveConfig(settings, configuration);
+    }
+}
+
 std::string MakeMakefile(LibraryState& library)
 {
     library.documents->SetStatusText("Updating makefile....", 16);

@@ -224,7 +224,7 @@ template <class Resource>
 void frmResourceEditor::InsertNewPictureInto(ResourceCollection<Resource>& collection, PictureKind pctType)
 {
     const PictureKindTexts& texts = cbuilder::resources::PictureKindOf(pctType);
-    const std::int32_t owner = library_.documents ? library_.documents->GetMainWindow() : 0;
+    const std::int64_t owner = library_.documents ? library_.documents->GetMainWindow() : 0;
     const std::string file = win::AskForRecentFile(
         {texts.filter, library_.builderFolder + "\\recent_files.ini", texts.recentSection, texts.insertTitle}, owner);
     if (file.empty())

@@ -123,7 +123,7 @@ TEST_F(ProjectPropertiesTest, OpeningWithoutSettingsCreatesTheDefaultsWithoutAsk
     EXPECT_EQ(view_.selection, "MINGW32-Debug");
     EXPECT_EQ(model_->CurrentConfiguration(), "MINGW32-Debug");
     EXPECT_EQ(model_->Caption(), "Project properties - sample");
-    EXPECT_EQ(view_.compiler.line, "-g -fvtable-thunks -Wunused -Wsign-compare -Wshadow");
+    EXPECT_EQ(view_.compiler.line, "-g -Wunused -Wsign-compare -Wshadow");
     EXPECT_EQ(view_.compiler.additional, "stdafx.cpp");
     EXPECT_EQ(view_.linker.additional, "");
     EXPECT_TRUE(view_.linker.definitionFile.ends_with("\\galery\\Compiler\\Mingw\\Linker Options.txt"));
@@ -185,7 +185,7 @@ TEST_F(ProjectPropertiesTest, SwitchingAfterAChangeAsksToSave)
     view_.answers = {false};
     model_->ChooseConfiguration("MINGW32-Debug");
     EXPECT_EQ(view_.questions.size(), 2u);
-    EXPECT_EQ(Stored("MINGW32-Release", "Compiler"), "-fvtable-thunks -O2");
+    EXPECT_EQ(Stored("MINGW32-Release", "Compiler"), "-O2");
     EXPECT_EQ(Stored("MINGW32-Release", "DebugArgs"), "");
     EXPECT_TRUE(model_->MakefileStale());
     const std::string settings = Settings();

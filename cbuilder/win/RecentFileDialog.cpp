@@ -7,7 +7,7 @@
 
 namespace cbuilder::win {
 
-std::string AskForRecentFile(const RecentFileQuestion& question, std::int32_t owner)
+std::string AskForRecentFile(const RecentFileQuestion& question, std::int64_t owner)
 {
     DispatchDriver dialog;
     const HRESULT created = DispatchDriver::Create(L"Scanrep.CDlg", dialog);

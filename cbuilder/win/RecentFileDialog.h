@@ -18,6 +18,6 @@ struct RecentFileQuestion {
 // Shows the dialog owned by the window and answers the chosen path, "" when
 // the user cancelled; the path joins the top of the recent list. A dialog
 // that cannot be created or shown is a run-time error.
-std::string AskForRecentFile(const RecentFileQuestion& question, std::int32_t owner);
+std::string AskForRecentFile(const RecentFileQuestion& question, std::int64_t owner);
 
 } // namespace cbuilder::win

@@ -75,9 +75,8 @@ private:
     static LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                           DWORD_PTR data);
     void RaiseViewEvent(UINT message, WPARAM wParam, LPARAM lParam);
-    // The release of a press on an item, which the view takes while it
-    // watches for a drag.
-    void RaiseReleaseTakenByView(HWND view, LPARAM position);
+    // After a view handled a button press: the release it took for itself.
+    void RaiseReleaseTakenByTheView(HWND view, UINT message, LPARAM lParam);
     void RaiseKeyEvent(DISPID id, WPARAM virtualKey);
     void RaiseMouseEvent(DISPID id, short button, LPARAM position);
 

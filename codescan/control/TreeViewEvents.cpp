@@ -46,24 +46,30 @@ LRESULT CALLBACK TreeView::ViewProcedure(HWND view, UINT message, WPARAM wParam,
     // The view handles the message first, so that a tooltip change is raised
     // before the mouse move that caused it.
     const LRESULT result = DefSubclassProc(view, message, wParam, lParam);
-    auto* self = reinterpret_cast<TreeView*>(data);
-    self->RaiseViewEvent(message, wParam, lParam);
-    if (message == WM_LBUTTONDOWN)
-        self->RaiseReleaseTakenByView(view, lParam);
+    auto* tree = reinterpret_cast<TreeView*>(data);
+    tree->RaiseViewEvent(message, wParam, lParam);
+    tree->RaiseReleaseTakenByTheView(view, message, lParam);
     return result;
 }
 
-// A press on an item makes the view wait for a drag until the mouse moves or
-// its button is released; the release ends the wait and never reaches the
-// view's window. It is raised here, so that a click on an item, and the
-// first click of a double-click, end with MouseUp and Click as elsewhere.
-void TreeView::RaiseReleaseTakenByView(HWND view, LPARAM position)
+// A tree view follows a pressed button in a loop of its own until the button
+// is released or the mouse starts a drag, and takes the release out of the
+// queue: the view never gets it. The press of a click is thus over, its
+// button up again, when the view comes back; the control raises the release
+// then, as a user's click raises it, so that MouseUp and Click come before
+// the double-click's DblClick. A drag leaves the button down, and its
+// release comes to the view as usual; so does a release still waiting in
+// the queue.
+void TreeView::RaiseReleaseTakenByTheView(HWND view, UINT message, LPARAM lParam)
 {
-    MSG pending;
-    if (GetKeyState(VK_LBUTTON) < 0 || PeekMessageW(&pending, view, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE))
+    const UINT release = message == WM_LBUTTONDOWN ? WM_LBUTTONUP : message == WM_RBUTTONDOWN ? WM_RBUTTONUP : 0;
+    if (release == 0)
         return;
-    RaiseMouseEvent(MouseUpEvent, ButtonOf(WM_LBUTTONUP), position);
-    FireEvent(ClickEvent);
+    const int button = release == WM_LBUTTONUP ? VK_LBUTTON : VK_RBUTTON;
+    MSG pending;
+    if ((GetKeyState(button) & 0x8000) || PeekMessageW(&pending, view, release, release, PM_NOREMOVE))
+        return;
+    RaiseViewEvent(release, 0, lParam);
 }
 
 void TreeView::RaiseViewEvent(UINT message, WPARAM wParam, LPARAM lParam)

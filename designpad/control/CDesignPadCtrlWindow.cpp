@@ -248,8 +248,16 @@ void CDesignPadCtrl::LeftButtonDown(WPARAM flags, Point point)
                                      [this](const std::string& text) {
                                          FireEvent(1, {Variant(WideFromAnsi(text))});
                                      });
-            if (tracker.Track(window, *grabbed, point))
+            // The press reported the selection before the tracking moved it:
+            // the host, which shows the values it read then, hears of it
+            // again from the new place.
+            if (tracker.Track(window, *grabbed, point)) {
                 InvalidateRect(window, nullptr, TRUE);
+                if (sites.CountSelected() == 1)
+                    FireSelectionChange(grabbed->PropertySet());
+                else
+                    FireMultipleSelection();
+            }
         }
         PostMessageW(window, WM_LBUTTONUP, flags, MAKELPARAM(point.x, point.y));
         ReleaseCapture();

@@ -40,6 +40,8 @@ EditorPainter::EditorPainter(EditorEngine& engine, HDC dc, HFONT font, const REC
     : engine_(engine), dc_(dc), client_(client)
 {
     savedContext_ = SaveDC(dc_);
+    // Nothing is drawn outside the client area, a glyph's overhang included.
+    IntersectClipRect(dc_, client_.left, client_.top, client_.right, client_.bottom);
     if (font)
         SelectObject(dc_, font);
     SetBkMode(dc_, OPAQUE);
@@ -173,17 +175,23 @@ int EditorPainter::DrawSelected(int x, int y, const LineRecord& record, int from
                        view.selectionForeColour, view.selectionBackColour);
 }
 
-// The background mode is opaque, so the characters' cells are filled behind
-// them; the clip is the client area, not the cells, so a glyph leaning out of
-// its cell keeps its ink.
+// The stretch's background is filled over the whole height of the row, not
+// only over the characters' cells, which a font may make lower than the
+// row: the row keeps no strip of what was drawn there before. The text is
+// not clipped to that rectangle, so a glyph leaning out of it keeps its ink.
 int EditorPainter::DrawStretch(int x, int y, std::string_view text, Colour fore, Colour back)
 {
     if (text.empty())
         return x;
+    const int right = x + TextExtent(dc_, text).cx;
+    const RECT row{x, y, right, y + engine_.LineHeight()};
+    RECT background;
+    if (!IntersectRect(&background, &client_, &row))
+        return right;
     SetTextColor(dc_, fore);
     SetBkColor(dc_, back);
-    ExtTextOutA(dc_, x, y, ETO_CLIPPED, &client_, text.data(), static_cast<UINT>(text.size()), nullptr);
-    return x + TextExtent(dc_, text).cx;
+    ExtTextOutA(dc_, x, y, ETO_OPAQUE, &background, text.data(), static_cast<UINT>(text.size()), nullptr);
+    return right;
 }
 
 void EditorPainter::Fill(const RECT& area, Colour colour)

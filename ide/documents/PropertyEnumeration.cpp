@@ -3,7 +3,7 @@
 
 namespace velkast::documents {
 
-PropertyEnumeration::PropertyEnumeration(long capacity) : object_(codegen::clsEnumeratorObject::Create())
+PropertyEnumeration::PropertyEnumeration(long capacity) : object_(designpad::win::clsEnumeratorObject::Create())
 {
     object_->Entries().StartPropertyEnumeration(static_cast<short>(capacity));
 }

@@ -24,9 +24,9 @@ public:
     long CountWithoutUnderscore() const { return entries().CountWithoutUnderscore(); }
 
 private:
-    const codegen::clsEnumerator& entries() const { return object_->Entries(); }
+    const designpad::clsEnumerator& entries() const { return object_->Entries(); }
 
-    com::ComPtr<codegen::clsEnumeratorObject> object_;
+    com::ComPtr<designpad::win::clsEnumeratorObject> object_;
 };
 
 // Whether a property name is one the surface keeps hidden ("___CClass").

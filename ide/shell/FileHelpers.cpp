@@ -23,6 +23,43 @@ std::wstring CurrentFolder()
     return folder;
 }
 
+namespace {
+
+// Wine's own mapping of a Linux path to a drive path; null on Windows.
+std::wstring WineDosPath(const std::wstring& unixName)
+{
+    using DosName = wchar_t*(CDECL*)(const char*);
+    const auto dosName = reinterpret_cast<DosName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+    if (!dosName)
+        return {};
+    wchar_t* mapped = dosName(com::AnsiFromWide(unixName).c_str());
+    if (!mapped)
+        return {};
+    std::wstring path = mapped;
+    HeapFree(GetProcessHeap(), 0, mapped);
+    return path;
+}
+
+}
+
+std::wstring FullWindowsPath(const std::wstring& name)
+{
+    std::wstring path = name;
+    // On Windows "/x" is a folder of the current drive, which GetFullPathName
+    // completes as it stands.
+    if (!name.empty() && name[0] == L'/') {
+        if (const std::wstring mapped = WineDosPath(name); !mapped.empty())
+            path = mapped;
+    }
+    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0)
+        return path;
+    std::wstring full(length, L'\0');
+    full.resize(GetFullPathNameW(path.c_str(), length, full.data(), nullptr));
+    return full;
+}
+
 std::wstring GetFullFileName(const std::wstring& FileName)
 {
     std::wstring full = FileName;

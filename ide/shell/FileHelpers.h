@@ -15,6 +15,11 @@ std::wstring GetFullFileName(const std::wstring& FileName);
 bool IsFileReadOnly(const std::wstring& FileName);
 // The process's current folder, which follows the open project's.
 std::wstring CurrentFolder();
+// The full Windows path of a name given to the IDE from outside, as the file
+// dialogs give it: under Wine a Linux path ("/home/...") becomes the path on
+// the drive that Wine maps it to; a relative name is completed with the
+// current folder. The name as given when it cannot be resolved.
+std::wstring FullWindowsPath(const std::wstring& name);
 // Whether the name ends in ".vkp", in any letter case.
 bool IsProjectFileName(const std::wstring& FileName);
 // Creates every missing folder of strDirName; always true.

@@ -3,6 +3,7 @@
 #include "clsToolbox.h"
 
 #include "CommandLine.h"
+#include "FileHelpers.h"
 #include "clsAddIns.h"
 #include "clsCodeToolbox.h"
 #include "clsDocuments.h"
@@ -77,9 +78,17 @@ bool MainWindowOpen()
     return main && main->Loaded();
 }
 
+// The command line's names are taken as the file dialogs give them: full
+// Windows paths, so that the project road, the builder and the recent files
+// see the same name whoever started the IDE.
+std::wstring WindowsName(const std::string& name)
+{
+    return FullWindowsPath(com::WideFromAnsi(name));
+}
+
 bool FileExists(const std::string& name)
 {
-    const DWORD attributes = GetFileAttributesA(name.c_str());
+    const DWORD attributes = GetFileAttributesW(WindowsName(name).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -111,9 +120,9 @@ void ParseCommandLine(const std::wstring& commandLine)
     auto* main = dynamic_cast<frmMain*>(forms::MDIForm::Instance());
     for (const CommandLineOpen& open : plan.opens) {
         if (!open.project)
-            documents::Documents().OpenExternalFile(com::WideFromAnsi(open.name));
+            documents::Documents().OpenExternalFile(WindowsName(open.name));
         else if (main)
-            main->OpenProject(com::WideFromAnsi(open.name));
+            main->OpenProject(WindowsName(open.name));
     }
 }
 

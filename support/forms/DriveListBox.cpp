@@ -1,6 +1,8 @@
 // The drive list box over a drop-down list combo box.
 #include "DriveListBox.h"
 
+#include "DropDownHeight.h"
+
 #include <cwctype>
 
 namespace velkast::forms {
@@ -56,6 +58,7 @@ void DriveListBox::AfterCreate()
             currentIndex = ListCount() - 1;
     }
     Send(CB_SETCURSEL, static_cast<WPARAM>(currentIndex));
+    KeepDropDownHeight(hWnd());
 }
 
 std::wstring DriveListBox::Drive() const

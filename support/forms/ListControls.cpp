@@ -1,6 +1,8 @@
 // ListBox and ComboBox over the system's list and combo box windows.
 #include "ListControls.h"
 
+#include "DropDownHeight.h"
+
 namespace velkast::forms {
 
 namespace {
@@ -107,6 +109,11 @@ DWORD ComboBox::WindowStyle() const
     const DWORD kind = Style == vbComboSimple ? CBS_SIMPLE
                      : Style == vbComboDropdownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
     return WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | kind | (Sorted ? CBS_SORT : 0);
+}
+
+void ComboBox::AfterCreate()
+{
+    KeepDropDownHeight(hWnd());
 }
 
 long ComboBox::AddItem(const std::wstring& item, long index)

@@ -76,6 +76,7 @@ public:
 protected:
     const wchar_t* WindowClass() const override { return L"COMBOBOX"; }
     DWORD WindowStyle() const override;
+    void AfterCreate() override;
 };
 
 }

@@ -3,12 +3,15 @@
 // Build pane shows the build's lines in order, and while make runs the IDE
 // is told Build is disabled and Stop enabled.
 #include "BuilderBuildFixture.h"
+#include "StartUp.h"
 #include "clsDocuments.h"
 #include "frmDocument.h"
 
+#include "DialogResponder.h"
 #include "SceneHold.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
 
 namespace velkast::shell::testing {
@@ -32,6 +35,52 @@ void HoldSceneWithTheProjectMenuOpen(HWND mainWindow)
 
 class BuilderBuildsInIde : public BuilderBuildTest {};
 
+// The Linux path of a file, as a shell on the Linux side names it.
+std::wstring LinuxPath(const fs::path& file)
+{
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName)
+        return {};
+    char* name = unixName(file.c_str());
+    const std::wstring path = com::WideFromAnsi(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    return path;
+}
+
+std::wstring Lower(std::wstring text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), towlower);
+    return text;
+}
+
+// The project given on the command line as a Linux path takes the road File
+// > Open takes: the same Windows path in the project and the recent files,
+// and a build that finds its makefile.
+TEST_F(BuilderBuildsInIde, AProjectGivenAsALinuxPathIsTheProjectFileOpenGives)
+{
+    const fs::path project = HelloProject();
+    const std::wstring linuxPath = LinuxPath(project);
+    ASSERT_EQ(linuxPath.rfind(L"/", 0), 0u);
+    velkast::testing::DialogResponder responder(L"");
+    ParseCommandLine(linuxPath);
+    EXPECT_EQ(Lower(workspace.ProjectFileName()), Lower(project.wstring()));
+
+    ASSERT_TRUE(RunToTheEnd(1)) << BuildText();
+    EXPECT_NE(RowHolding(L"---> Executing make -f MingwMakefile"), 0) << BuildText();
+    EXPECT_TRUE(fs::exists(folder / L"Debug" / L"hello.EXE")) << BuildText();
+    EXPECT_TRUE(responder.Boxes().empty()) << com::AnsiFromWide(responder.Boxes().front().text);
+
+    // Opened again as File > Open gives it, the project keeps its one entry.
+    ASSERT_TRUE(main.OpenProject(project.wstring()));
+    std::vector<std::wstring> entries;
+    for (long entry = 1; entry <= main.m_MRU.count(); ++entry)
+        entries.push_back(Lower(main.m_MRU.FileName(entry)));
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), Lower(project.wstring())), 1);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), Lower(linuxPath)), 0);
+}
+
 TEST_F(BuilderBuildsInIde, BuildFromTheProjectMenuPrintsItsLinesInOrder)
 {
     ASSERT_TRUE(main.OpenProject(HelloProject().wstring()));
@@ -54,7 +103,7 @@ TEST_F(BuilderBuildsInIde, BuildFromTheProjectMenuPrintsItsLinesInOrder)
                                     L"Compressing form files...",
                                     L"---> Executing make -f MingwMakefile cfg=\"MINGW32-Debug\" <---",
                                     L"Compiling...",
-                                    L"g++ -g -fvtable-thunks -Wunused -Wsign-compare -Wshadow -c main.cpp -o Debug/main.o",
+                                    L"g++ -g -Wunused -Wsign-compare -Wshadow -c main.cpp -o Debug/main.o",
                                     L"Finish."};
     size_t at = 0;
     for (const std::wstring& expected : inOrder) {

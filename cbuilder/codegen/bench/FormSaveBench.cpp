@@ -47,6 +47,10 @@ public:
     void PresentHelpFile(std::int32_t, const std::string&) override {}
     void SetStatusText(const std::string&, std::int32_t) override {}
     void PresentToUser(const std::string&, std::int32_t) override {}
+    void PrintOutput(const std::string&) override {}
+    void ShowOutputWindow() override {}
+    void ClearOutputWindow() override {}
+    std::int64_t GetMainWindow() override { return 0; }
 };
 
 class SilentMessages : public cbuilder::UserMessages {
@@ -75,7 +79,7 @@ std::vector<std::wstring> FirstTwoEvents(DispatchDriver& control)
     control.Call(L"CountEvents", {}, &count);
     long events = 0;
     count.ToLong(events);
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
+    auto enumerator = designpad::win::clsEnumeratorObject::Create();
     enumerator->Entries().StartPropertyEnumeration(static_cast<short>(events));
     control.Call(L"EnumEvents", {Variant(static_cast<IDispatch*>(enumerator.Get()))});
     std::vector<std::wstring> names;

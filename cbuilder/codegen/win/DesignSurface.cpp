@@ -42,7 +42,7 @@ std::vector<std::string> DesignSurface::ControlNames()
     win::DispatchDriver controls = Controls();
     const long count = win::NumberOf(CallMember(controls, L"Count"));
     std::vector<std::string> names;
-    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(controls, L"EnumControls", count))
+    for (const designpad::EnumeratedEntry& entry : EnumeratedBy(controls, L"EnumControls", count))
         names.push_back(velkast::com::AnsiFromWide(entry.Name));
     return names;
 }

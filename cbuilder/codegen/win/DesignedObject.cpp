@@ -11,7 +11,7 @@
 
 namespace cbuilder::codegen {
 
-using velkast::codegen::clsEnumerator;
+using designpad::clsEnumerator;
 using velkast::com::AnsiFromWide;
 using win::AnsiArgument;
 using win::AnsiOf;
@@ -93,7 +93,7 @@ std::vector<std::string> DesignedObject::PropertyNames()
 {
     const long count = win::NumberOf(CallMember(properties_, L"CountProperties"));
     std::vector<std::string> names;
-    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumProperties", count))
+    for (const designpad::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumProperties", count))
         names.push_back(AnsiFromWide(entry.Name));
     return names;
 }
@@ -130,7 +130,7 @@ std::vector<std::pair<std::string, std::string>> DesignedObject::EventsWithHandl
 {
     const long count = win::NumberOf(CallMember(properties_, L"CountEvents"));
     std::vector<std::pair<std::string, std::string>> events;
-    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumEvents", count))
+    for (const designpad::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumEvents", count))
         events.emplace_back(AnsiFromWide(entry.Name), AnsiFromWide(entry.Value));
     return events;
 }
@@ -141,14 +141,14 @@ std::vector<velkast::codegen::HandledEvent> DesignedObject::HandledEvents()
     std::vector<velkast::codegen::HandledEvent> events;
     if (count <= 0)
         return events;
-    for (const velkast::codegen::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumNonEmptyEvents", count))
+    for (const designpad::EnumeratedEntry& entry : EnumeratedBy(properties_, L"EnumNonEmptyEvents", count))
         events.push_back({AnsiFromWide(entry.Name), AnsiFromWide(entry.Value), entry.Dispid});
     return events;
 }
 
 velkast::codegen::EventParameters DesignedObject::EventParameters(const std::string& eventName)
 {
-    auto enumerator = velkast::codegen::clsEnumeratorObject::Create();
+    auto enumerator = designpad::win::clsEnumeratorObject::Create();
     clsEnumerator& entries = enumerator->Entries();
     entries.PrepareEnumParams();
     CallMember(properties_, L"GetEventDefinition",
@@ -156,7 +156,7 @@ velkast::codegen::EventParameters DesignedObject::EventParameters(const std::str
     velkast::codegen::EventParameters parameters;
     const long count = std::min(entries.ParamColumnCount(), kMostParameters);
     for (long column = 1; column <= count; ++column) {
-        const velkast::codegen::EventParamColumn& rows = entries.EventParams()[static_cast<std::size_t>(column)];
+        const designpad::EventParamColumn& rows = entries.EventParams()[static_cast<std::size_t>(column)];
         parameters.push_back({AnsiFromWide(rows[0]), static_cast<std::uint32_t>(std::stol(rows[1])),
                               AnsiFromWide(rows[2])});
     }

@@ -39,7 +39,7 @@ public:
 
     // The names (Name) and class strings (Value) of the controls in the
     // collection's order.
-    std::vector<velkast::codegen::EnumeratedEntry> ControlEntries()
+    std::vector<designpad::EnumeratedEntry> ControlEntries()
     {
         return EnumeratedBy(controls_, L"EnumControls", win::NumberOf(CallMember(controls_, L"Count")));
     }
@@ -92,7 +92,7 @@ FormDesign ReadFormDesign(IDispatch* surface, const std::string& className)
     design.className = className;
     reader.ReadFrame(design);
     long index = 0;
-    for (const velkast::codegen::EnumeratedEntry& entry : reader.ControlEntries()) {
+    for (const designpad::EnumeratedEntry& entry : reader.ControlEntries()) {
         design.controls.push_back(reader.ReadControl(index++, velkast::com::AnsiFromWide(entry.Name),
                                                      velkast::com::AnsiFromWide(entry.Value)));
         velkast::forms::DoEvents();

@@ -12,7 +12,7 @@ namespace cbuilder::codegen {
 
 // The entries that object's enumerating member gives the collector, room
 // made for count of them.
-std::vector<velkast::codegen::EnumeratedEntry> EnumeratedBy(win::DispatchDriver& object,
+std::vector<designpad::EnumeratedEntry> EnumeratedBy(win::DispatchDriver& object,
                                                             const wchar_t* enumMember, long count);
 
 } // namespace cbuilder::codegen

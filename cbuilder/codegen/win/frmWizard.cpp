@@ -232,10 +232,15 @@ void frmWizard::MakeProject()
 }
 
 // What the type's wizard did not write, the builder does; the precompiled
-// header always lists every header of the project.
+// header always lists every header of the project. A type whose program is
+// not a windowed one (a console program, a library) names its project type
+// in the variable PROJECT_TYPE, which its configurations get before the
+// makefile is written from them.
 void frmWizard::CompleteProject()
 {
     library_.projectTree->Save();
+    if (const XmlNode type = wzWizard.VariablesDocument().SelectSingle(L"/VARIABLES/PROJECT_TYPE"))
+        SetProjectType(library_, AnsiFromWide(type.Text()));
     if (!makefileWritten_)
         MakeMakefile(library_);
     if (!resourceScriptWritten_)

@@ -117,7 +117,7 @@ TEST_F(SampleProjectTest, GnuMakeDryRunsTheGnuMakefileThroughTheBridge)
         L"make -n " + velkast::com::WideFromAnsi(compiler->MakeCommand.substr(5)) + L" cfg=\"GCC Win32 - Debug\"",
         velkast::com::WideFromAnsi(Path("")));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("g++ -g -fvtable-thunks -Wunused -Wsign-compare -Wshadow -c stdafx.cpp -o Debug/stdafx.o"),
+    EXPECT_NE(run.output.find("g++ -g -Wunused -Wsign-compare -Wshadow -c stdafx.cpp -o Debug/stdafx.o"),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("-o\"Debug/sample.EXE\" -mwindows"), std::string::npos) << run.output;

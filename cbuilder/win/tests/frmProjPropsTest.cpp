@@ -112,7 +112,7 @@ TEST_F(frmProjPropsTest, OpensWithTheDefaultConfigurationsAndItsPages)
     EXPECT_EQ(dialog.txtBuildCommand.Text(), L"make -f MingwMakefile");
     EXPECT_EQ(dialog.txtTempFiles.Text(), L"Debug");
     EXPECT_EQ(dialog.txtProgID.Text(), L"sample");
-    EXPECT_EQ(dialog.compilerOptions.ResultString(), "-g -fvtable-thunks -Wunused -Wsign-compare -Wshadow");
+    EXPECT_EQ(dialog.compilerOptions.ResultString(), "-g -Wunused -Wsign-compare -Wshadow");
     EXPECT_EQ(dialog.compilerOptions.AdditionalInput(), "stdafx.cpp");
     EXPECT_FALSE(dialog.compilerOptions.Dirty());
     EXPECT_EQ(dialog.selList.CompleteList(), L"App.h;");

@@ -107,6 +107,28 @@ TEST_F(Gestures, ATrackedMoveSnapsToTheGridAndReportsFormUnitsAtZoomTwo)
     EXPECT_EQ(status.back(), L"(20,15) - (60,35) 40x20");
 }
 
+// The host shows a selected control's property set, taken when the press
+// reported the selection: after a tracked move the selection is reported
+// again, with the control already at its new place.
+TEST_F(Gestures, AMovedSelectionIsReportedAgainFromItsNewPlace)
+{
+    DispatchDriver button = Create(L"Control!Button", 10, 10, 50, 30, L"Moved");
+    Click(20, 20);
+    site_->events.clear();
+    Drag(20, 20, 60, 45);
+    ASSERT_NE(Text(button, L"GetPropertyValue", {L"(Left)"}), L"10") << "the drag moved the button";
+    // The surface's own events, the stock mouse events left out: the tracking's
+    // status texts, then the selection.
+    std::vector<const RecordedEvent*> own;
+    for (const RecordedEvent& event : site_->events)
+        if (event.id > 0)
+            own.push_back(&event);
+    ASSERT_FALSE(own.empty());
+    ASSERT_EQ(own.back()->name, L"SelectionChange");
+    DispatchDriver reported(own.back()->objects.front().Get());
+    EXPECT_EQ(Text(reported, L"GetName"), L"Moved");
+}
+
 TEST_F(Gestures, InsertModeReportsTheNormalisedRectangle)
 {
     ASSERT_EQ(surface_.Put(L"ZoomFactor", Variant(2)), S_OK);

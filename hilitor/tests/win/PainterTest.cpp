@@ -149,6 +149,22 @@ TEST_F(Painting, FillsBelowTheTextAndPaintsEveryPixel)
     EXPECT_EQ(Count(kUnpainted, 0, 0, kWidth, kHeight), 0);
 }
 
+// Under the X11 driver the cells that a line's characters are drawn in can
+// be lower than the row: the strip beneath them is painted all the same, so
+// that no line keeps what was drawn there before. Drawn here with a font
+// smaller than the one the rows are measured in.
+TEST_F(Painting, ARowIsPaintedWholeThoughTheCharactersCellsAreLower)
+{
+    const LOGFONTW small{-8, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial"};
+    win32::UniqueGdiObject<HFONT> lower(CreateFontIndirectW(&small));
+    {
+        win32::SelectedObject selected(canvas_.Dc(), lower.get());
+        ASSERT_LT(TextExtent(canvas_.Dc(), "jJ").cy, engine.LineHeight()) << "the cells are lower than the rows";
+    }
+    EditorPainter(engine, canvas_.Dc(), lower.get(), RECT{0, 0, kWidth, kHeight}).PaintAll();
+    EXPECT_EQ(Count(kUnpainted, 0, 0, kWidth, kHeight), 0);
+}
+
 TEST_F(Painting, RepaintsOnlyTheGivenLines)
 {
     engine.SetSelection(2, 1, 3, 1, false);

@@ -8,7 +8,7 @@
 
 using namespace velkast::documents;
 using namespace velkast::documents::testing;
-using velkast::codegen::clsEnumeratorObject;
+using designpad::win::clsEnumeratorObject;
 using velkast::com::Variant;
 namespace shell = velkast::shell;
 

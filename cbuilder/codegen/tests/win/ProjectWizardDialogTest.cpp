@@ -9,9 +9,11 @@
 #include "frmWizard.h"
 
 #include "ProjectWizardFixture.h"
+#include "frmConsole.h"
 
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "PumpUntil.h"
 #include "SceneHold.h"
 
 #include <algorithm>
@@ -242,7 +244,90 @@ TEST_F(ProjectWizardDialog, TheFormProgramIsFinishedBuiltAndRunWithItsTypedCapti
 
     const velkast::testing::CapturedRun build = BuildProject();
     ASSERT_EQ(build.exitCode, 0) << build.output;
+    // The default compiler lines hold only switches g++ knows.
+    EXPECT_EQ(build.output.find("warning"), std::string::npos) << build.output;
     EXPECT_EQ(RunFormProgram(projectFolder_ + "Debug\\demo.EXE"), L"Say \"hi\" \\ */ & &lt;");
+}
+
+// The subsystem a program's PE header names.
+WORD Subsystem(const std::string& image)
+{
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image.data());
+    if (image.size() < sizeof(IMAGE_DOS_HEADER) || dos->e_magic != IMAGE_DOS_SIGNATURE ||
+        image.size() < static_cast<size_t>(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS))
+        return IMAGE_SUBSYSTEM_UNKNOWN;
+    return reinterpret_cast<const IMAGE_NT_HEADERS*>(image.data() + dos->e_lfanew)->OptionalHeader.Subsystem;
+}
+
+// The text on the screen of a process's console; empty while it has none.
+std::wstring ConsoleText(DWORD process)
+{
+    FreeConsole();
+    if (!AttachConsole(process))
+        return {};
+    std::wstring text;
+    HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO buffer{};
+    if (screen != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(screen, &buffer)) {
+        text.resize(static_cast<size_t>(buffer.dwSize.X) * static_cast<size_t>(buffer.dwCursorPosition.Y + 1));
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, text.data(), static_cast<DWORD>(text.size()), {0, 0}, &read);
+        text.resize(read);
+    }
+    if (screen != INVALID_HANDLE_VALUE)
+        CloseHandle(screen);
+    FreeConsole();
+    return text;
+}
+
+// Presses Enter in a process's console.
+void PressEnter(DWORD process)
+{
+    FreeConsole();
+    ASSERT_TRUE(AttachConsole(process));
+    HANDLE input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    INPUT_RECORD keys[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        keys[i].EventType = KEY_EVENT;
+        keys[i].Event.KeyEvent.bKeyDown = i == 0;
+        keys[i].Event.KeyEvent.wRepeatCount = 1;
+        keys[i].Event.KeyEvent.wVirtualKeyCode = VK_RETURN;
+        keys[i].Event.KeyEvent.uChar.UnicodeChar = L'\r';
+    }
+    DWORD written = 0;
+    WriteConsoleInputW(input, keys, 2, &written);
+    CloseHandle(input);
+    FreeConsole();
+}
+
+// The console program is linked as one: Run starts it in a console of its
+// own, which shows its greeting until Enter is pressed there.
+TEST_F(ProjectWizardDialog, TheConsoleProgramWritesItsGreetingIntoItsOwnConsole)
+{
+    wizard_->InitDialog("demo", projectFolder_);
+    Choose(L"_PROJ_TYPE", L"Console program");
+    wizard_->cmdNext_Click();
+    Type(L"GREETING", L"Hello from the console");
+    Engine().cb[ControlIndex(L"WAIT")].SetValue(velkast::forms::vbChecked);
+    wizard_->cmdFinish_Click();
+    ASSERT_EQ(wizard_->result, 2);
+    const velkast::testing::CapturedRun build = BuildProject();
+    ASSERT_EQ(build.exitCode, 0) << build.output;
+    EXPECT_NE(build.output.find("-mconsole"), std::string::npos) << build.output;
+    const std::string program = projectFolder_ + "Debug\\demo.EXE";
+    EXPECT_EQ(Subsystem(ReadFile(program)), IMAGE_SUBSYSTEM_WINDOWS_CUI);
+
+    win::frmConsole console(library_);
+    const DWORD process = static_cast<DWORD>(console.ExecCmd(program, projectFolder_, ""));
+    ASSERT_NE(process, 0u);
+    HANDLE running = OpenProcess(SYNCHRONIZE, FALSE, process);
+    EXPECT_TRUE(velkast::testing::PumpUntil(
+        [&] { return ConsoleText(process).find(L"Hello from the console") != std::wstring::npos; }, 20000));
+    PressEnter(process);
+    EXPECT_EQ(WaitForSingleObject(running, 20000), WAIT_OBJECT_0);
+    CloseHandle(running);
 }
 
 TEST_F(ProjectWizardDialog, AFailingCheckAtFinishKeepsTheWizardOpen)

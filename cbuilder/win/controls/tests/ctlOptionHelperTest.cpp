@@ -222,7 +222,7 @@ TEST_F(OptionHelperControl, TheProjectsMingwPanelAndRelease)
 {
     ctlOptionHelper& options = form.options;
     options.InitOptionHelper(std::string(CBUILDER_COMPILER_DATA) + "\\mingw\\Mingw Options.txt", "Compiler",
-                             "-g -fvtable-thunks -Wunused -Wsign-compare -Wshadow", "stdafx.cpp");
+                             "-g -Wunused -Wsign-compare -Wshadow", "stdafx.cpp");
     EXPECT_FALSE(options.Dirty());
     EXPECT_EQ(options.lstCat.List(0), L"General");
     EXPECT_EQ(options.CheckBox[1].Caption(), L"Generate debugging information");

@@ -170,6 +170,21 @@ protected:
         forms::DoEvents();
     }
 
+    // A double-click on the node as the mouse gives it: the view's press
+    // takes the release into a loop of its own, which the queue holds ready.
+    void DoubleClickAsTheMouse(HWND view, HTREEITEM node)
+    {
+        RECT item{};
+        *reinterpret_cast<HTREEITEM*>(&item) = node;
+        ASSERT_TRUE(SendMessageW(view, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&item)));
+        const LPARAM at = MAKELPARAM(item.left + 2, (item.top + item.bottom) / 2);
+        PostMessageW(view, WM_LBUTTONUP, 0, at);
+        SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(view, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        SendMessageW(view, WM_LBUTTONUP, 0, at);
+        forms::DoEvents();
+    }
+
     void DoubleClick(HWND view)
     {
         SendMessageW(view, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(2, 2));
@@ -290,6 +305,14 @@ TEST_F(WorkspaceWindow, DoubleClickAndEnterOpenTheRightFileAndLine)
     Key(classView, VK_RETURN);
     EXPECT_TRUE(OpenAtLine(header, 5));
     EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(WorkspaceWindow, OneDoubleClickOnAFileOpensIt)
+{
+    Start();
+    ShowFilesPage();
+    DoubleClickAsTheMouse(fileView, FileNode("Implementation", "a.cpp"));
+    EXPECT_TRUE(OpenAtLine(source, 1));
 }
 
 TEST_F(WorkspaceWindow, FileMenuFollowsTheSelectedFile)
