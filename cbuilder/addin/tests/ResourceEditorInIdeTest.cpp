@@ -65,6 +65,37 @@ HTREEITEM FindFileNode(HWND view, HTREEITEM node, const std::string& text)
     return nullptr;
 }
 
+using MenuRow = std::pair<std::wstring, UINT>;
+
+void AddMenuRows(HMENU menu, const std::wstring& dots, std::vector<MenuRow>& rows)
+{
+    for (int item = 0; menu && item < GetMenuItemCount(menu); ++item) {
+        wchar_t text[256] = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
+        info.dwTypeData = text;
+        info.cch = 256;
+        GetMenuItemInfoW(menu, static_cast<UINT>(item), TRUE, &info);
+        const bool separator = (info.fType & MFT_SEPARATOR) != 0;
+        rows.push_back({dots + (separator ? L"-" : text), info.hSubMenu ? 0 : info.wID});
+        if (info.hSubMenu)
+            AddMenuRows(info.hSubMenu, dots + L"....", rows);
+    }
+}
+
+// A module's menu as the menu pane lists it, four dots a level, each item
+// with its command.
+std::vector<MenuRow> MenuItemsOf(HMODULE module, UINT id)
+{
+    std::vector<MenuRow> rows;
+    HMENU menu = LoadMenuW(module, MAKEINTRESOURCEW(id));
+    EXPECT_NE(menu, nullptr) << id;
+    AddMenuRows(menu, L"", rows);
+    DestroyMenu(menu);
+    return rows;
+}
+
 // The strings, menus and accelerator tables of a compiled resource file,
 // put into a copy of a program file so that the system loads them by their
 // IDs.
@@ -110,17 +141,7 @@ public:
         return text;
     }
 
-    // The menu's items as the menu pane lists them, four dots a level, each
-    // with its command.
-    std::vector<std::pair<std::wstring, UINT>> MenuItems(UINT id) const
-    {
-        std::vector<std::pair<std::wstring, UINT>> items;
-        HMENU menu = LoadMenuW(module_, MAKEINTRESOURCEW(id));
-        EXPECT_NE(menu, nullptr) << id;
-        AddItems(menu, L"", items);
-        DestroyMenu(menu);
-        return items;
-    }
+    std::vector<MenuRow> MenuItems(UINT id) const { return MenuItemsOf(module_, id); }
 
     std::vector<ACCEL> Accelerators(UINT id) const
     {
@@ -132,21 +153,50 @@ public:
     }
 
 private:
-    static void AddItems(HMENU menu, const std::wstring& dots, std::vector<std::pair<std::wstring, UINT>>& items)
+    HMODULE module_ = nullptr;
+};
+
+// The program file of a running window's process, loaded for its
+// resources.
+class ProgramFile {
+public:
+    explicit ProgramFile(HWND window)
     {
-        for (int item = 0; menu && item < GetMenuItemCount(menu); ++item) {
-            wchar_t text[256] = {};
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof info;
-            info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
-            info.dwTypeData = text;
-            info.cch = 256;
-            GetMenuItemInfoW(menu, static_cast<UINT>(item), TRUE, &info);
-            const bool separator = (info.fType & MFT_SEPARATOR) != 0;
-            items.push_back({dots + (separator ? L"-" : text), info.hSubMenu ? 0 : info.wID});
-            if (info.hSubMenu)
-                AddItems(info.hSubMenu, dots + L"....", items);
-        }
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+        EXPECT_NE(handle, nullptr);
+        wchar_t path[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        EXPECT_TRUE(QueryFullProcessImageNameW(handle, 0, path, &size));
+        CloseHandle(handle);
+        module_ = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        EXPECT_NE(module_, nullptr) << com::AnsiFromWide(path);
+    }
+    ~ProgramFile()
+    {
+        if (module_)
+            FreeLibrary(module_);
+    }
+    ProgramFile(const ProgramFile&) = delete;
+    ProgramFile& operator=(const ProgramFile&) = delete;
+
+    HMODULE Module() const { return module_; }
+
+    // The ordinal names of its menus.
+    std::vector<UINT> MenuNames() const
+    {
+        std::vector<UINT> names;
+        EnumResourceNamesW(module_, RT_MENU, AddOrdinalName, reinterpret_cast<LONG_PTR>(&names));
+        return names;
+    }
+
+private:
+    static BOOL CALLBACK AddOrdinalName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names)
+    {
+        if (IS_INTRESOURCE(name))
+            reinterpret_cast<std::vector<UINT>*>(names)->push_back(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)));
+        return TRUE;
     }
 
     HMODULE module_ = nullptr;
@@ -422,18 +472,26 @@ TEST_F(ResourceEditorInIde, ANewUsersIconMenuAndAcceleratorsCompileAndTheBuiltFo
     };
     ASSERT_TRUE(WaitUntil([&] { return started() != nullptr; }, kBuildTime)) << BuildText();
     const HWND program = started();
-    HMENU bar = GetMenu(program);
-    ASSERT_NE(bar, nullptr);
-    wchar_t text[64] = {};
-    GetMenuStringW(bar, 0, text, 64, MF_BYPOSITION);
-    EXPECT_EQ(std::wstring(text), L"&Help");
-    std::vector<std::wstring> items;
-    HMENU help = GetSubMenu(bar, 0);
-    for (int item = 0; help && item < GetMenuItemCount(help); ++item) {
-        GetMenuStringW(help, static_cast<UINT>(item), text, 64, MF_BYPOSITION);
-        items.push_back(text);
-    }
-    EXPECT_EQ(items, (std::vector<std::wstring>{L"&Content", L"&Search", L"", L"&About"}));
+    // Menus are the program's own objects, which another process cannot
+    // read: the window has its bar, and the program's file holds the menu,
+    // read through the platform, as its only one.
+    EXPECT_NE(GetMenu(program), nullptr);
+    const ProgramFile built(program);
+    EXPECT_EQ(built.MenuNames(), std::vector<UINT>{value(L"IDM_MENU")});
+    EXPECT_EQ(MenuItemsOf(built.Module(), value(L"IDM_MENU")), platform.MenuItems(value(L"IDM_MENU")));
+    // Alt+H, as the user presses it, drops the "&Help" menu down.
+    const DWORD thread = GetWindowThreadProcessId(program, nullptr);
+    const auto dropped = [thread] {
+        for (HWND popup = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); popup;
+             popup = FindWindowExW(nullptr, popup, L"#32768", nullptr))
+            if (IsWindowVisible(popup) && GetWindowThreadProcessId(popup, nullptr) == thread)
+                return popup;
+        return HWND{};
+    };
+    PostMessageW(program, WM_SYSCOMMAND, SC_KEYMENU, 'h');
+    EXPECT_TRUE(WaitUntil([&] { return dropped() != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(program, WM_CANCELMODE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return dropped() == nullptr; }, std::chrono::seconds(30)));
     PostMessageW(program, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));
 }
