@@ -15,6 +15,7 @@
 
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "SceneHold.h"
 #include "Settings.h"
 
 #include <filesystem>
@@ -116,6 +117,7 @@ TEST_F(ResourceEditorPanes, ThePicturePaneShowsEachKindAndRenamesWithLegalNamesO
     std::vector<Step> steps = {
         ClickTreeNode(L"Icons", L"IDI_MAIN"),
         Check([this](HWND editor) {
+            velkast::testing::HoldSceneOnScreen();
             EXPECT_EQ(WindowText(PictureKind(editor)), L"(icon)");
             EXPECT_EQ(Field(PictureName(editor)), L"IDI_MAIN");
             EXPECT_EQ(ComboItems(PictureName(editor)).size(), 16u) << "the list offers the symbols";
@@ -538,6 +540,7 @@ TEST_F(ResourceEditorPanes, MenuEntriesAreMovedInsertedDeletedAndVerified)
             PostClick(MenuButton(editor, L">"));
         }),
         Check([rows](HWND editor) {
+            velkast::testing::HoldSceneOnScreen();
             EXPECT_EQ(rows(editor), (std::vector<std::wstring>{L"One", L"....Two", L"....Three", L"....Four", L"Five"}));
             ClickListRow(MenuList(editor), 0);
             TypeInto(MenuItemName(editor), L"");
@@ -629,6 +632,7 @@ TEST_F(ResourceEditorPanes, TheAcceleratorPaneListsEditsAndDeletesEntriesAndTabl
     std::vector<Step> steps = {
         ClickTreeNode(L"Accelerators", L"IDR_MAIN"),
         Check([](HWND editor) {
+            velkast::testing::HoldSceneOnScreen();
             EXPECT_EQ(RowsOfThree(AccelList(editor)),
                       (std::vector<std::vector<std::wstring>>{{L"ID_EDIT_COPY", L"^C", L"ASCII"},
                                                               {L"ID_HELP_ABOUT", L"Ctrl+VK_F1", L"VIRTUAL"},
