@@ -658,8 +658,14 @@ TEST_F(ResourceEditorPanes, TheAcceleratorPaneListsEditsAndDeletesEntriesAndTabl
                       (std::vector<std::wstring>{L"ID_NEW_KEY", L"Ctrl+K", L"VIRTUAL"}));
             TypeInto(ComboField(AccelID(editor)), L"IDR_KEYS");
         }),
+        Check([](HWND editor) { EXPECT_EQ(Children(editor, L"Accelerators"), std::vector<std::wstring>{L"IDR_KEYS"}); }),
+        // The renamed table still opens from its node.
+        ClickTreeNode(L"Accelerators"),
+        ClickTreeNode(L"Accelerators", L"IDR_KEYS"),
         Check([](HWND editor) {
-            EXPECT_EQ(Children(editor, L"Accelerators"), std::vector<std::wstring>{L"IDR_KEYS"});
+            EXPECT_EQ(ShownPanes(editor), std::vector<std::wstring>{L"pctAccelRes"});
+            EXPECT_EQ(Field(AccelID(editor)), L"IDR_KEYS");
+            EXPECT_EQ(RowsOfThree(AccelList(editor)).size(), 4u);
             // "New Accelerator &Table" of the toolbar's pop-up, twice.
             ClickButton(editor, L"Accel");
             ChooseFromPopup(editor, 0);
