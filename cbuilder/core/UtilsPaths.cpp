@@ -85,14 +85,16 @@ bool MakePathAux(OperatingSystem& os, std::string_view strDirName)
     if (path.empty() || path.back() != '\\')
         path += '\\';
     const std::string remembered = os.CurrentFolder();
+    bool made = true;
     std::size_t first = path.find('\\');
     for (std::size_t at = path.find('\\', first + 1); at != std::string::npos; at = path.find('\\', at + 1)) {
         const std::string level = path.substr(0, at);
         if (!os.SetCurrentFolder(level))
             os.CreateFolder(level);
+        made = made && os.FolderExists(level);
     }
     os.SetCurrentFolder(remembered);
-    return true;
+    return made;
 }
 
 bool IsAbsolutePath(std::string_view path)

@@ -29,7 +29,7 @@ std::string DoubledBackslashes(std::string_view text);
 // string literals in the resource script).
 std::string MakeCPath(const LibraryState& library, std::string_view szPath);
 // Creates the missing folders of a path, level by level from the top; the
-// current folder is kept. Always true.
+// current folder is kept. False when a level is missing afterwards.
 bool MakePathAux(OperatingSystem& os, std::string_view strDirName);
 // Whether a path names a drive or starts at a root ("C:..." or "\...").
 bool IsAbsolutePath(std::string_view path);

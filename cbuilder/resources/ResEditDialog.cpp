@@ -43,7 +43,7 @@ void ResEditDialog::Form_QueryUnload(int& Cancel, int UnloadMode)
     Dismiss();
 }
 
-void ResEditDialog::ShowPickedItem(velkast::forms::ComboBox& list)
+void ShowPickedItem(velkast::forms::ComboBox& list)
 {
     if (const long picked = list.ListIndex(); picked >= 0)
         list.SetText(list.List(picked));

@@ -35,9 +35,10 @@ protected:
     // characters long (all of a shorter text).
     static void SelectFieldText(velkast::forms::ComboBox& field) { field.SetSelection(0, 1024); }
     static void SelectFieldText(velkast::forms::TextBox& field) { field.SetSelection(0, 1024); }
-    // Puts the item picked from the list into the combo box's field: the
-    // combo box tells of the pick before its field shows the item.
-    static void ShowPickedItem(velkast::forms::ComboBox& list);
 };
+
+// Puts the item picked from the list into the combo box's field: the combo
+// box tells of the pick before its field shows the item.
+void ShowPickedItem(velkast::forms::ComboBox& list);
 
 } // namespace cbuilder::resources

@@ -3,6 +3,7 @@
 // type and its modifiers. OK writes the entry, adding it for a new one.
 #pragma once
 
+#include "BorderedLabel.h"
 #include "ResEditDialog.h"
 #include "clsResAccel.h"
 
@@ -15,13 +16,6 @@
 
 namespace cbuilder::resources {
 
-// The key display: a bordered label that shows "&" as it stands.
-class KeyDisplay : public velkast::forms::Label {
-protected:
-    DWORD WindowStyle() const override { return Label::WindowStyle() | SS_NOPREFIX; }
-    DWORD ExtendedStyle() const override { return WS_EX_CLIENTEDGE; }
-};
-
 class frmResEditAccel : public ResEditDialog {
 public:
     explicit frmResEditAccel(LibraryState& library);
@@ -29,7 +23,7 @@ public:
     velkast::forms::Label lblID;
     velkast::forms::ComboBox txtAccelID;
     velkast::forms::Label lblKey;
-    KeyDisplay txtKey;
+    BorderedLabel txtKey;  // the key display
     velkast::forms::CommandButton cmdTypeIn;
     velkast::forms::Frame fraType;
     std::array<velkast::forms::OptionButton, 2> rbType;  // 0 "&Virtual", 1 "&ASCII"

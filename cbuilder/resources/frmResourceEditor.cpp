@@ -4,6 +4,7 @@
 
 #include "ResourceEditorLayout.h"
 #include "ResourceEditorPictures.h"
+#include "ResourcePaneLayouts.h"
 
 #include "DialogHandler.h"
 
@@ -35,8 +36,6 @@ constexpr double StringIDDesignWidth = 1500;
 constexpr double SymbolIDDesignWidth = 2000;
 constexpr double AccelIDDesignWidth = 1500;
 constexpr double AccelKeyDesignWidth = 1500;
-// The second column of a list leaves this much of the list's width free.
-constexpr double SecondColumnRoom = 600;
 constexpr long FullRowSelect = velkast::shell::LVS_EX_FULLROWSELECT_STYLE;
 
 const COLORREF SplitterBarColour = RGB(0x80, 0x80, 0x80);
@@ -102,8 +101,9 @@ frmResourceEditor::frmResourceEditor(LibraryState& library, clsProjectResource& 
     lvIncludeMap.MouseDown = [this](int, int, double X, double Y) { RecordListPoint(X, Y); };
     lvIncludeMap.DblClick = [this] { lvIncludeMap_DblClick(); };
     lvIncludeMap.KeyDown = [this](int& KeyCode, int& Shift) { lvIncludeMap_KeyDown(KeyCode, Shift); };
-    accelColumnWidths_[0] = AccelIDDesignWidth;
-    accelColumnWidths_[1] = AccelKeyDesignWidth;
+    WirePicturePane();
+    WireMenuPane();
+    WireAccelPane();
 }
 
 void frmResourceEditor::AddToolbarButtons()
@@ -141,18 +141,45 @@ std::vector<velkast::forms::ControlLayout> frmResourceEditor::Layout()
     const double height = PanelDesignHeight;
     const double left = PanelDesignLeft;
     const double width = PanelDesignWidth;
-    return {{&tbToolBar, L"tbToolBar", nullptr, 0, 0, DesignWidth, ToolbarHeight},
-            {&tvTreeView, L"tvTreeView", nullptr, 0, top, TreeDesignWidth, height},
-            {&pctPresent, L"pctPresent", L"pctPresent", left, top, width, height},
-            {&pctPicRes, L"pctPicRes", L"pctPicRes", left, top, width, height},
-            {&pctMenuRes, L"pctMenuRes", L"pctMenuRes", left, top, width, height},
-            {&pctStringRes, L"pctStringRes", L"pctStringRes", left, top, width, height},
-            {&lvStringMap, L"lvStringMap", nullptr, 0, 0, width, height, &pctStringRes},
-            {&pctIncludeRes, L"pctIncludeRes", L"pctIncludeRes", left, top, width, height},
-            {&lvIncludeMap, L"lvIncludeMap", nullptr, 0, 0, width, height, &pctIncludeRes},
-            {&pctAccelRes, L"pctAccelRes", L"pctAccelRes", left, top, width, height},
-            {&imgSplitter, L"imgSplitter", L"imgSplitter", TreeDesignWidth, top, SplitterWidth, height},
-            {&picSplitter, L"picSplitter", L"picSplitter", TreeDesignWidth, top, SplitterWidth / 2, height - 20}};
+    std::vector<velkast::forms::ControlLayout> layout = {
+        {&tbToolBar, L"tbToolBar", nullptr, 0, 0, DesignWidth, ToolbarHeight},
+        {&tvTreeView, L"tvTreeView", nullptr, 0, top, TreeDesignWidth, height},
+        {&pctPresent, L"pctPresent", L"pctPresent", left, top, width, height},
+        {&pctPicRes, L"pctPicRes", L"pctPicRes", left, top, width, height},
+        {&pctMenuRes, L"pctMenuRes", L"pctMenuRes", left, top, width, height},
+        {&pctStringRes, L"pctStringRes", L"pctStringRes", left, top, width, height},
+        {&lvStringMap, L"lvStringMap", nullptr, 0, 0, width, height, &pctStringRes},
+        {&pctIncludeRes, L"pctIncludeRes", L"pctIncludeRes", left, top, width, height},
+        {&lvIncludeMap, L"lvIncludeMap", nullptr, 0, 0, width, height, &pctIncludeRes},
+        {&pctAccelRes, L"pctAccelRes", L"pctAccelRes", left, top, width, height}};
+    for (auto pane : {&frmResourceEditor::PicturePaneControls, &frmResourceEditor::MenuPaneControls,
+                      &frmResourceEditor::AccelPaneControls}) {
+        const std::vector<velkast::forms::ControlLayout> controls = (this->*pane)();
+        layout.insert(layout.end(), controls.begin(), controls.end());
+    }
+    layout.push_back({&imgSplitter, L"imgSplitter", L"imgSplitter", TreeDesignWidth, top, SplitterWidth, height});
+    layout.push_back(
+        {&picSplitter, L"picSplitter", L"picSplitter", TreeDesignWidth, top, SplitterWidth / 2, height - 20});
+    return layout;
+}
+
+// The pop-ups of the menu pane's "Std." and of the toolbar's "Accel" and
+// "Delete"; the window has no menu bar.
+std::vector<velkast::forms::MenuLayout> frmResourceEditor::Menus()
+{
+    std::vector<velkast::forms::MenuLayout> menus = {{&mnuMenuStd, L"mnuMenuStd", L"Std."}};
+    const wchar_t* standardMenus[] = {L"&File menu", L"&Edit menu", L"&View menu", L"&Window menu", L"&Help menu"};
+    for (std::size_t k = 0; k < mnuMenuStdEntry.size(); ++k)
+        menus.push_back({&mnuMenuStdEntry[k], L"mnuMenuStdEntry", standardMenus[k], L"mnuMenuStd"});
+    const std::vector<velkast::forms::MenuLayout> accelerators = {
+        {&mnuAccel, L"mnuAccel", L"Accel"},
+        {&mnuAccelNewTable, L"mnuAccelNewTable", L"New Accelerator &Table", L"mnuAccel"},
+        {&mnuAccelNewAccel, L"mnuAccelNewAccel", L"New &Accelerator", L"mnuAccel"},
+        {&mnuAccel_Delete, L"mnuAccel_Delete", L"Delete"},
+        {&mnuAccelDeleteTable, L"mnuAccelDeleteTable", L"Delete Accelerator &Table", L"mnuAccel_Delete"},
+        {&mnuAccelDeleteAccel, L"mnuAccelDeleteAccel", L"Delete &Accelerator", L"mnuAccel_Delete"}};
+    menus.insert(menus.end(), accelerators.begin(), accelerators.end());
+    return menus;
 }
 
 // No minimise or maximise box.
@@ -170,13 +197,17 @@ clsResEdit& frmResourceEditor::Model()
 
 void frmResourceEditor::Form_Load()
 {
+    SetMenu(hWnd(), nullptr);
     lvStringMap.AddColumn(L"ID", StringIDDesignWidth);
-    lvStringMap.AddColumn(L"Text", PanelDesignWidth - StringIDDesignWidth - SecondColumnRoom);
+    lvStringMap.AddColumn(L"Text", LastColumnWidth(PanelDesignWidth, StringIDDesignWidth));
     lvIncludeMap.AddColumn(L"ID", SymbolIDDesignWidth);
-    lvIncludeMap.AddColumn(L"Value", PanelDesignWidth - SymbolIDDesignWidth - SecondColumnRoom);
+    lvIncludeMap.AddColumn(L"Value", LastColumnWidth(PanelDesignWidth, SymbolIDDesignWidth));
+    lvAccelMap.AddColumn(L"ID", AccelIDDesignWidth);
+    lvAccelMap.AddColumn(L"Key", AccelKeyDesignWidth);
+    lvAccelMap.AddColumn(L"Type", LastColumnWidth(PanelDesignWidth, AccelIDDesignWidth + AccelKeyDesignWidth));
     MakePresentation(nullptr);
-    velkast::shell::LVSetStyleEx(lvStringMap, FullRowSelect, true);
-    velkast::shell::LVSetStyleEx(lvIncludeMap, FullRowSelect, true);
+    for (ListView* list : {&lvStringMap, &lvIncludeMap, &lvAccelMap})
+        velkast::shell::LVSetStyleEx(*list, FullRowSelect, true);
     RestoreSettings();
     draggingSplitter_ = false;
 }
@@ -187,8 +218,8 @@ void frmResourceEditor::RestoreSettings()
          NumberSetting(L"MainWidth", DesignWidth), NumberSetting(L"MainHeight", DesignHeight));
     lvStringMap.SetColumnWidth(1, NumberSetting(L"StrMapWidth", StringIDDesignWidth));
     lvIncludeMap.SetColumnWidth(1, NumberSetting(L"IncMapWidth", SymbolIDDesignWidth));
-    accelColumnWidths_[0] = NumberSetting(L"Accel1Width", AccelIDDesignWidth);
-    accelColumnWidths_[1] = NumberSetting(L"Accel2Width", AccelKeyDesignWidth);
+    lvAccelMap.SetColumnWidth(1, NumberSetting(L"Accel1Width", AccelIDDesignWidth));
+    lvAccelMap.SetColumnWidth(2, NumberSetting(L"Accel2Width", AccelKeyDesignWidth));
     SizeControls(NumberSetting(L"SplitWidth", TreeDesignWidth));
 }
 
@@ -201,8 +232,8 @@ void frmResourceEditor::StoreSettings()
     SaveNumberSetting(L"SplitWidth", tvTreeView.Width());
     SaveNumberSetting(L"StrMapWidth", lvStringMap.ColumnWidth(1));
     SaveNumberSetting(L"IncMapWidth", lvIncludeMap.ColumnWidth(1));
-    SaveNumberSetting(L"Accel1Width", accelColumnWidths_[0]);
-    SaveNumberSetting(L"Accel2Width", accelColumnWidths_[1]);
+    SaveNumberSetting(L"Accel1Width", lvAccelMap.ColumnWidth(1));
+    SaveNumberSetting(L"Accel2Width", lvAccelMap.ColumnWidth(2));
 }
 
 void frmResourceEditor::ShowWindow()
@@ -247,9 +278,13 @@ void frmResourceEditor::SizeControls(double x)
     RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// The last column takes what the others leave of the list's width.
 void frmResourceEditor::PlaceListColumns(ListView& list)
 {
-    list.SetColumnWidth(2, std::max(0.0, list.Width() - list.ColumnWidth(1) - SecondColumnRoom));
+    double others = 0;
+    for (int column = 1; column < list.ColumnCount(); ++column)
+        others += list.ColumnWidth(column);
+    list.SetColumnWidth(list.ColumnCount(), LastColumnWidth(list.Width(), others));
 }
 
 void frmResourceEditor::imgSplitter_MouseDown(int, int, double, double)

@@ -4,12 +4,15 @@
 // modally; closing it with unsaved changes asks to save them.
 //
 // This window holds the frame (toolbar, tree, splitter, panes, opening,
-// saving, closing, settings) and the string table and symbol panes. The
-// picture, menu and accelerator panes sit in pctPicRes, pctMenuRes and
-// pctAccelRes.
+// saving, closing, settings) and its five panes: the picture pane
+// (pctPicRes), the menu pane (pctMenuRes), the string table and symbol
+// panes (pctStringRes, pctIncludeRes) and the accelerator pane
+// (pctAccelRes), each with the toolbar actions of its kind.
 #pragma once
 
+#include "BorderedLabel.h"
 #include "LibraryResourceProject.h"
+#include "MenuMoves.h"
 #include "OlePictures.h"
 #include "ResourceEditorWindow.h"
 #include "clsProjectResource.h"
@@ -17,14 +20,19 @@
 
 #include "LibraryState.h"
 
+#include "Buttons.h"
 #include "Form.h"
 #include "Image.h"
 #include "ImageList.h"
+#include "ListControls.h"
 #include "ListView.h"
+#include "Menu.h"
 #include "PictureBox.h"
+#include "TextControls.h"
 #include "Toolbar.h"
 #include "TreeView.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,13 +56,66 @@ public:
     velkast::forms::Image imgSplitter;
     velkast::forms::PictureBox picSplitter;
     velkast::forms::PictureBox pctPresent;
-    velkast::forms::PictureBox pctPicRes;
-    velkast::forms::PictureBox pctMenuRes;
     velkast::forms::PictureBox pctStringRes;
     velkast::forms::ListView lvStringMap;
     velkast::forms::PictureBox pctIncludeRes;
     velkast::forms::ListView lvIncludeMap;
+
+    // The picture pane; the kind label's tag holds the shown node's key.
+    velkast::forms::PictureBox pctPicRes;
+    velkast::forms::Label txtPicResType;
+    velkast::forms::Label Label1;
+    velkast::forms::ComboBox txtPicResName;
+    velkast::forms::CommandButton cmdPicResNumeric;
+    velkast::forms::Label Label2;
+    BorderedLabel txtPicResFileName;
+    velkast::forms::CommandButton cmdPicResChangePicture;
+    velkast::forms::Label lblPicResPreview;
+    velkast::forms::PictureBox pctPicResPreview;  // icons and cursors
+    velkast::forms::Image imgPicResBitmap;        // bitmaps
+
+    // The menu pane; its tag holds the shown node's key.
+    velkast::forms::PictureBox pctMenuRes;
+    velkast::forms::Label Label6;
+    velkast::forms::ComboBox txtMenuResID;
+    velkast::forms::CommandButton cmdMenuResNumeric;
+    velkast::forms::Label Label4;
+    velkast::forms::TextBox txtMenuResCaption;
+    velkast::forms::Label Label5;
+    velkast::forms::TextBox txtMenuResName;  // tag "1" once the user edited it
+    velkast::forms::CommandButton cmdMenuItemNumeric;
+    velkast::forms::CheckBox cbMenuResChecked;
+    velkast::forms::CheckBox cbMenuResInactive;
+    velkast::forms::CheckBox cbMenuResGrayed;
+    velkast::forms::Label Label3;
+    velkast::forms::ListBox lstMenuResView;  // row r shows the entry its item data names
+    velkast::forms::CommandButton cmdMenuResLeft;
+    velkast::forms::CommandButton cmdMenuResRight;
+    velkast::forms::CommandButton cmdMenuResUp;
+    velkast::forms::CommandButton cmdMenuResDown;
+    velkast::forms::CommandButton cmdMenuResStd;
+    velkast::forms::CommandButton cmdMenuResDelete;
+    velkast::forms::CommandButton cmdMenuResNew;
+    velkast::forms::CommandButton cmdMenuResNewAfter;
+    velkast::forms::CommandButton cmdMenuResVerify;
+    // The pop-up of "Std.": entry k inserts standard menu k.
+    velkast::forms::Menu mnuMenuStd;
+    std::array<velkast::forms::Menu, 5> mnuMenuStdEntry;
+
+    // The accelerator pane; its tag holds the shown node's key. A row's tag
+    // holds the number of its entry.
     velkast::forms::PictureBox pctAccelRes;
+    velkast::forms::Label Label7;
+    velkast::forms::ComboBox txtAccelID;
+    velkast::forms::CommandButton cmdAccelResNumeric;
+    velkast::forms::ListView lvAccelMap;
+    // The pop-ups of the toolbar's "Accel" and "Delete".
+    velkast::forms::Menu mnuAccel;
+    velkast::forms::Menu mnuAccelNewTable;
+    velkast::forms::Menu mnuAccelNewAccel;
+    velkast::forms::Menu mnuAccel_Delete;
+    velkast::forms::Menu mnuAccelDeleteTable;
+    velkast::forms::Menu mnuAccelDeleteAccel;
 
     // Loads a script into the window (loading the window first); with an
     // empty name the open dialog asks for one, and a cancelled dialog
@@ -91,11 +152,34 @@ public:
     void DeleteStringMap();
     void StoreStringMap();
 
+    // The picture pane's procedures (pctType: the kind of picture).
+    void InsertNewPicture(PictureKind pctType);
+    void DeletePicture();
+    // The file's path for the shown picture: where it is, or its copy in the
+    // project's "Res" when the user wants one; nothing when the copy failed.
+    std::optional<std::string> AskToCopyFile(const std::string& sFile);
+    void ResizeBitmapImage(IPicture* picture);
+
+    // The menu pane's.
+    void LoadMenus(clsResMenu& menu);
+    void MoveMenuSelection(MenuMove side);
+    void InsertNewMenu();
+    void DeleteMenu();
+
+    // The accelerator pane's. LoadOnlyOneAccel writes entry Index into the
+    // row li, or into a new last row without one.
+    void LoadAccelMap(clsResAccel& accel);
+    void LoadOnlyOneAccel(clsResAccel& accel, std::int32_t Index, velkast::forms::ListItem* li);
+    void InsertNewAccel(clsResAccel& accel, std::int32_t Index);
+    void InsertNewAccelTable();
+    void DeleteAccelTable();
+
     // The script's model, created on first use.
     clsResEdit& Model();
 
 protected:
     std::vector<velkast::forms::ControlLayout> Layout() override;
+    std::vector<velkast::forms::MenuLayout> Menus() override;
     HWND CreateFormWindow(DWORD style, DWORD exStyle, RECT place) override;
     void Form_Load() override;
     void Form_Resize() override;
@@ -105,6 +189,7 @@ protected:
 private:
     // The window's events.
     void tbToolBar_ButtonClick(velkast::forms::ToolbarButton& Button);
+    void DeleteShownResource();
     void tvTreeView_NodeClick(velkast::forms::Node& Node);
     void imgSplitter_MouseDown(int Button, int Shift, double X, double Y);
     void imgSplitter_MouseMove(int Button, int Shift, double X, double Y);
@@ -128,8 +213,80 @@ private:
     // must stay shown (Cancel, or a save that failed).
     bool SaveChangesFirst();
     void ShowPane(ResourceKind kind);
+    // Appends a row of these texts, one a column.
+    static velkast::forms::ListItem& AppendRow(velkast::forms::ListView& list, const std::vector<std::string>& columns);
     void PlaceListColumns(velkast::forms::ListView& list);
     void HandleEvent(const char* procedure, const std::function<void()>& body);
+    // The node of that key; null when the tree has none.
+    velkast::forms::Node* NodeOfKey(const std::wstring& key);
+    // Adds a resource's node under its group, selected, and shows it.
+    void ShowNewResourceNode(const std::wstring& group, const std::string& key, const std::string& name);
+    // A resource and the model are changed.
+    void MarkResourceChanged(bool& resourceDirty);
+    // The node of a pane's key shows the resource's new name.
+    void RenameNode(const std::wstring& key, const std::string& name);
+    // Refuses a name typed into a pane: says why. Answers whether it was refused.
+    bool NameRefused(const std::string& name, bool resourceName);
+
+    // The picture pane's steps.
+    std::vector<velkast::forms::ControlLayout> PicturePaneControls();
+    void WirePicturePane();
+    void ShowPicture(clsResPicture& resource, const std::wstring& key);
+    // The picture resource of the shown kind and node; null when missing.
+    clsResPicture* ShownPicture();
+    clsResPicture* FindPicture(ResourceKind kind, const std::string& name);
+    template <class Resource>
+    void InsertNewPictureInto(ResourceCollection<Resource>& collection, PictureKind pctType);
+    // A picture file loaded and checked as the kind's; nothing, after the
+    // message of its fault, when it is none.
+    std::shared_ptr<ResourcePicture> LoadPictureOfKind(const std::string& file, PictureKind kind,
+                                                       const std::string& cannotLoad, const std::string& wrongType);
+    void ShowPicturePreview(const std::shared_ptr<ResourcePicture>& picture, PictureKind kind);
+    void txtPicResName_Change();
+    void cmdPicResNumeric_Click();
+    void cmdPicResChangePicture_Click();
+    void pctPicRes_Resize();
+
+    // The menu pane's steps.
+    std::vector<velkast::forms::ControlLayout> MenuPaneControls();
+    void WireMenuPane();
+    void ShowMenu(clsResMenu& menu, const std::wstring& key);
+    clsResMenu* ShownMenu();
+    // The entries of the selected rows, in order.
+    std::vector<std::int16_t> SelectedMenuEntries() const;
+    long FirstSelectedMenuRow() const;
+    // Selects that row alone, makes it current and shows its entry.
+    void SelectMenuRow(long row);
+    bool MenuHasRoom(const clsResMenu& menu, std::size_t more);
+    void MenuChanged(clsResMenu& menu);
+    void InsertStandardMenu(int k);
+    void lstMenuResView_Click();
+    void lstMenuResView_KeyDown(int& KeyCode, int& Shift);
+    void txtMenuResID_Change();
+    void txtMenuResCaption_Change();
+    void txtMenuResName_Change();
+    void txtMenuResName_LostFocus();
+    void cbMenuResFlag_Click(velkast::forms::CheckBox& box, void (clsResMenu::*setFlag)(std::int16_t, bool));
+    void cmdMenuResNumeric_Click();
+    void cmdMenuItemNumeric_Click();
+    void cmdMenuResNew_Click();
+    void cmdMenuResNewAfter_Click();
+    void cmdMenuResDelete_Click();
+    void cmdMenuResVerify_Click();
+    void pctMenuRes_Resize();
+
+    // The accelerator pane's steps.
+    std::vector<velkast::forms::ControlLayout> AccelPaneControls();
+    void WireAccelPane();
+    clsResAccel* ShownAccelTable();
+    // The shown table when it may be edited: found and not deleted.
+    clsResAccel* EditableAccelTable();
+    void DeleteSelectedAccel();
+    void txtAccelID_Change();
+    void cmdAccelResNumeric_Click();
+    void lvAccelMap_DblClick();
+    void lvAccelMap_KeyDown(int& KeyCode, int& Shift);
+    void pctAccelRes_Resize();
 
     // The list panes' steps. A list row's ID and second column (the
     // string's text as the script writes it, or the symbol's value).
@@ -176,8 +333,8 @@ private:
     // Where the mouse last went down in a list (twips); -100 after Enter.
     double lastListX_ = -100;
     double lastListY_ = -100;
-    // The accelerator list's column widths, kept with the settings.
-    double accelColumnWidths_[2] = {};
+    // The menu pane's row whose entry the fields show; -1 for none.
+    long currentMenuRow_ = -1;
 };
 
 } // namespace cbuilder::resources

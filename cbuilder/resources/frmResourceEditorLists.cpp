@@ -52,12 +52,6 @@ std::vector<std::string> Column(const ListView& list, int column)
     return texts;
 }
 
-bool AskToDelete(const std::string& question)
-{
-    return velkast::forms::MsgBox(Wide(question), velkast::forms::vbYesNo | velkast::forms::vbQuestion | MB_DEFBUTTON2,
-                                  Wide(LibraryState::Title)) == velkast::forms::vbYes;
-}
-
 bool PlainKey(int Shift)
 {
     return (Shift & (velkast::forms::vbShiftMask | velkast::forms::vbCtrlMask | velkast::forms::vbAltMask)) == 0;
@@ -286,7 +280,7 @@ void frmResourceEditor::lvIncludeMap_KeyDown(int& KeyCode, int& Shift)
 void frmResourceEditor::DeleteSelectedRow(const EditedList& edited)
 {
     ListItem* row = edited.list.SelectedItem();
-    if (!row || !AskToDelete(edited.deleteQuestion + Ansi(row->Text()) + "?"))
+    if (!row || !win::AskYesNoDefaultNo(edited.deleteQuestion + Ansi(row->Text()) + "?"))
         return;
     edited.list.RemoveItem(row->Index());
     MarkChanged(edited);

@@ -1,7 +1,9 @@
 // The resource editor window and its script: opening it into the tree and
-// the lists, showing the pane of a node, the toolbar, and saving.
+// the lists, showing the pane of a node, the toolbar, the tree's resource
+// nodes as the panes add, rename and delete resources, and saving.
 #include "frmResourceEditor.h"
 
+#include "PaneNames.h"
 #include "ResourceEditorPictures.h"
 
 #include "DialogHandler.h"
@@ -139,31 +141,31 @@ void frmResourceEditor::BuildTree()
     AddResourceNode(L"includes", "j" + model.m_includes.FileName, model.m_includes.FileName);
 }
 
-namespace {
-
-// Appends a row of two texts; the second is written by the row's place, which
-// a new last row knows without looking for it.
-void AppendRow(velkast::forms::ListView& list, const std::string& id, const std::string& second)
+// The columns after the first are written by the row's place, which a new
+// last row knows without looking for it: a whole table is read in this way.
+velkast::forms::ListItem& frmResourceEditor::AppendRow(velkast::forms::ListView& list,
+                                                       const std::vector<std::string>& columns)
 {
-    list.AddItem(L"", Wide(id));
-    const std::wstring text = Wide(second);
-    LVITEMW item{};
-    item.iSubItem = 1;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(list.hWnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(list.ItemCount() - 1),
-                 reinterpret_cast<LPARAM>(&item));
+    velkast::forms::ListItem& row = list.AddItem(L"", Wide(columns.front()));
+    for (std::size_t column = 1; column < columns.size(); ++column) {
+        const std::wstring text = Wide(columns[column]);
+        LVITEMW item{};
+        item.iSubItem = static_cast<int>(column);
+        item.pszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(list.hWnd(), LVM_SETITEMTEXTW, static_cast<WPARAM>(list.ItemCount() - 1),
+                     reinterpret_cast<LPARAM>(&item));
+    }
+    return row;
 }
-
-} // namespace
 
 void frmResourceEditor::FillLists()
 {
     const clsResString& strings = Model().m_strings;
     for (std::int32_t i = 1; i <= strings.count(); ++i)
-        AppendRow(lvStringMap, strings.ID(i), strings.Text(i));
+        AppendRow(lvStringMap, {strings.ID(i), strings.Text(i)});
     const clsResIncludes& symbols = Model().m_includes;
     for (std::int32_t i = 1; i <= symbols.count(); ++i)
-        AppendRow(lvIncludeMap, symbols.ID(i), symbols.value(i));
+        AppendRow(lvIncludeMap, {symbols.ID(i), symbols.value(i)});
 }
 
 void frmResourceEditor::tvTreeView_NodeClick(Node& Node)
@@ -175,19 +177,35 @@ void frmResourceEditor::MakePresentation(Node* nd)
 {
     filling_ = true;
     ResourceKind kind = nd && nd->Parent() ? KindOfKey(nd->Key()) : ResourceKind::nothing;
-    const std::string name = nd ? Ansi(nd->Key().substr(1)) : "";
-    const clsResEdit& model = Model();
-    bool found = true;
+    const std::wstring key = nd ? nd->Key() : L"";
+    const std::string name = nd ? Ansi(key.substr(1)) : "";
+    clsResEdit& model = Model();
     switch (kind) {
-    case ResourceKind::icon: found = model.m_icons.Contains(name); break;
-    case ResourceKind::bitmap: found = model.m_bitmaps.Contains(name); break;
-    case ResourceKind::cursor: found = model.m_cursors.Contains(name); break;
-    case ResourceKind::menu: found = model.m_menus.Contains(name); break;
-    case ResourceKind::accelerators: found = model.m_accel.Contains(name); break;
-    default: break;
+    case ResourceKind::icon:
+    case ResourceKind::bitmap:
+    case ResourceKind::cursor:
+        if (clsResPicture* picture = FindPicture(kind, name))
+            ShowPicture(*picture, key);
+        else
+            kind = ResourceKind::nothing;
+        break;
+    case ResourceKind::menu:
+        if (clsResMenu* menu = model.m_menus.Find(name))
+            ShowMenu(*menu, key);
+        else
+            kind = ResourceKind::nothing;
+        break;
+    case ResourceKind::accelerators:
+        if (clsResAccel* table = model.m_accel.Find(name)) {
+            pctAccelRes.Tag = key;
+            LoadAccelMap(*table);
+        } else {
+            kind = ResourceKind::nothing;
+        }
+        break;
+    default:
+        break;
     }
-    if (!found)
-        kind = ResourceKind::nothing;
     ShowPane(kind);
     filling_ = false;
     EnableSaveButton();
@@ -227,19 +245,78 @@ void frmResourceEditor::tbToolBar_ButtonClick(velkast::forms::ToolbarButton& But
         } else if (key == L"Save") {
             SaveAll();
         } else if (key == L"Delete") {
-            if (currentKind_ == ResourceKind::nothing)
-                MessageBeep(0);
-            else if (currentKind_ == ResourceKind::stringTable)
-                DeleteStringMap();
-            else if (currentKind_ == ResourceKind::symbols)
-                DeleteInclude();
+            DeleteShownResource();
         } else if (key == L"StringData") {
             InsertNewStringData(false);
+        } else if (key == L"Cursor") {
+            InsertNewPicture(PictureKind::cursor);
+        } else if (key == L"Icon") {
+            InsertNewPicture(PictureKind::icon);
+        } else if (key == L"Bitmap") {
+            InsertNewPicture(PictureKind::bitmap);
+        } else if (key == L"Menu") {
+            InsertNewMenu();
         } else if (key == L"Include") {
             std::string name;
             InsertNewIncludeData(name, false);
+        } else if (key == L"Accel") {
+            if (currentKind_ == ResourceKind::accelerators)
+                PopupMenu(mnuAccel);
+            else
+                InsertNewAccelTable();
         }
     });
+}
+
+void frmResourceEditor::DeleteShownResource()
+{
+    switch (currentKind_) {
+    case ResourceKind::nothing: MessageBeep(0); break;
+    case ResourceKind::icon:
+    case ResourceKind::bitmap:
+    case ResourceKind::cursor: DeletePicture(); break;
+    case ResourceKind::stringTable: DeleteStringMap(); break;
+    case ResourceKind::menu: DeleteMenu(); break;
+    case ResourceKind::symbols: DeleteInclude(); break;
+    case ResourceKind::accelerators: PopupMenu(mnuAccel_Delete); break;
+    }
+}
+
+Node* frmResourceEditor::NodeOfKey(const std::wstring& key)
+{
+    for (long index = 1; index <= tvTreeView.NodeCount(); ++index)
+        if (tvTreeView.Nodes(index).Key() == key)
+            return &tvTreeView.Nodes(index);
+    return nullptr;
+}
+
+void frmResourceEditor::ShowNewResourceNode(const std::wstring& group, const std::string& key, const std::string& name)
+{
+    AddResourceNode(group, key, name);
+    Node& node = tvTreeView.Nodes(Wide(key));
+    node.Select();
+    MakePresentation(&node);
+}
+
+void frmResourceEditor::RenameNode(const std::wstring& key, const std::string& name)
+{
+    if (Node* node = NodeOfKey(key))
+        node->SetText(Wide(name));
+}
+
+void frmResourceEditor::MarkResourceChanged(bool& resourceDirty)
+{
+    resourceDirty = true;
+    Model().Dirty = true;
+    EnableSaveButton();
+}
+
+bool frmResourceEditor::NameRefused(const std::string& name, bool resourceName)
+{
+    const std::string refused = RefusedName(name, resourceName ? NameUse::resource : NameUse::identifier);
+    if (!refused.empty())
+        library_.ShowMessage(refused);
+    return !refused.empty();
 }
 
 bool frmResourceEditor::SaveAll()

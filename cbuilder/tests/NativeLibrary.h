@@ -160,7 +160,7 @@ public:
     void PrintOutput(const std::string& text) override { output.push_back(text); }
     void ShowOutputWindow() override {}
     void ClearOutputWindow() override { output.clear(); }
-    std::int64_t GetMainWindow() override { return 0; }
+    std::int64_t GetMainWindow() override { return mainWindow; }
 
     // Open code windows by file name; the builder receives views of them.
     std::map<std::string, std::shared_ptr<RecordingWindow>> openWindows;
@@ -168,6 +168,7 @@ public:
     std::vector<std::string> helpShown;
     std::vector<std::string> statusTexts;
     std::vector<std::string> presented;
+    std::int64_t mainWindow = 0;
     std::vector<std::string> output;
     // What GetFile_Saved answers: an editor, nothing, or a failure.
     std::shared_ptr<RecordingEditor> savedEditor;

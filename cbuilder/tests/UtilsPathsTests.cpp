@@ -119,6 +119,13 @@ TEST_F(UtilsPathsLibraryTest, MakePathAuxCreatesEveryLevelAndKeepsTheCurrentFold
     EXPECT_TRUE(MakePathAux(*os_, Path("one\\two\\three")));
     EXPECT_TRUE(Exists(Path("one\\two\\three")));
     EXPECT_EQ(os_->CurrentFolder(), before);
+
+    // A file where a level should be: that level, and the ones below it,
+    // cannot be made.
+    WriteFile(Path("blocked"), "a file");
+    EXPECT_FALSE(MakePathAux(*os_, Path("blocked\\inner")));
+    EXPECT_FALSE(Exists(Path("blocked\\inner")));
+    EXPECT_EQ(os_->CurrentFolder(), before);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The image's pointer and its hold on the mouse during a drag.
+// The image's pointer, its hold on the mouse during a drag, and its picture.
 #include "Image.h"
 
 namespace velkast::forms {
@@ -21,6 +21,17 @@ LRESULT Image::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return PictureBox::WindowProc(message, wParam, lParam);
+}
+
+void Image::DrawPicture(HDC dc)
+{
+    if (!Stretch) {
+        PictureBox::DrawPicture(dc);
+        return;
+    }
+    RECT inside{};
+    GetClientRect(hWnd(), &inside);
+    RenderPicture(dc, inside.right, inside.bottom);
 }
 
 bool Image::ShowPointer() const

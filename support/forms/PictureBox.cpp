@@ -9,6 +9,7 @@ namespace velkast::forms {
 namespace {
 
 constexpr wchar_t kPictureClass[] = L"VelkastPictureBox";
+constexpr int HimetricPerInch = 2540;
 
 }
 
@@ -37,6 +38,8 @@ PictureBox::~PictureBox()
 void PictureBox::AfterCreate()
 {
     SetWindowLongPtrW(hWnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (AutoSize && picture_)
+        SizeToPicture();
 }
 
 double PictureBox::ScaleWidth() const
@@ -59,6 +62,62 @@ void PictureBox::Refresh()
         InvalidateRect(hWnd(), nullptr, TRUE);
 }
 
+void PictureBox::SetPicture(com::ComPtr<IPicture> picture)
+{
+    picture_ = std::move(picture);
+    if (AutoSize && picture_)
+        SizeToPicture();
+    Refresh();
+}
+
+SIZE PictureBox::PictureSize() const
+{
+    OLE_XSIZE_HIMETRIC width = 0;
+    OLE_YSIZE_HIMETRIC height = 0;
+    if (picture_) {
+        picture_->get_Width(&width);
+        picture_->get_Height(&height);
+    }
+    HDC screen = GetDC(nullptr);
+    const SIZE size{MulDiv(width, GetDeviceCaps(screen, LOGPIXELSX), HimetricPerInch),
+                    MulDiv(height, GetDeviceCaps(screen, LOGPIXELSY), HimetricPerInch)};
+    ReleaseDC(nullptr, screen);
+    return size;
+}
+
+void PictureBox::SizeToPicture()
+{
+    if (!hWnd())
+        return;
+    const SIZE size = PictureSize();
+    SetWindowPos(hWnd(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PictureBox::DrawPicture(HDC dc)
+{
+    const SIZE size = PictureSize();
+    RenderPicture(dc, size.cx, size.cy);
+}
+
+void PictureBox::RenderPicture(HDC dc, int width, int height)
+{
+    if (!picture_)
+        return;
+    OLE_XSIZE_HIMETRIC sourceWidth = 0;
+    OLE_YSIZE_HIMETRIC sourceHeight = 0;
+    picture_->get_Width(&sourceWidth);
+    picture_->get_Height(&sourceHeight);
+    // The picture's own co-ordinates run upwards.
+    picture_->Render(dc, 0, 0, width, height, 0, sourceHeight, sourceWidth, -sourceHeight, nullptr);
+}
+
+void PictureBox::DrawContents(HDC dc)
+{
+    DrawPicture(dc);
+    if (Paint)
+        Paint(dc);
+}
+
 LRESULT CALLBACK PictureBox::PictureProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -75,11 +134,13 @@ LRESULT PictureBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hWnd(), &paint);
-        if (Paint)
-            Paint(dc);
+        DrawContents(dc);
         EndPaint(hWnd(), &paint);
         return 0;
     }
+    case WM_PRINTCLIENT:
+        DrawContents(reinterpret_cast<HDC>(wParam));
+        return 0;
     // Kept for whoever draws or measures text in the box.
     case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wParam);

@@ -85,7 +85,14 @@ DialogResponder::DialogResponder(std::wstring fileName, int boxAnswer)
 }
 
 DialogResponder::DialogResponder(std::wstring fileName, std::vector<int> boxAnswers)
-    : fileName_(std::move(fileName)), boxAnswers_(std::move(boxAnswers)), thread_([this] { Run(); })
+    : DialogResponder(std::vector<std::wstring>{std::move(fileName)}, std::move(boxAnswers))
+{
+}
+
+DialogResponder::DialogResponder(std::vector<std::wstring> fileNames, std::vector<int> boxAnswers)
+    : fileNames_(fileNames.empty() ? std::vector<std::wstring>{L""} : std::move(fileNames)),
+      boxAnswers_(std::move(boxAnswers)),
+      thread_([this] { Run(); })
 {
 }
 
@@ -141,13 +148,15 @@ void DialogResponder::Answer(HWND dialog)
     if (IsFileDialog(dialog)) {
         Record(fileDialogs_, TextOf(dialog));
         Record(fileDialogStarts_, StartOf(dialog));
-        if (fileName_.empty()) {
+        const std::wstring& fileName = fileNames_[std::min(fileDialogsAnswered_, fileNames_.size() - 1)];
+        ++fileDialogsAnswered_;
+        if (fileName.empty()) {
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             return;
         }
         for (int field : {edt1, cmb13}) {
             if (HWND box = GetDlgItem(dialog, field))
-                SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName_.c_str()));
+                SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
         }
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         // The dialog may ask about the name and then stay open; answering it
@@ -163,7 +172,7 @@ void DialogResponder::Answer(HWND dialog)
         return;
     }
     Record(otherDialogs_, TextOf(dialog));
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(fileName_.empty() ? IDCANCEL : IDOK, BN_CLICKED), 0);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(fileNames_.front().empty() ? IDCANCEL : IDOK, BN_CLICKED), 0);
 }
 
 } // namespace velkast::testing

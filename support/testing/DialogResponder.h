@@ -24,6 +24,9 @@ public:
     explicit DialogResponder(std::wstring fileName, int boxAnswer = IDYES);
     // Message boxes get the answers in turn, the last one from then on.
     DialogResponder(std::wstring fileName, std::vector<int> boxAnswers);
+    // File dialogs get the names in turn, the last one from then on (an
+    // empty one cancels its dialog), and message boxes their answers.
+    DialogResponder(std::vector<std::wstring> fileNames, std::vector<int> boxAnswers);
     // Stops answering; boxes still up stay up.
     ~DialogResponder();
     DialogResponder(const DialogResponder&) = delete;
@@ -54,9 +57,10 @@ private:
         list.push_back(std::move(entry));
     }
 
-    std::wstring fileName_;
+    std::vector<std::wstring> fileNames_;
     std::vector<int> boxAnswers_;
     size_t boxesAnswered_ = 0;  // this thread's only, as answered_
+    size_t fileDialogsAnswered_ = 0;  // likewise
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::vector<Box> boxes_;

@@ -20,7 +20,7 @@
 // and the item's line in it, a second click only goes to the handler; a line
 // typed into the handler shows, in the built program, when the program's
 // menu sends the item's command.
-#include "BuilderBuildFixture.h"
+#include "FormDesignerFixture.h"
 #include "FileText.h"
 #include "NewFormProgramByMessages.h"
 #include "RunningProgram.h"
@@ -114,7 +114,7 @@ struct ControlWindow {
 
 constexpr ControlWindow kControlWindows[] = {{3, L"Button"}, {4, L"Button"}, {5, L"Edit"}};
 
-class FormRoadInIde : public BuilderBuildTest {
+class FormRoadInIde : public FormDesignerTest {
 protected:
     void SetUp() override
     {
@@ -125,28 +125,13 @@ protected:
         forms::SaveSetting(L"VelkastAddInTests", L"Toolbox", L"Button19_Picture",
                            std::wstring(HILITOR_OCX) + L", 1");
         SetCursorPos(0, 0);
-        BuilderBuildTest::SetUp();
-        draw.Load();
-        properties.Load();
-        properties.Show();
+        FormDesignerTest::SetUp();
     }
 
     void TearDown() override
     {
-        properties.Unload();
-        draw.Unload();
-        BuilderBuildTest::TearDown();
+        FormDesignerTest::TearDown();
         forms::DeleteSetting(L"VelkastAddInTests", L"Toolbox");
-    }
-
-    // File > New, the wizard's form program, the IDE opening the project.
-    fs::path NewFormProgram()
-    {
-        const fs::path location = folder / kProject;
-        const auto wizard = AnswerFormProgramWizard(kProject, kCaption, false);
-        AnswerNewProjectDialog(kProject, location);
-        main.mnuFileNew.Click();
-        return location;
     }
 
     // Project > Form: the new-form dialog answered with the gallery's first
@@ -253,17 +238,6 @@ protected:
                   std::wstring::npos);
     }
 
-    // The main form in its designer window, shown and active.
-    documents::frmDocForm& OpenMainForm(const fs::path& location)
-    {
-        documents::frmDocForm* form = documents::FormWindows().GetForm((location / L"frmMain.form").wstring());
-        if (!form)
-            throw std::runtime_error("the main form did not load");
-        form->ShowForm();
-        forms::DoEvents();
-        return *form;
-    }
-
     // Clicks a toolbar's real button at that position, as the toolbar
     // reports a click.
     static void ClickToolbarButton(HWND toolbar, long position)
@@ -314,73 +288,6 @@ protected:
         PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
         PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
         PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-        forms::DoEvents();
-    }
-
-    static void Click(HWND window, POINT at)
-    {
-        PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-        PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-        forms::DoEvents();
-    }
-
-    // Lets the property window's pending rebuild run.
-    void WaitForRebuild()
-    {
-        forms::DoEvents();
-        ASSERT_TRUE(velkast::testing::PumpUntil([this] { return !properties.cmdUpdateTimer.Enabled(); }));
-    }
-
-    // Clicks the value cell of a row of the property window's grid as the
-    // mouse does; false when the grid has no such row.
-    bool ClickRow(const std::wstring& name)
-    {
-        WaitForRebuild();
-        const documents::clsGrid& grid = properties.Grid();
-        for (short row = 1; row <= grid.TotalCount(); ++row) {
-            if (grid.GetName(row) != name)
-                continue;
-            // The grid keeps where it drew each row: the row is scrolled
-            // to and drawn before the click.
-            if (properties.vScroll.Visible())
-                properties.vScroll.SetValue(row);
-            RedrawWindow(properties.pct.hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            forms::DoEvents();
-            const int x = static_cast<int>(grid.NameWidth()) + 20;
-            const int y = static_cast<int>(grid.Row(row).rowY) + 5;
-            Click(properties.pct.hWnd(), {x, y});
-            return true;
-        }
-        return false;
-    }
-
-    // Types a value into a row's text editor and presses Enter.
-    void TypeValue(const std::wstring& name, const std::wstring& value)
-    {
-        ASSERT_TRUE(ClickRow(name)) << com::AnsiFromWide(name);
-        ASSERT_TRUE(properties.lblText.Visible()) << com::AnsiFromWide(name);
-        properties.lblText.SetText(value);
-        PostMessageW(properties.lblText.hWnd(), WM_KEYDOWN, VK_RETURN, 1);
-        PostMessageW(properties.lblText.hWnd(), WM_KEYUP, VK_RETURN, 0xC0000001);
-        forms::DoEvents();
-    }
-
-    // Chooses a value in a row's drop-down list as a click in the list does.
-    void ChooseValue(const std::wstring& name, const std::wstring& value)
-    {
-        ASSERT_TRUE(ClickRow(name)) << com::AnsiFromWide(name);
-        ASSERT_TRUE(properties.lblCombo.Visible()) << com::AnsiFromWide(name);
-        long entry = -1;
-        std::wstring offered;
-        for (long i = 0; i < properties.lblCombo.ListCount(); ++i) {
-            offered += L" \"" + properties.lblCombo.List(i) + L"\"";
-            if (properties.lblCombo.List(i) == value)
-                entry = i;
-        }
-        ASSERT_NE(entry, -1) << com::AnsiFromWide(value + L" not among" + offered);
-        SendMessageW(properties.lblCombo.hWnd(), CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
-        SendMessageW(properties.hWnd(), WM_COMMAND, MAKEWPARAM(properties.lblCombo.ControlId(), CBN_SELCHANGE),
-                     reinterpret_cast<LPARAM>(properties.lblCombo.hWnd()));
         forms::DoEvents();
     }
 
@@ -454,14 +361,11 @@ protected:
         return count;
     }
 
-    shell::frmDraw draw;
-    documents::frmPropertiesEx properties;
-    documents::clsToolbox palette;
 };
 
 TEST_F(FormRoadInIde, ANewFormProgramDesignedByTheUserBuildsAndRuns)
 {
-    const fs::path location = NewFormProgram();
+    const fs::path location = NewFormProgram(kProject, kCaption);
     ASSERT_TRUE(fs::exists(location / L"frmMain.form"));
 
     // A second form, which the main form's button opens.
@@ -640,7 +544,7 @@ std::vector<std::wstring> CaptionsOf(const documents::clsMenu& menu)
 
 TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBarWhoseItemsGetTheirCommandHandlers)
 {
-    const fs::path location = NewFormProgram();
+    const fs::path location = NewFormProgram(kProject, kCaption);
     // The wizard opened the main form; opened again, it reads the resources
     // with the menus.
     AddFixtureMenus(location);

@@ -7,7 +7,8 @@ namespace cbuilder::addin::testing {
 
 namespace {
 
-enum IdeMember { GetMenuHandler, GetCurrentForm };
+enum IdeMember { GetMenuHandler, GetCurrentForm, PrintOutput, PresentToUser, SetStatusText, GetOpenFile,
+                 GetFile_Saved, ReleaseForm, ShowOutputWindow, GetMainWindow };
 enum MenusMember { AddToolbarButton = 3 };
 
 void AnswerObject(IDispatch* object, VARIANT* result)
@@ -52,7 +53,7 @@ HRESULT RecordingMenus::InvokeMember(std::size_t index, DISPPARAMS& parameters, 
 
 RecordingIde::RecordingIde()
     : NamedDispatch({L"GetMenuHandler", L"GetCurrentForm", L"PrintOutput", L"PresentToUser", L"SetStatusText",
-                     L"GetOpenFile", L"GetFile_Saved", L"ReleaseForm", L"ShowOutputWindow"})
+                     L"GetOpenFile", L"GetFile_Saved", L"ReleaseForm", L"ShowOutputWindow", L"GetMainWindow"})
 {
 }
 
@@ -65,6 +66,10 @@ HRESULT RecordingIde::InvokeMember(std::size_t index, DISPPARAMS& parameters, VA
         AnswerObject(&menus, result);
     else if (index == GetCurrentForm)
         AnswerObject(currentForm, result);
+    else if (index == GetMainWindow) {
+        V_VT(result) = VT_I4;
+        V_I4(result) = mainWindow;
+    }
     return S_OK;
 }
 

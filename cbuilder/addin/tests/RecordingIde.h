@@ -30,6 +30,8 @@ public:
     RecordingMenus menus{calls};
     // What GetCurrentForm answers.
     IDispatch* currentForm = nullptr;
+    // What GetMainWindow answers.
+    long mainWindow = 0;
 
     // The calls of one member, arguments only.
     std::vector<std::wstring> CallsOf(const std::wstring& member) const;

@@ -352,7 +352,7 @@ private:
     {
         if (GetTickCount() - start_ > 60000) {
             ADD_FAILURE() << "the session stopped at step " << next_ + 1 << DescribeWindows();
-            for (const wchar_t* caption : {kStringDialog, kSymbolDialog})
+            for (const wchar_t* caption : {kStringDialog, kSymbolDialog, L"Edit accelerator", L"Press accelerator key"})
                 if (HWND dialog = FindWindowW(nullptr, caption))
                     PostMessageW(dialog, WM_CLOSE, 0, 0);
             if (HWND editor = ShownEditor())

@@ -5,12 +5,18 @@
 // string's text changed, saved and compiled by "rc /fo" through the tool
 // bridge; the compiled strings, read through the platform, equal the list.
 // Reopened, the tree and lists are the same, and "Open" asks about the
-// changes made since. The "&Resource editor" item of the Tools menu with its
-// file dialog cancelled shows an empty window whose buttons ask for a
-// script first.
-#include "BuilderBuildFixture.h"
-#include "NewFormProgramByMessages.h"
+// changes made since. Then an icon from outside the project, a menu filled
+// with the standard Help menu, an accelerator table with an entry typed in
+// through the key dialog, and a bitmap added and deleted: saved and
+// compiled, the platform reads the same menu and accelerators, every other
+// line stays, and the form's "Menu" offers the menu, which the built program
+// shows. The "&Resource editor" item of the Tools menu with its file dialog
+// cancelled shows an empty window whose buttons ask for a script first.
+#include "FileText.h"
+#include "FormDesignerFixture.h"
 #include "ResourceEditorByMessages.h"
+#include "ResourcePanesByMessages.h"
+#include "RunningProgram.h"
 #include "TreeReader.h"
 
 #include "ProjectModel.h"
@@ -30,13 +36,9 @@ namespace {
 using namespace cbuilder::testing;
 
 constexpr wchar_t kProject[] = L"resources";
+constexpr wchar_t kCaption[] = L"Resources";
+constexpr int kRun = 4;
 constexpr int kFilesTab = 2;
-
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -63,14 +65,46 @@ HTREEITEM FindFileNode(HWND view, HTREEITEM node, const std::string& text)
     return nullptr;
 }
 
-// The string resources of a compiled resource file, put into a copy of a
-// program file so that the system loads them: the strings by their IDs.
-class CompiledStrings {
+using MenuRow = std::pair<std::wstring, UINT>;
+
+void AddMenuRows(HMENU menu, const std::wstring& dots, std::vector<MenuRow>& rows)
+{
+    for (int item = 0; menu && item < GetMenuItemCount(menu); ++item) {
+        wchar_t text[256] = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
+        info.dwTypeData = text;
+        info.cch = 256;
+        GetMenuItemInfoW(menu, static_cast<UINT>(item), TRUE, &info);
+        const bool separator = (info.fType & MFT_SEPARATOR) != 0;
+        rows.push_back({dots + (separator ? L"-" : text), info.hSubMenu ? 0 : info.wID});
+        if (info.hSubMenu)
+            AddMenuRows(info.hSubMenu, dots + L"....", rows);
+    }
+}
+
+// A module's menu as the menu pane lists it, four dots a level, each item
+// with its command.
+std::vector<MenuRow> MenuItemsOf(HMODULE module, UINT id)
+{
+    std::vector<MenuRow> rows;
+    HMENU menu = LoadMenuW(module, MAKEINTRESOURCEW(id));
+    EXPECT_NE(menu, nullptr) << id;
+    AddMenuRows(menu, L"", rows);
+    DestroyMenu(menu);
+    return rows;
+}
+
+// The strings, menus and accelerator tables of a compiled resource file,
+// put into a copy of a program file so that the system loads them by their
+// IDs.
+class CompiledModule {
 public:
-    CompiledStrings(const fs::path& compiled, const fs::path& program, const fs::path& copy)
+    CompiledModule(const fs::path& compiled, const fs::path& program, const fs::path& copy)
     {
         fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
-        const std::string bytes = ReadText(compiled);
+        const std::string bytes = FileText(compiled);
         HANDLE update = BeginUpdateResourceW(copy.c_str(), TRUE);
         EXPECT_NE(update, nullptr);
         for (size_t at = 0; at + 32 <= bytes.size();) {
@@ -79,11 +113,13 @@ public:
             std::memcpy(&headerSize, bytes.data() + at + 4, 4);
             WORD names[4] = {};
             std::memcpy(names, bytes.data() + at + 8, sizeof names);
-            // Strings are kept in blocks of sixteen under ordinal names.
-            if (names[0] == 0xFFFF && names[1] == 6 && names[2] == 0xFFFF) {
+            // Those of ordinal types and names (strings are kept in blocks of
+            // sixteen under ordinal names).
+            const bool kept = names[1] == 4 || names[1] == 6 || names[1] == 9;
+            if (names[0] == 0xFFFF && kept && names[2] == 0xFFFF) {
                 WORD language = 0;
                 std::memcpy(&language, bytes.data() + at + 8 + sizeof names + 6, 2);
-                EXPECT_TRUE(UpdateResourceW(update, RT_STRING, MAKEINTRESOURCEW(names[3]), language,
+                EXPECT_TRUE(UpdateResourceW(update, MAKEINTRESOURCEW(names[1]), MAKEINTRESOURCEW(names[3]), language,
                                             const_cast<char*>(bytes.data() + at + headerSize), dataSize));
             }
             at += headerSize + ((dataSize + 3) & ~3u);
@@ -92,7 +128,7 @@ public:
         module_ = LoadLibraryExW(copy.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
         EXPECT_NE(module_, nullptr);
     }
-    ~CompiledStrings()
+    ~CompiledModule()
     {
         if (module_)
             FreeLibrary(module_);
@@ -105,21 +141,69 @@ public:
         return text;
     }
 
+    std::vector<MenuRow> MenuItems(UINT id) const { return MenuItemsOf(module_, id); }
+
+    std::vector<ACCEL> Accelerators(UINT id) const
+    {
+        HACCEL table = LoadAcceleratorsW(module_, MAKEINTRESOURCEW(id));
+        EXPECT_NE(table, nullptr) << id;
+        std::vector<ACCEL> entries(static_cast<size_t>(CopyAcceleratorTableW(table, nullptr, 0)));
+        CopyAcceleratorTableW(table, entries.data(), static_cast<int>(entries.size()));
+        return entries;
+    }
+
 private:
     HMODULE module_ = nullptr;
 };
 
-class ResourceEditorInIde : public BuilderBuildTest {
-protected:
-    // File > New, the wizard's form program, the IDE opening the project.
-    fs::path NewFormProgram()
+// The program file of a running window's process, loaded for its
+// resources.
+class ProgramFile {
+public:
+    explicit ProgramFile(HWND window)
     {
-        const fs::path location = folder / kProject;
-        const auto wizard = AnswerFormProgramWizard(kProject, L"Resources", false);
-        AnswerNewProjectDialog(kProject, location);
-        main.mnuFileNew.Click();
-        return location;
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+        EXPECT_NE(handle, nullptr);
+        wchar_t path[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        EXPECT_TRUE(QueryFullProcessImageNameW(handle, 0, path, &size));
+        CloseHandle(handle);
+        module_ = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        EXPECT_NE(module_, nullptr) << com::AnsiFromWide(path);
     }
+    ~ProgramFile()
+    {
+        if (module_)
+            FreeLibrary(module_);
+    }
+    ProgramFile(const ProgramFile&) = delete;
+    ProgramFile& operator=(const ProgramFile&) = delete;
+
+    HMODULE Module() const { return module_; }
+
+    // The ordinal names of its menus.
+    std::vector<UINT> MenuNames() const
+    {
+        std::vector<UINT> names;
+        EnumResourceNamesW(module_, RT_MENU, AddOrdinalName, reinterpret_cast<LONG_PTR>(&names));
+        return names;
+    }
+
+private:
+    static BOOL CALLBACK AddOrdinalName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names)
+    {
+        if (IS_INTRESOURCE(name))
+            reinterpret_cast<std::vector<UINT>*>(names)->push_back(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)));
+        return TRUE;
+    }
+
+    HMODULE module_ = nullptr;
+};
+
+class ResourceEditorInIde : public FormDesignerTest {
+protected:
 
     // Double-clicks resource.rc in the workspace's file view as the user
     // does, and lets the IDE run until the session with the editor is over.
@@ -166,9 +250,9 @@ protected:
 
 TEST_F(ResourceEditorInIde, ANewUserEditsTheResourcesOfAFormProgramAndTheyCompile)
 {
-    const fs::path location = NewFormProgram();
+    const fs::path location = NewFormProgram(kProject, kCaption);
     const fs::path script = location / L"resource.rc";
-    const std::string original = ReadText(script);
+    const std::string original = FileText(script);
     ASSERT_FALSE(original.empty());
     ASSERT_EQ(original.find("#include \"resource.h\""), std::string::npos);
 
@@ -208,7 +292,7 @@ TEST_F(ResourceEditorInIde, ANewUserEditsTheResourcesOfAFormProgramAndTheyCompil
 
     // The script gains the include and its string table; every other line
     // stays as it was.
-    const std::string saved = ReadText(script);
+    const std::string saved = FileText(script);
     EXPECT_EQ(saved.rfind("#include \"resource.h\"\r\n", 0), 0u) << saved;
     const std::string table = "STRINGTABLE PRELOAD DISCARDABLE\r\nBEGIN\r\nIDS_ROAD\t\"Road text, changed\"\r\nEND\r\n";
     const size_t tableAt = saved.find(table);
@@ -217,14 +301,14 @@ TEST_F(ResourceEditorInIde, ANewUserEditsTheResourcesOfAFormProgramAndTheyCompil
     rest.erase(tableAt, table.size());
     rest.erase(0, std::strlen("#include \"resource.h\"\r\n"));
     EXPECT_EQ(Lines(rest), Lines(original));
-    EXPECT_EQ(ReadText(location / L"resource.h"), "#define ID_ROAD_COMMAND\t40100\r\n#define IDS_ROAD\t1\r\n");
+    EXPECT_EQ(FileText(location / L"resource.h"), "#define ID_ROAD_COMMAND\t40100\r\n#define IDS_ROAD\t1\r\n");
     EXPECT_EQ(ProjectEntries(location / L"resource.h"), 1);
 
     // LoadProjectResource compiled it, and the system reads the strings.
     const fs::path compiled = location / L"resource.res";
     ASSERT_TRUE(fs::exists(compiled));
     EXPECT_GE(fs::last_write_time(compiled), fs::last_write_time(script));
-    const CompiledStrings platform(compiled, NOT_ADDIN_DLL, folder / L"strings.dll");
+    const CompiledModule platform(compiled, NOT_ADDIN_DLL, folder / L"strings.dll");
     const std::map<std::wstring, std::wstring> values = Symbols(symbols);
     for (const auto& [id, text] : strings)
         EXPECT_EQ(platform.Text(static_cast<UINT>(std::stoul(values.at(id)))), text) << com::AnsiFromWide(id);
@@ -262,7 +346,154 @@ TEST_F(ResourceEditorInIde, ANewUserEditsTheResourcesOfAFormProgramAndTheyCompil
         questions.push_back(box.title + L": " + box.text);
     EXPECT_EQ(questions, (std::vector<std::wstring>(2, L"VelkCBuilder: Do you want to save changes?")));
     EXPECT_EQ(answers.FileDialogTitles(), std::vector<std::wstring>{}) << "Cancel keeps the script";
-    EXPECT_EQ(ReadText(script), saved) << "No discards the edit";
+    EXPECT_EQ(FileText(script), saved) << "No discards the edit";
+}
+
+TEST_F(ResourceEditorInIde, ANewUsersIconMenuAndAcceleratorsCompileAndTheBuiltFormShowsTheMenu)
+{
+    const fs::path location = NewFormProgram(kProject, kCaption);
+    const fs::path script = location / L"resource.rc";
+    const std::string original = FileText(script);
+    // The user's pictures lie outside the project.
+    const fs::path pictures = folder / L"pictures";
+    fs::create_directories(pictures);
+    fs::copy_file(fs::path(RESOURCE_TEST_DATA) / L"project" / L"Res" / L"main.ico", pictures / L"app.ico");
+    fs::copy_file(fs::path(RESOURCE_TEST_DATA) / L"project" / L"Res" / L"tool.bmp", pictures / L"tool.bmp");
+
+    std::vector<std::wstring> menuRows, icons, bitmaps;
+    std::vector<std::vector<std::wstring>> accelRows;
+    std::vector<Row> symbols;
+    std::vector<velkast::testing::DialogResponder::Box> boxes;
+    {
+        const velkast::testing::DialogResponder answers(
+            std::vector<std::wstring>{(pictures / L"app.ico").wstring(), (pictures / L"tool.bmp").wstring()},
+            std::vector<int>{IDYES});
+        const auto pane = [](HWND editor, const wchar_t* name, const wchar_t* className) {
+            return FindWindowExW(EditorPart(editor, name), nullptr, className, nullptr);
+        };
+        const auto children = [](HWND editor, const wchar_t* group) {
+            const HWND tree = EditorTree(editor);
+            return ChildTexts(tree, FindNode(tree, group));
+        };
+        EditorSession session({
+            Do([](HWND editor) { ClickButton(editor, L"Icon"); }),
+            CheckWhen([children](HWND editor) { return children(editor, L"Icons").size() == 1; },
+                      [&icons, children](HWND editor) {
+                          icons = children(editor, L"Icons");
+                          ClickButton(editor, L"Menu");
+                      }),
+            Do([](HWND editor) {
+                PostClick(PaneButton(editor, L"pctMenuRes", L"Std."));
+                ChooseFromPopup(editor, 4);
+            }),
+            CheckWhen([pane](HWND editor) { return ListRows(pane(editor, L"pctMenuRes", L"ListBox")).size() == 5; },
+                      [&menuRows, pane](HWND editor) {
+                          menuRows = ListRows(pane(editor, L"pctMenuRes", L"ListBox"));
+                          ClickButton(editor, L"Accel");
+                      }),
+            Do([pane](HWND editor) { PressKey(pane(editor, L"pctAccelRes", WC_LISTVIEWW), VK_INSERT); }),
+            AnswerAccelerator(L"ID_HELP_ABOUT", 'H'),
+            Check([&accelRows, pane](HWND editor) {
+                accelRows = RowsOfThree(pane(editor, L"pctAccelRes", WC_LISTVIEWW));
+                ClickButton(editor, L"Bitmap");
+            }),
+            CheckWhen([children](HWND editor) { return children(editor, L"Bitmaps").size() == 1; },
+                      [](HWND editor) { ClickButton(editor, L"Delete"); }),
+            Check([&bitmaps, children](HWND editor) {
+                bitmaps = children(editor, L"Bitmaps");
+                ClickButton(editor, L"Save");
+            }),
+            CheckWhen([](HWND editor) { return !ButtonEnabled(editor, L"Save"); },
+                      [&symbols](HWND editor) { symbols = Rows(SymbolList(editor)); }),
+            CloseEditor()});
+        OpenResourcesFromWorkspace(session);
+        boxes = answers.Boxes();
+    }
+    EXPECT_EQ(icons, std::vector<std::wstring>{L"IDI_ICON"});
+    EXPECT_EQ(bitmaps, std::vector<std::wstring>{});
+    ASSERT_EQ(boxes.size(), 1u) << com::AnsiFromWide(boxes.empty() ? L"" : boxes.back().text);
+    EXPECT_EQ(boxes[0].text, L"Do you want to delete IDB_BITMAP?") << "and no error of the compiler";
+    EXPECT_EQ(menuRows, (std::vector<std::wstring>{L"&Help", L"....&Content", L"....&Search", L"....-", L"....&About"}));
+    EXPECT_EQ(accelRows, (std::vector<std::vector<std::wstring>>{{L"ID_HELP_ABOUT", L"Ctrl+H", L"VIRTUAL"}}));
+    // The icon was copied into Res; its name and the menu's became symbols.
+    EXPECT_EQ(FileText(location / L"Res" / L"app.ico"), FileText(pictures / L"app.ico"));
+    const std::map<std::wstring, std::wstring> values = Symbols(symbols);
+    for (const wchar_t* symbol : {L"IDI_ICON", L"IDM_MENU", L"IDA_ACCEL", L"ID_HELP_CONTENT", L"ID_HELP_ABOUT"})
+        EXPECT_EQ(values.count(symbol), 1u) << com::AnsiFromWide(symbol);
+    const auto value = [&values](const wchar_t* symbol) { return static_cast<UINT>(std::stoul(values.at(symbol))); };
+
+    // Compiled by "rc /fo", the platform reads the model's menu and table.
+    const fs::path compiled = location / L"resource.res";
+    ASSERT_TRUE(fs::exists(compiled));
+    EXPECT_GE(fs::last_write_time(compiled), fs::last_write_time(script));
+    const CompiledModule platform(compiled, NOT_ADDIN_DLL, folder / L"menus.dll");
+    EXPECT_EQ(platform.MenuItems(value(L"IDM_MENU")),
+              (std::vector<std::pair<std::wstring, UINT>>{{L"&Help", 0},
+                                                          {L"....&Content", value(L"ID_HELP_CONTENT")},
+                                                          {L"....&Search", value(L"ID_HELP_SEARCH")},
+                                                          {L"....-", 0},
+                                                          {L"....&About", value(L"ID_HELP_ABOUT")}}));
+    const std::vector<ACCEL> table = platform.Accelerators(value(L"IDA_ACCEL"));
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].fVirt, FVIRTKEY | FCONTROL | FNOINVERT);
+    EXPECT_EQ(table[0].key, 'H');
+    EXPECT_EQ(table[0].cmd, value(L"ID_HELP_ABOUT"));
+
+    // Every line outside the new resources and the header's include stays.
+    std::vector<std::string> saved = Lines(FileText(script));
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.front(), "#include \"resource.h\"\r");
+    saved.erase(saved.begin());
+    // They were written together: the icon, the menu, the table.
+    const auto startingWith = [&saved](const std::string& start, size_t from) {
+        size_t at = from;
+        while (at < saved.size() && saved[at].rfind(start, 0) != 0)
+            ++at;
+        return at;
+    };
+    const size_t first = startingWith("IDI_ICON\tICON DISCARDABLE", 0);
+    const size_t last = startingWith("END\r", startingWith("IDA_ACCEL ACCELERATORS", first));
+    ASSERT_LT(last, saved.size());
+    saved.erase(saved.begin() + static_cast<std::ptrdiff_t>(first), saved.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    EXPECT_EQ(saved, Lines(original));
+
+    // The form's "Menu" offers the menu; the program built shows it.
+    documents::frmDocForm& form = OpenMainForm(location);
+    Click(form.fc.Window(), {390, 5});
+    WaitForRebuild();
+    ChooseValue(L"Menu", values.at(L"IDM_MENU") + L" - IDM_MENU");
+    main.mnuFileSaveAll.Click();
+    ClickProjectItem(kRun);
+    const auto started = [] {
+        HWND window = WindowCaptioned(kCaption);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return window && process != GetCurrentProcessId() ? window : nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return started() != nullptr; }, kBuildTime)) << BuildText();
+    const HWND program = started();
+    // Menus are the program's own objects, which another process cannot
+    // read: the window has its bar, and the program's file holds the menu,
+    // read through the platform, as its only one.
+    EXPECT_NE(GetMenu(program), nullptr);
+    const ProgramFile built(program);
+    EXPECT_EQ(built.MenuNames(), std::vector<UINT>{value(L"IDM_MENU")});
+    EXPECT_EQ(MenuItemsOf(built.Module(), value(L"IDM_MENU")), platform.MenuItems(value(L"IDM_MENU")));
+    // Alt+H, as the user presses it, drops the "&Help" menu down.
+    const DWORD thread = GetWindowThreadProcessId(program, nullptr);
+    const auto dropped = [thread] {
+        for (HWND popup = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); popup;
+             popup = FindWindowExW(nullptr, popup, L"#32768", nullptr))
+            if (IsWindowVisible(popup) && GetWindowThreadProcessId(popup, nullptr) == thread)
+                return popup;
+        return HWND{};
+    };
+    PostMessageW(program, WM_SYSCOMMAND, SC_KEYMENU, 'h');
+    EXPECT_TRUE(WaitUntil([&] { return dropped() != nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(program, WM_CANCELMODE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return dropped() == nullptr; }, std::chrono::seconds(30)));
+    PostMessageW(program, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));
 }
 
 TEST_F(ResourceEditorInIde, TheToolsMenusResourceEditorWithItsDialogCancelledShowsAnEmptyWindow)

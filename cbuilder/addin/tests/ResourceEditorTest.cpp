@@ -7,8 +7,7 @@
 // gate, refused scripts, a script without a header, the string and symbol
 // lists, the questions about unsaved changes, full tables, the settings, and
 // the events that open the window.
-#include "AddinFixture.h"
-#include "ResourceEditorByMessages.h"
+#include "ResourceEditorFixture.h"
 
 #include "Bstr.h"
 #include "DialogResponder.h"
@@ -27,75 +26,11 @@ namespace fs = std::filesystem;
 using namespace cbuilder::testing;
 using velkast::testing::DialogResponder;
 
-constexpr wchar_t kTitle[] = L"VelkCBuilder";
 constexpr wchar_t kGate[] = L"Load existing resource file first!";
 constexpr wchar_t kSaveQuestion[] = L"Do you want to save changes?";
 
 const std::vector<std::wstring> kGroups = {L"Icons", L"Bitmaps", L"Cursors", L"String table",
                                            L"Menus", L"Accelerators", L"Includes"};
-
-std::string Narrow(const std::wstring& text)
-{
-    return velkast::com::AnsiFromWide(text);
-}
-
-class ResourceEditor : public AddinTest {
-protected:
-    void SetUp() override
-    {
-        AddinTest::SetUp();
-        Connect();
-        velkast::forms::DeleteSetting(kTitle, L"ResEditor");
-        const fs::path fixture = fs::path(RESOURCE_TEST_DATA) / "project";
-        fs::copy_file(fixture / "resource.rc", Path("resource.rc"), fs::copy_options::overwrite_existing);
-        fs::copy_file(fixture / "resource.h", Path("resource.h"), fs::copy_options::overwrite_existing);
-        win::testing::CopyFolder(fixture / "Res", Path("Res"));
-        AddFile("resource.rc", 4);
-    }
-
-    // Event 134 with a script of the project's folder, the session running
-    // in the window; the answer.
-    short OpenScript(const std::string& name, EditorSession& session)
-    {
-        const Variant answer = Event(134, Variant(velkast::com::WideFromAnsi(Path(name))));
-        EXPECT_TRUE(session.Finished()) << "steps done: " << session.StepsDone();
-        return answer.Type() == VT_I2 ? V_I2(&answer.Get()) : -1;
-    }
-
-    static std::vector<std::wstring> Texts(const std::vector<DialogResponder::Box>& boxes)
-    {
-        std::vector<std::wstring> texts;
-        for (const DialogResponder::Box& box : boxes)
-            texts.push_back(box.text);
-        return texts;
-    }
-
-    // Every box carries the add-in's title and the icon of its kind.
-    static void ExpectTitledBoxes(const std::vector<DialogResponder::Box>& boxes)
-    {
-        for (const DialogResponder::Box& box : boxes) {
-            EXPECT_EQ(box.title, kTitle) << Narrow(box.text);
-            EXPECT_EQ(box.icon, box.text.find(L'?') != std::wstring::npos ? UINT{MB_ICONQUESTION} : UINT{MB_ICONERROR})
-                << Narrow(box.text);
-        }
-    }
-
-    static std::string StringTableOf(const std::string& script)
-    {
-        const size_t start = script.find("STRINGTABLE");
-        return start == std::string::npos ? "" : script.substr(start, script.find("END\r\n", start) + 5 - start);
-    }
-
-    // The project's file entries of that name.
-    int ProjectEntries(const std::string& name)
-    {
-        int count = 0;
-        ProjectFiles& files = library_.projectTree->files();
-        for (std::int32_t index = 1; index <= files.Count(); ++index)
-            count += files.Item(index)->FileName() == Path(name);
-        return count;
-    }
-};
 
 // Tree and panes.
 

@@ -152,7 +152,9 @@ std::string clsResMenu::Verify()
     if (!Dirty)
         return "";
     int previous = -1;
-    for (std::int16_t i = 1; i <= MenuCount(); ++i) {
+    // An int counts past a full menu's last entry, 32767.
+    for (int index = 1; index <= MenuCount(); ++index) {
+        const auto i = static_cast<std::int16_t>(index);
         Entry& entry = *At(i);
         if (entry.level - previous > 1 || entry.level < 0) {
             const std::string note = i == 1 ? " (first menu item)"

@@ -30,6 +30,11 @@ public:
     std::string MakeText() const;
     // The keyword MakeText writes, e.g. "ICON DISCARDABLE".
     const char* Keyword() const { return keyword_; }
+    PictureKind Kind() const { return kind_; }
+    // The picture of any of the three kinds (the member icon, Bitmap or
+    // Cursor); null for an empty picture.
+    const std::shared_ptr<ResourcePicture>& Picture() const { return picture_; }
+    void SetPicture(std::shared_ptr<ResourcePicture> picture) { picture_ = std::move(picture); }
 
 protected:
     clsResPicture(ResourceServices services, PictureKind kind, const char* keyword)

@@ -156,6 +156,11 @@ TEST(clsResMenu, HoldsAtMost32767Entries)
         menu.InsertNew();
     EXPECT_THROW(menu.InsertNew(), velkast::errors::RuntimeError);
     EXPECT_EQ(menu.MenuCount(), clsResMenu::MaxEntries);
+    // A full menu is checked to its end, its last entry included.
+    for (std::int16_t i = 1; i < clsResMenu::MaxEntries; ++i)
+        menu.SetID(i, "ID_ITEM");
+    menu.Dirty = true;
+    EXPECT_EQ(menu.Verify(), "No ID for entry '' (just before menu item 'ID_ITEM')");
 }
 
 TEST(clsResMenu, DeclarativeNames)

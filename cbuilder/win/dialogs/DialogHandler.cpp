@@ -5,10 +5,24 @@
 
 namespace cbuilder::win {
 
+namespace {
+
+bool AskWithDefault(const std::string& question, UINT defaultButton)
+{
+    const UINT buttons = velkast::forms::vbYesNo | velkast::forms::vbQuestion | defaultButton;
+    return velkast::forms::MsgBox(Wide(question), buttons, Wide(LibraryState::Title)) == velkast::forms::vbYes;
+}
+
+} // namespace
+
 bool AskYesNo(const std::string& question)
 {
-    return velkast::forms::MsgBox(Wide(question), velkast::forms::vbYesNo | velkast::forms::vbQuestion,
-                                  Wide(LibraryState::Title)) == velkast::forms::vbYes;
+    return AskWithDefault(question, MB_DEFBUTTON1);
+}
+
+bool AskYesNoDefaultNo(const std::string& question)
+{
+    return AskWithDefault(question, MB_DEFBUTTON2);
 }
 
 } // namespace cbuilder::win

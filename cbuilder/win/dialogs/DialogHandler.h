@@ -35,5 +35,7 @@ inline std::string Ansi(const std::wstring& text)
 
 // A question with Yes and No, titled with the library's title; true for Yes.
 bool AskYesNo(const std::string& question);
+// The same with No the default button.
+bool AskYesNoDefaultNo(const std::string& question);
 
 } // namespace cbuilder::win
