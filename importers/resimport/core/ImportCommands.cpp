@@ -30,6 +30,24 @@ std::string QuotedArgument(const std::string& text)
     return quoted + "\"";
 }
 
+std::string ProgramOfCommandLine(const std::string& commandLine)
+{
+    std::size_t start = commandLine.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return std::string();
+    if (commandLine[start] == '"') {
+        const std::size_t close = commandLine.find('"', start + 1);
+        return commandLine.substr(start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
+    }
+    const std::size_t end = commandLine.find_first_of(" \t", start);
+    return commandLine.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+bool IsBareProgramName(const std::string& program)
+{
+    return program.find_first_of("\\/:") == std::string::npos;
+}
+
 std::string FormportCommandLine(const std::string& installDir, const std::string& vbFile,
                                 const std::string& formFile, const std::string& className)
 {

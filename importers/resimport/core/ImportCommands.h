@@ -20,6 +20,13 @@ std::string RcCommandLine(const std::string& compiledFile, const std::string& sc
 // backslashes before it or before the closing quote, are escaped.
 std::string QuotedArgument(const std::string& text);
 
+// The program a command line starts: its first word, in double quotes or up
+// to the first blank.
+std::string ProgramOfCommandLine(const std::string& commandLine);
+// Whether a program is named without any folder, so that it is to be
+// looked for on the Path.
+bool IsBareProgramName(const std::string& program);
+
 // formport.exe in the tool's folder, then the Visual Basic form, the form
 // file to write and the C++ class name, each quoted.
 std::string FormportCommandLine(const std::string& installDir, const std::string& vbFile,

@@ -1,4 +1,6 @@
-// The command lines of the resource compiler and of Formport.
+// The command lines of the resource compiler and of Formport, the program
+// a command line starts, and the output the failure window shows.
+#include "CompileOutput.h"
 #include "ImportCommands.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,36 @@ TEST(ImportCommands, ArgumentsArriveAsOneUnchangedWord)
     EXPECT_EQ(FormportCommandLine("C:\\Program Files\\Velkast", "C:\\vb\\main.frm", "C:\\out\\CMain.form",
                                   "C Main"),
               "\"C:\\Program Files\\Velkast\\formport.exe\" \"C:\\vb\\main.frm\" \"C:\\out\\CMain.form\" \"C Main\"");
+}
+
+TEST(ImportCommands, TheProgramIsTheFirstWord)
+{
+    struct Case {
+        const char* commandLine;
+        const char* program;
+        bool bare;
+    };
+    const Case cases[] = {
+        {"RC /fo \"x.res\" \"a.rc\"", "RC", true},
+        {"\"C:\\Program Files\\Velkast\\formport.exe\" \"a.frm\"", "C:\\Program Files\\Velkast\\formport.exe", false},
+        {"  cmd.exe\t/c exit", "cmd.exe", true},
+        {"\"unclosed", "unclosed", true},
+        {"tools\\rc.exe", "tools\\rc.exe", false},
+        {"C:rc", "C:rc", false},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProgramOfCommandLine(c.commandLine), c.program) << c.commandLine;
+        EXPECT_EQ(IsBareProgramName(c.program), c.bare) << c.program;
+    }
+}
+
+TEST(CompileOutput, LeadingBlanksGoAndLinesEndInCrLf)
+{
+    EXPECT_EQ(OutputForDisplay(" \r\n\t\x01" "app.rc:4: syntax error\nErrors while building\r\n"),
+              "app.rc:4: syntax error\r\nErrors while building\r\n");
+    EXPECT_EQ(OutputForDisplay("\n\n"), "");
+    EXPECT_EQ(OutputForDisplay("a\n\nb"), "a\r\n\r\nb");
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#include "CompileResultAnswer.h"
+
+#include "CompileResult.h"
+
+#include <cstdlib>
+
+namespace {
+
+HWND FindCompileResult()
+{
+    for (HWND window = FindWindowA(VELK_WINDOW_CLASS, 0); window;
+         window = FindWindowExA(0, window, VELK_WINDOW_CLASS, 0)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+            dynamic_cast<CompileResult*>(VelkWindow::FromHandle(window)))
+            return window;
+    }
+    return 0;
+}
+
+std::string WindowText(HWND window)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+DWORD SceneMilliseconds()
+{
+    const char* seconds = std::getenv("VELKAST_SCENE_SECONDS");
+    return seconds ? static_cast<DWORD>(std::atoi(seconds)) * 1000 : 0;
+}
+
+} // namespace
+
+CompileResultAnswer::CompileResultAnswer() : m_dwShownAt(0), m_act([this] { return Answer(); })
+{
+}
+
+bool CompileResultAnswer::Answer()
+{
+    HWND window = FindCompileResult();
+    if (!window)
+        return false;
+    if (!m_dwShownAt)
+        m_dwShownAt = GetTickCount();
+    if (GetTickCount() - m_dwShownAt < SceneMilliseconds())
+        return false;
+    CompileResult* pResult = static_cast<CompileResult*>(VelkWindow::FromHandle(window));
+    m_caption = WindowText(window);
+    m_output = WindowText(pResult->txtOutput.m_hWnd);
+    m_message = pResult->Label.GetCaption();
+    SendMessageA(pResult->cmdOK.m_hWnd, BM_CLICK, 0, 0);
+    return true;
+}
