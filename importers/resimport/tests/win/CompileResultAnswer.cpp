@@ -38,19 +38,22 @@ CompileResultAnswer::CompileResultAnswer() : m_dwShownAt(0), m_act([this] { retu
 {
 }
 
+// Reads the window when it first shows; presses OK once the scene's time
+// is over (a user may press it before).
 bool CompileResultAnswer::Answer()
 {
     HWND window = FindCompileResult();
     if (!window)
         return false;
-    if (!m_dwShownAt)
+    CompileResult* pResult = static_cast<CompileResult*>(VelkWindow::FromHandle(window));
+    if (!m_dwShownAt) {
         m_dwShownAt = GetTickCount();
+        m_caption = WindowText(window);
+        m_output = WindowText(pResult->txtOutput.m_hWnd);
+        m_message = pResult->Label.GetCaption();
+    }
     if (GetTickCount() - m_dwShownAt < SceneMilliseconds())
         return false;
-    CompileResult* pResult = static_cast<CompileResult*>(VelkWindow::FromHandle(window));
-    m_caption = WindowText(window);
-    m_output = WindowText(pResult->txtOutput.m_hWnd);
-    m_message = pResult->Label.GetCaption();
     SendMessageA(pResult->cmdOK.m_hWnd, BM_CLICK, 0, 0);
     return true;
 }

@@ -1,7 +1,7 @@
 // Answers the CompileResult window that an import shows modally: once it is
-// on the screen, keeps its caption and the text of its output box and
-// presses its OK button (after VELKAST_SCENE_SECONDS, when that is set, for
-// a look at it under a real display).
+// on the screen, keeps its caption and the texts of its label and output box
+// and presses its OK button (after VELKAST_SCENE_SECONDS, when that is set,
+// for a look at it under a real display, where a user may press it first).
 #ifndef COMPILERESULTANSWER_H
 #define COMPILERESULTANSWER_H
 
