@@ -18,10 +18,9 @@ public:
     ScriptTree& operator=(const ScriptTree&) = delete;
     ~ScriptTree() { Free(); }
 
-    // The library's two entries; a tree they made must be freed before
-    // they change.
+    // The library's two entries; a tree they made is freed before they
+    // change.
     void SetEntries(RescribeParseEntry parse, RescribeFreeEntry free);
-    bool HasEntries() const { return parse_ && free_; }
 
     // Frees the tree held, then parses the script; the cursor starts at its
     // first dialog. A parse that gives nothing leaves no dialog.
@@ -39,6 +38,7 @@ public:
     // such dialog or control.
     std::string ControlName(int dialogIndex, int controlIndex) const;
 
+    // The dialog list itself; 0 when the last parse gave none.
     const RescribeNode* Tree() const { return tree_; }
 
 private:

@@ -1,21 +1,8 @@
 #include "RcNumber.h"
 
+#include <charconv>
+
 namespace velkast::rescribe {
-
-namespace {
-
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
-}
-
-} // namespace
 
 std::optional<std::uint32_t> RcNumberValue(std::string_view text)
 {
@@ -32,16 +19,11 @@ std::optional<std::uint32_t> RcNumberValue(std::string_view text)
     } else if (text[0] == '0') {
         base = 8;
     }
-    std::uint64_t value = 0;
-    for (char c : text) {
-        const int digit = DigitValue(c);
-        if (digit >= base)
-            return std::nullopt;
-        value = value * base + digit;
-        if (value > 0xFFFFFFFFu)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace velkast::rescribe
