@@ -20,11 +20,12 @@ struct ControlStatement {
 };
 
 constexpr ControlStatement ControlStatements[] = {
-    {"CONTROL", 1},     {"LTEXT", 1},      {"RTEXT", 1},      {"CTEXT", 1},     {"PUSHBUTTON", 1},
-    {"DEFPUSHBUTTON", 1}, {"PUSHBOX", 1},  {"CHECKBOX", 1},   {"AUTOCHECKBOX", 1}, {"STATE3", 1},
-    {"AUTO3STATE", 1},  {"RADIOBUTTON", 1}, {"AUTORADIOBUTTON", 1}, {"GROUPBOX", 1}, {"ICON", 1},
-    {"USERBUTTON", 1},  {"EDITTEXT", 0},   {"BEDIT", 0},      {"HEDIT", 0},     {"IEDIT", 0},
-    {"COMBOBOX", 0},    {"LISTBOX", 0},    {"SCROLLBAR", 0},
+    {"CONTROL", 1},      {"LTEXT", 1},      {"RTEXT", 1},           {"CTEXT", 1},
+    {"PUSHBUTTON", 1},   {"DEFPUSHBUTTON", 1}, {"PUSHBOX", 1},      {"USERBUTTON", 1},
+    {"CHECKBOX", 1},     {"AUTOCHECKBOX", 1}, {"STATE3", 1},        {"AUTO3STATE", 1},
+    {"RADIOBUTTON", 1},  {"AUTORADIOBUTTON", 1}, {"GROUPBOX", 1},   {"ICON", 1},
+    {"EDITTEXT", 0},     {"BEDIT", 0},      {"HEDIT", 0},           {"IEDIT", 0},
+    {"COMBOBOX", 0},     {"LISTBOX", 0},    {"SCROLLBAR", 0},
 };
 
 const ControlStatement* ControlStatementOf(const ScriptToken& token)
