@@ -1,11 +1,13 @@
-// clsErrorInfo: one parse error of the COM export, its message, file and
+// clsErrorInfo: one reading error of the COM export, its message, file and
 // line, printed to the IDE's output window as "file:line - text".
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace cbuilder::addin {
+namespace cbuilder {
+
+class DocumentManager;
 
 class clsErrorInfo {
 public:
@@ -16,7 +18,7 @@ public:
     void Clear();
     // One line to the output window: the file's name without folder, ":",
     // the line, " - ", the text.
-    void PrintError() const;
+    void PrintError(DocumentManager& documents) const;
 };
 
-} // namespace cbuilder::addin
+} // namespace cbuilder
