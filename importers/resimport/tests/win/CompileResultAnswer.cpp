@@ -26,6 +26,15 @@ std::string WindowText(HWND window)
     return text;
 }
 
+std::string FontFace(HWND window)
+{
+    LOGFONTA font;
+    HFONT hFont = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+    if (!hFont || !GetObjectA(hFont, sizeof(font), &font))
+        return std::string();
+    return font.lfFaceName;
+}
+
 DWORD SceneMilliseconds()
 {
     const char* seconds = std::getenv("VELKAST_SCENE_SECONDS");
@@ -51,6 +60,7 @@ bool CompileResultAnswer::Answer()
         m_caption = WindowText(window);
         m_output = WindowText(pResult->txtOutput.m_hWnd);
         m_message = pResult->Label.GetCaption();
+        m_outputFace = FontFace(pResult->txtOutput.m_hWnd);
     }
     if (GetTickCount() - m_dwShownAt < SceneMilliseconds())
         return false;

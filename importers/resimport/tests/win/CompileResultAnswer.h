@@ -19,6 +19,8 @@ public:
     const std::string& Output() const { return m_output; }
     // The text of the window's label.
     const std::string& Message() const { return m_message; }
+    // The face name of the output box's font.
+    const std::string& OutputFace() const { return m_outputFace; }
 
 private:
     bool Answer();
@@ -26,6 +28,7 @@ private:
     std::string m_caption;
     std::string m_output;
     std::string m_message;
+    std::string m_outputFace;
     DWORD m_dwShownAt;
     velkast::testing::TimerAct m_act;
 };

@@ -53,6 +53,7 @@ TEST_F(ScriptImport, AScriptErrorShowsTheCompilersLines)
     EXPECT_EQ(answer.Caption(), "Can not compile RC file");
     EXPECT_EQ(answer.Message(), "I can not compile this RC file. In order to import this RC file, it must be free "
                                 "of errors. Please correct them and try again!");
+    EXPECT_EQ(answer.OutputFace(), "Courier New");
     EXPECT_NE(answer.Output().find("broken.rc:5: syntax error\r\n"), std::string::npos) << answer.Output();
     EXPECT_NE(answer.Output().find("Errors while building\r\n"), std::string::npos) << answer.Output();
     EXPECT_STREQ(importer.GetCompiledFile(), "");
