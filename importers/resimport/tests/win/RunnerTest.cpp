@@ -109,7 +109,8 @@ TEST(ChildProcessRunner, FiveMegabytesAreCollectedWhole)
 }
 
 // The child runs at normal priority: a compiler in the realtime class could
-// freeze the machine.
+// freeze the machine. Wine starts every process at normal priority whatever
+// class CreateProcess is given, so only Windows itself can fail this.
 TEST(ChildProcessRunner, TheChildRunsAtNormalPriority)
 {
     EXPECT_EQ(RunCommand(Probe("priority")).output, "0x20");
