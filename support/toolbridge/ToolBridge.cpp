@@ -4,11 +4,12 @@
 // command line turned into windres's. The caller's arguments, current folder
 // and build variables are handed over in Linux form, the tool's output is copied to the bridge's
 // standard output as it grows, and the tool's exit code is the bridge's. For
-// rc the dialogs of the compiled file are put back into script order, as rc
-// writes them, once windres has succeeded.
+// rc the compiled file is made what rc writes once windres has succeeded:
+// its dialogs in script order, their predefined classes as atoms.
 // Stopping the bridge (a console control event, or ending its process) ends
 // the tool's whole process group.
 #include "BridgeScript.h"
+#include "DialogClassAtoms.h"
 #include "DialogOrder.h"
 #include "RcCommandLine.h"
 #include "WineUnix.h"
@@ -114,15 +115,18 @@ bool WriteWholeFile(const std::wstring& path, const std::string& bytes)
            written == bytes.size();
 }
 
-// The compiled file's dialogs in the order the side file lists them; false
-// when the file was there but could not be written back.
-bool RestoreDialogOrder(const std::wstring& compiledFile, const std::wstring& sideFile)
+// The compiled file as rc writes it: its dialogs in the order the side file
+// lists them, their predefined classes as atoms. False when the file was
+// there but could not be written back.
+bool WriteAsRcDoes(const std::wstring& compiledFile, const std::wstring& sideFile)
 {
     const std::optional<std::string> order = ReadWholeFile(sideFile);
     const std::optional<std::string> compiled = ReadWholeFile(compiledFile);
     if (!order || !compiled)
         return true;
-    const std::optional<std::string> ordered = WithDialogsInOrder(*compiled, ReadDialogOrder(*order));
+    const std::optional<std::string> withAtoms = WithPredefinedClassAtoms(*compiled);
+    const std::optional<std::string> ordered =
+        withAtoms ? WithDialogsInOrder(*withAtoms, ReadDialogOrder(*order)) : std::nullopt;
     return !ordered || *ordered == *compiled || WriteWholeFile(compiledFile, *ordered);
 }
 
@@ -227,7 +231,7 @@ int wmain(int argc, wchar_t** argv)
     DeleteFileW(outputName.c_str());
     if (dialogOrderName.empty())
         return run.exitCode;
-    const bool restored = run.exitCode != 0 || RestoreDialogOrder(compiledFile, dialogOrderName);
+    const bool restored = run.exitCode != 0 || WriteAsRcDoes(compiledFile, dialogOrderName);
     DeleteFileW(dialogOrderName.c_str());
     if (!restored) {
         Report("rc: cannot write the compiled file\r\n");

@@ -8,91 +8,9 @@ namespace velkast::toolbridge {
 
 namespace {
 
-constexpr std::uint16_t OrdinalMark = 0xFFFF;
-constexpr std::uint16_t DialogType = 5;
-// DataSize and HeaderSize, then the type and the name.
-constexpr std::size_t SizesLength = 8;
-
-// One resource of the file: its header and data, without the padding that
-// follows it.
-struct Entry {
-    std::size_t start = 0;
-    std::size_t end = 0;
-    bool isDialog = false;
-    ResourceName name;
-};
-
-std::uint32_t ReadUint(std::string_view bytes, std::size_t offset, int size)
-{
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return value;
-}
-
-std::size_t Aligned(std::size_t offset)
-{
-    return (offset + 3) & ~std::size_t(3);
-}
-
-// The type or name field at offset within the header that ends at end: an
-// ordinal, or a UTF-16 text up to its terminator. Moves offset past it;
-// nothing when the field runs past the header.
-std::optional<ResourceName> ReadNameField(std::string_view file, std::size_t& offset, std::size_t end)
-{
-    ResourceName name;
-    if (offset + 2 > end)
-        return std::nullopt;
-    if (ReadUint(file, offset, 2) == OrdinalMark) {
-        if (offset + 4 > end)
-            return std::nullopt;
-        name.isNumber = true;
-        name.number = static_cast<std::uint16_t>(ReadUint(file, offset + 2, 2));
-        offset += 4;
-        return name;
-    }
-    for (;;) {
-        if (offset + 2 > end)
-            return std::nullopt;
-        const std::uint32_t unit = ReadUint(file, offset, 2);
-        offset += 2;
-        if (unit == 0)
-            return name;
-        // Names outside Latin-1 match no listed name.
-        name.text += unit < 0x100 ? static_cast<char>(unit) : '\x7F';
-    }
-}
-
-std::optional<std::vector<Entry>> Walk(std::string_view file)
-{
-    std::vector<Entry> entries;
-    std::size_t offset = 0;
-    while (offset < file.size()) {
-        if (file.size() - offset < SizesLength)
-            return std::nullopt;
-        const std::size_t dataSize = ReadUint(file, offset, 4);
-        const std::size_t headerSize = ReadUint(file, offset + 4, 4);
-        if (headerSize < SizesLength || headerSize > file.size() - offset ||
-            dataSize > file.size() - offset - headerSize)
-            return std::nullopt;
-        Entry entry;
-        entry.start = offset;
-        entry.end = offset + headerSize + dataSize;
-        std::size_t field = offset + SizesLength;
-        const std::optional<ResourceName> type = ReadNameField(file, field, offset + headerSize);
-        const std::optional<ResourceName> name = type ? ReadNameField(file, field, offset + headerSize) : std::nullopt;
-        if (!name)
-            return std::nullopt;
-        entry.isDialog = type->isNumber && type->number == DialogType;
-        entry.name = *name;
-        entries.push_back(entry);
-        offset = Aligned(entry.end);
-    }
-    return entries;
-}
-
 // The positions of the dialog entries in their new order.
-std::vector<std::size_t> DialogsInOrder(const std::vector<Entry>& entries, const std::vector<ResourceName>& order)
+std::vector<std::size_t> DialogsInOrder(const std::vector<ResourceEntry>& entries,
+                                        const std::vector<ResourceName>& order)
 {
     std::vector<std::size_t> dialogs;
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -148,7 +66,7 @@ std::vector<ResourceName> ReadDialogOrder(std::string_view sideFile)
 
 std::optional<std::string> WithDialogsInOrder(std::string_view resFile, const std::vector<ResourceName>& order)
 {
-    const std::optional<std::vector<Entry>> entries = Walk(resFile);
+    const std::optional<std::vector<ResourceEntry>> entries = ReadResourceEntries(resFile);
     if (!entries)
         return std::nullopt;
     const std::vector<std::size_t> ordered = DialogsInOrder(*entries, order);
@@ -162,9 +80,9 @@ std::optional<std::string> WithDialogsInOrder(std::string_view resFile, const st
             chosen = ordered[nextDialog++];
             moved = moved || chosen != i;
         }
-        const Entry& entry = (*entries)[chosen];
+        const ResourceEntry& entry = (*entries)[chosen];
         result.append(resFile.substr(entry.start, entry.end - entry.start));
-        result.resize(Aligned(result.size()), '\0');
+        result.resize(AlignedToDword(result.size()), '\0');
     }
     if (!moved)
         return std::string(resFile);

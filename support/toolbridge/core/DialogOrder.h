@@ -7,21 +7,9 @@
 // under, or "S " and the upper-cased text a named one is stored under.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "CompiledResources.h"
 
 namespace velkast::toolbridge {
-
-struct ResourceName {
-    bool isNumber = false;
-    std::uint16_t number = 0;
-    std::string text; // the name's characters as bytes, for a named resource
-
-    bool operator==(const ResourceName&) const = default;
-};
 
 // The names of the side file's lines, in order; lines of no known form are
 // passed over.

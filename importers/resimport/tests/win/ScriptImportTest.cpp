@@ -107,20 +107,23 @@ TEST_F(ScriptImport, ARescribeWithoutItsSecondEntryIsTreatedAsMissing)
     EXPECT_EQ(GetModuleHandleA(library.c_str()), nullptr);
 }
 
-std::vector<std::string> SymbolicIds(const std::string& xmlFile)
+// The texts of one element of the dialog XML file, in order.
+std::vector<std::string> ElementTexts(const std::string& xmlFile, const std::string& element)
 {
     std::ifstream in(xmlFile, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> names;
-    const std::regex symbolic("<SYMBOLICID>([^<]*)</SYMBOLICID>\r\n");
-    for (std::sregex_iterator it(text.begin(), text.end(), symbolic), end; it != end; ++it)
-        names.push_back((*it)[1]);
-    return names;
+    std::vector<std::string> texts;
+    const std::regex pattern("<" + element + ">([^<]*)</" + element + ">");
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+        texts.push_back((*it)[1]);
+    return texts;
 }
 
 // The compiled file loads in the reader with its dialogs in script order,
 // paired with the parsed dialogs, and the dialog XML of each names its
-// controls by their symbols.
+// controls by their symbols. The buttons of CONTROL statements are the
+// class library's check boxes, as the short statements' buttons are its
+// buttons.
 TEST_F(ScriptImport, TheCompiledDialogsPairWithTheParsedOnesAndCarryTheirSymbols)
 {
     WindowsDialogPlatform platform;
@@ -147,12 +150,19 @@ TEST_F(ScriptImport, TheCompiledDialogsPairWithTheParsedOnesAndCarryTheirSymbols
             {"IDC_SHARED", "idc_shared1", "IDCANCEL"},
             {"IDC_STATIC", "IDOK"},
         };
+        const std::vector<std::vector<std::string>> classes = {
+            {"Control!Label", "Control!TextBox", "Control!Label", "Control!ComboBox", "Control!Label",
+             "Control!Button"},
+            {"Control!CheckBox", "Control!CheckBox", "Control!Button"},
+            {"Control!Image", "Control!Button"},
+        };
         for (int i = 0; i < 3; ++i) {
             const DialogDesign design{folder_ + "\\d.form", folder_ + "\\d.dtx", "CDialog", "d.cpp", "d.h",
                                       "VelkDialog"};
             const std::string xml = reader.WriteDialogXml(design, reader.GetOffset(i), i);
             ASSERT_NE(xml, "") << reader.ErrorText();
-            EXPECT_EQ(SymbolicIds(xml), symbols[i]) << i;
+            EXPECT_EQ(ElementTexts(xml, "SYMBOLICID"), symbols[i]) << i;
+            EXPECT_EQ(ElementTexts(xml, "CLASS"), classes[i]) << i;
             DeleteFileA(xml.c_str());
         }
 

@@ -1,5 +1,6 @@
 // Resource scripts compiled by windres through the bridge's wrapper, as the
 // bridge, make's recipes and the resource model's tests compile them.
+#include "DialogClassAtoms.h"
 #include "DialogOrder.h"
 #include "ShellWords.h"
 #include "TemporaryFolderTest.h"
@@ -172,6 +173,29 @@ TEST_F(ResourceCompile, TheDialogsOfAScriptAreListedAndPutBackInScriptOrder)
     EXPECT_EQ(ordered->size(), compiled.size());
     // In order already: the file stays as it is.
     EXPECT_EQ(WithDialogsInOrder(*ordered, ReadDialogOrder(FileBytes(order))), *ordered);
+}
+
+// windres writes the classes CONTROL names as text; the bridge's step
+// writes the predefined ones as their atoms, as rc does, so that windres
+// reads them back as its own control statements; the common control's
+// class and the resources after the dialogs stay as they were.
+TEST_F(ResourceCompile, ThePredefinedClassesOfControlStatementsBecomeAtoms)
+{
+    ToolRun run = Compile("controls.rc");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string compiled = FileBytes(folder_ + "/out.res");
+    EXPECT_NE(Decompiled().find("\"BUTTON\""), std::string::npos);
+    const std::optional<std::string> withAtoms = WithPredefinedClassAtoms(compiled);
+    ASSERT_TRUE(withAtoms);
+    std::ofstream(folder_ + "/out.res", std::ios::binary) << *withAtoms;
+    const std::string script = Decompiled();
+    for (const char* statement :
+         {"AUTOCHECKBOX \"Check\", 101", "LTEXT \"Text\", 102", "EDITTEXT 103", "LISTBOX 104", "SCROLLBAR 105",
+          "COMBOBOX 106", "CONTROL \"\", 107, \"MSCTLS_PROGRESS32\"", "PUSHBUTTON \"OK\", 1",
+          "AUTOCHECKBOX \"Check\", 201", "1, \"after the dialogs\""})
+        EXPECT_NE(script.find(statement), std::string::npos) << statement << "\n" << script;
+    EXPECT_EQ(script.find("\"BUTTON\""), std::string::npos) << script;
+    EXPECT_EQ(WithPredefinedClassAtoms(*withAtoms), *withAtoms);
 }
 
 } // namespace
