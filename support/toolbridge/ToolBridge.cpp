@@ -3,10 +3,14 @@
 // under Wine; named rc.exe, it runs the Linux wrapper rc, windres with rc's
 // command line turned into windres's. The caller's arguments, current folder
 // and build variables are handed over in Linux form, the tool's output is copied to the bridge's
-// standard output as it grows, and the tool's exit code is the bridge's.
+// standard output as it grows, and the tool's exit code is the bridge's. For
+// rc the compiled file is made what rc writes once windres has succeeded:
+// its dialogs in script order, their predefined classes as atoms.
 // Stopping the bridge (a console control event, or ending its process) ends
 // the tool's whole process group.
 #include "BridgeScript.h"
+#include "DialogClassAtoms.h"
+#include "DialogOrder.h"
 #include "RcCommandLine.h"
 #include "WineUnix.h"
 
@@ -81,12 +85,49 @@ std::wstring CurrentFolder()
     return folder;
 }
 
-std::wstring TemporaryOutputFile()
+std::wstring TemporaryFile(const wchar_t* extension)
 {
     wchar_t folder[MAX_PATH + 1];
     GetTempPathW(MAX_PATH + 1, folder);
     return std::wstring(folder) + L"toolbridge-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(GetTickCount64()) + L".out";
+           std::to_wstring(GetTickCount64()) + extension;
+}
+
+std::optional<std::string> ReadWholeFile(const std::wstring& path)
+{
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    LARGE_INTEGER size;
+    if (!file || !GetFileSizeEx(file.Get(), &size) || size.QuadPart > 0x7FFFFFFF)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (!bytes.empty() && (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+                           read != bytes.size()))
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteWholeFile(const std::wstring& path, const std::string& bytes)
+{
+    UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD written = 0;
+    return file && WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+// The compiled file as rc writes it: its dialogs in the order the side file
+// lists them, their predefined classes as atoms. False when the file was
+// there but could not be written back.
+bool WriteAsRcDoes(const std::wstring& compiledFile, const std::wstring& sideFile)
+{
+    const std::optional<std::string> order = ReadWholeFile(sideFile);
+    const std::optional<std::string> compiled = ReadWholeFile(compiledFile);
+    if (!order || !compiled)
+        return true;
+    const std::optional<std::string> withAtoms = WithPredefinedClassAtoms(*compiled);
+    const std::optional<std::string> ordered =
+        withAtoms ? WithDialogsInOrder(*withAtoms, ReadDialogOrder(*order)) : std::nullopt;
+    return !ordered || *ordered == *compiled || WriteWholeFile(compiledFile, *ordered);
 }
 
 std::optional<std::wstring> Variable(const std::string& name)
@@ -139,7 +180,9 @@ int wmain(int argc, wchar_t** argv)
     }
     const std::wstring modulePath = ModulePath();
     const std::wstring moduleFolder = modulePath.substr(0, modulePath.find_last_of(L"\\/"));
-    const std::wstring outputName = TemporaryOutputFile();
+    const std::wstring outputName = TemporaryFile(L".out");
+    std::wstring dialogOrderName;
+    std::wstring compiledFile;
     const UnixPathOf unixPath = [](const std::string& windowsPath) { return UnixPath(Wide(windowsPath)); };
 
     BridgeRequest request;
@@ -153,6 +196,8 @@ int wmain(int argc, wchar_t** argv)
             return 1;
         }
         request.arguments = windres.arguments;
+        compiledFile = Wide(windres.output);
+        dialogOrderName = TemporaryFile(L".dialogs");
     }
     std::optional<std::string> folder = UnixPath(CurrentFolder());
     std::optional<std::string> wrappers = UnixPath(moduleFolder + L"\\linux");
@@ -166,6 +211,8 @@ int wmain(int argc, wchar_t** argv)
     request.folder = *folder;
     request.wrapperFolder = *wrappers;
     request.outputFile = *outputFile;
+    if (!dialogOrderName.empty())
+        request.dialogOrderFile = UnixPath(dialogOrderName).value_or("");
     for (const std::string& name : PassedVariables())
         if (std::optional<std::wstring> value = Variable(name))
             request.environment.emplace_back(name, Utf8(*value));
@@ -182,5 +229,13 @@ int wmain(int argc, wchar_t** argv)
     CopyNewOutput(output.Get(), standardOutput);
     output.Close();
     DeleteFileW(outputName.c_str());
+    if (dialogOrderName.empty())
+        return run.exitCode;
+    const bool restored = run.exitCode != 0 || WriteAsRcDoes(compiledFile, dialogOrderName);
+    DeleteFileW(dialogOrderName.c_str());
+    if (!restored) {
+        Report("rc: cannot write the compiled file\r\n");
+        return 1;
+    }
     return run.exitCode;
 }

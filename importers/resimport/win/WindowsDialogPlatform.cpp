@@ -1,5 +1,7 @@
 #include "WindowsDialogPlatform.h"
 
+#include "TemporaryFile.h"
+
 #include <objbase.h>
 
 namespace {
@@ -120,16 +122,7 @@ std::u16string WindowsDialogPlatform::Utf16FromAnsi(const std::string& text)
     return wide;
 }
 
-// GetTempFileName with the unique number 0 makes the name unique and
-// creates the file, so that two import tools never share one.
 std::string WindowsDialogPlatform::CreateTemporaryFile(const std::string& prefix)
 {
-    char folder[1024];
-    const DWORD length = GetTempPathA(1023, folder);
-    if (length == 0 || length > 1023)
-        return std::string();
-    char name[MAX_PATH];
-    if (!GetTempFileNameA(folder, prefix.c_str(), 0, name))
-        return std::string();
-    return name;
+    return ::CreateTemporaryFile(prefix.c_str());
 }

@@ -59,6 +59,8 @@ std::string BridgeScript(const BridgeRequest& request, const UnixPathOf& unixPat
         }
     }
     script += "export PATH=" + QuoteForShell(path) + "\"${PATH:+:$PATH}\"\n";
+    if (!request.dialogOrderFile.empty())
+        script += "export VELKAST_RC_DIALOGS=" + QuoteForShell(request.dialogOrderFile) + "\n";
     script += QuoteForShell(request.tool);
     for (const std::string& argument : request.arguments)
         script += " " + QuoteForShell(LinuxArgument(argument, unixPath));

@@ -18,6 +18,9 @@ struct BridgeRequest {
     std::string folder;                 // the caller's current folder, Linux form
     std::string wrapperFolder;          // Linux folder of the cross-tool wrappers
     std::string outputFile;             // Linux file that receives the output
+    // Linux file in which the resource script's dialogs are listed in
+    // script order (exported as VELKAST_RC_DIALOGS); "" for none.
+    std::string dialogOrderFile;
     // The caller's variables that a build sets (name and Windows value).
     std::vector<std::pair<std::string, std::string>> environment;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace velkast::toolbridge {
 
@@ -45,6 +46,13 @@ std::string CompiledNameOf(const std::string& script)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return script + ".res";
     return script.substr(0, dot) + ".res";
+}
+
+WindresCommand Refused(std::string error)
+{
+    WindresCommand command;
+    command.error = std::move(error);
+    return command;
 }
 
 struct RcOptions {
@@ -109,28 +117,28 @@ WindresCommand WindresArgumentsForRc(const std::vector<std::string>& rcArguments
     for (std::size_t index = 0; index < rcArguments.size(); ++index) {
         if (IsOption(rcArguments[index])) {
             if (std::string error = ReadOption(rcArguments, index, options); !error.empty())
-                return {{}, error};
+                return Refused(error);
         } else if (options.script.empty()) {
             options.script = WithSlashes(rcArguments[index]);
         } else {
-            return {{}, "rc: more than one resource script: " + rcArguments[index]};
+            return Refused("rc: more than one resource script: " + rcArguments[index]);
         }
     }
     if (options.script.empty())
-        return {{}, "rc: no resource script given"};
+        return Refused("rc: no resource script given");
     if (options.useIncludeVariable)
         for (const std::string& folder : SplitFolderList(includeVariable))
             options.includeFolders.push_back(WithSlashes(folder));
     options.includeFolders.push_back(FolderOf(options.script));
 
     WindresCommand command;
+    command.output = options.output.empty() ? CompiledNameOf(options.script) : options.output;
     std::vector<std::string>& arguments = command.arguments;
     arguments = options.passed;
     for (const std::string& folder : options.includeFolders)
         arguments.push_back("--include-dir=" + folder);
     arguments.insert(arguments.end(), {"--input-format=rc", "--output-format=res", "--input=" + options.script,
-                                       "--output=" + (options.output.empty() ? CompiledNameOf(options.script)
-                                                                             : options.output)});
+                                       "--output=" + command.output});
     return command;
 }
 

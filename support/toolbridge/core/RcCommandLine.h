@@ -12,6 +12,7 @@ namespace velkast::toolbridge {
 struct WindresCommand {
     std::vector<std::string> arguments; // windres's arguments; empty when error is set
     std::string error;                  // what is wrong with the rc command line
+    std::string output;                 // the compiled file, as in windres's --output
 };
 
 // windres's arguments for rc's: /fo (compiled file, else the script's name

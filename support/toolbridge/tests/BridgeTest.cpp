@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -122,6 +123,38 @@ TEST(ToolBridge, RcCompilesAScriptWithFoldersInItsOperands)
                                           folder);
     EXPECT_EQ(empty.exitCode, 0) << empty.output;
     EXPECT_EQ(FileBytes(compiled).size(), 32u);
+}
+
+// rc writes dialogs in script order, windres sorted: the bridge puts them
+// back, and leaves no side file in the temporary folder.
+TEST(ToolBridge, RcKeepsTheScriptOrderOfDialogs)
+{
+    const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"bridge-rc-dialogs");
+    const std::wstring compiled = folder + L"\\dialogs.res";
+    wchar_t temporary[MAX_PATH];
+    GetTempPathW(MAX_PATH, temporary);
+    const auto sideFiles = [&] {
+        std::vector<std::wstring> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temporary))
+            if (entry.path().extension() == L".dialogs")
+                names.push_back(entry.path().filename().wstring());
+        return names;
+    };
+    const std::vector<std::wstring> before = sideFiles();
+    const auto run = RunCapturingOutput(Tool(L"rc") + L" /fo " + QuoteArgument(compiled) + L" " +
+                                            QuoteArgument(std::wstring(BRIDGE_DATA) + L"\\project\\dialogs.rc"),
+                                        folder);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string bytes = FileBytes(compiled);
+    const std::size_t about = bytes.find(Utf16Bytes("About"));
+    const std::size_t zed = bytes.find(Utf16Bytes("Zed"));
+    const std::size_t hundred = bytes.find(Utf16Bytes("Hundred"));
+    const std::size_t twoHundred = bytes.find(Utf16Bytes("Two hundred"));
+    ASSERT_NE(about, std::string::npos);
+    EXPECT_LT(twoHundred, zed);
+    EXPECT_LT(zed, hundred);
+    EXPECT_LT(hundred, about);
+    EXPECT_EQ(sideFiles(), before);
 }
 
 TEST(ToolBridge, RcSearchesTheIncludeVariable)

@@ -45,6 +45,7 @@ TEST(RcCommandLine, OptionsBecomeWindresOptions)
         WindresCommand command = WindresArgumentsForRc(c.rc, c.include);
         EXPECT_EQ(command.error, "") << c.rc.back();
         EXPECT_EQ(command.arguments, c.windres) << c.rc.back();
+        EXPECT_EQ("--output=" + command.output, c.windres.back()) << c.rc.back();
     }
 }
 
