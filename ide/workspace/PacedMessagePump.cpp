@@ -3,6 +3,8 @@
 
 #include "Application.h"
 
+#include <commctrl.h>
+
 namespace velkast::workspace {
 
 namespace {
@@ -11,7 +13,9 @@ constexpr std::chrono::milliseconds kTurnInterval{50};
 
 }
 
-PacedMessagePump::PacedMessagePump(HWND list) : list_(list), lastTurn_(std::chrono::steady_clock::now())
+PacedMessagePump::PacedMessagePump(HWND list)
+    : list_(list), rowsShown_(list ? SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) : 0),
+      lastTurn_(std::chrono::steady_clock::now())
 {
     HoldDrawing(true);
 }
@@ -26,9 +30,16 @@ void PacedMessagePump::Turn()
     const auto now = std::chrono::steady_clock::now();
     if (now - lastTurn_ < kTurnInterval)
         return;
-    HoldDrawing(false);
+    // The list draws only when rows went in since the last turn: drawing
+    // it costs far more than the turn itself.
+    const LRESULT rows = list_ ? SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) : 0;
+    const bool grown = rows != rowsShown_;
+    if (grown)
+        HoldDrawing(false);
     forms::DoEvents();
-    HoldDrawing(true);
+    if (grown)
+        HoldDrawing(true);
+    rowsShown_ = rows;
     lastTurn_ = std::chrono::steady_clock::now();
 }
 

@@ -1,7 +1,7 @@
 // Keeps the IDE responsive through a long search without paying for a turn
 // of the message loop after every file: pending messages run once every
-// 50 ms, and a list that takes rows meanwhile has its drawing held in
-// between, so that the rows that went in show together at each turn.
+// 50 ms, and a list view that takes rows meanwhile has its drawing held in
+// between, so that the rows that went in show together at a turn.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +25,7 @@ private:
     void HoldDrawing(bool hold);
 
     HWND list_;
+    LRESULT rowsShown_;  // the list's rows when it last drew
     std::chrono::steady_clock::time_point lastTurn_;
 };
 
