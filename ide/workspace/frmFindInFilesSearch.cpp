@@ -125,15 +125,18 @@ void frmFindInFiles::SearchFile(const std::wstring& file)
 {
     // A file whose bytes plainly do not hold the text is passed over unseen:
     // not even the status bar, whose update would cost more than the test.
-    const bool read = ReadFileBytes(file, fileBytes_);
+    bool read = ReadFileBytes(file, fileBytes_);
     if (read && !TextMayOccur(fileBytes_, searchBytes_, MatchCase))
         return;
     errors::Procedure proc(kModule, L"SearchFile", file);
     std::optional<std::vector<hilitor::FoundLine>> found;
     proc.Step(1, [&] { documents::Documents().SetStatusText(L"Search " + file, kStatusSearching); });
     // The lines are taken as a code window would hold the file, so a file
-    // the editor would refuse is reported as one it cannot load.
+    // the editor would refuse is reported as one it cannot load. A retry
+    // reads the file again.
     proc.Step(2, [&] {
+        if (!read)
+            read = ReadFileBytes(file, fileBytes_);
         if (read)
             found = hilitor::FindLinesInFileText(fileBytes_, searchBytes_, MatchWhole, MatchCase);
         if (!found)
