@@ -6,7 +6,7 @@
 #include "EventArguments.h"
 
 #include "LibraryConnection.h"
-#include "clsOLEClasses.h"
+#include "ComExportStep.h"
 
 #include "Form.h"
 #include "mdlCommonDialog.h"
@@ -57,7 +57,9 @@ void Builder::Connect(const EventArguments& arguments)
     library.console->m_docs = win::BuildDocuments(library.documents.Object());
     library.build = std::make_unique<win::mdlBuild>(library.state, *library.console, library.documents.Object(),
                                                     library.projectTree.Object());
-    library.build->CreateOLETypes = [] { comexport::clsOLEClasses().Run(); };
+    library.build->CreateOLETypes = [&library] {
+        comexport::win::CreateOLETypes(library.state, [&library] { library.build->TouchResourceFile(); });
+    };
 
     library.helpFiles = std::make_unique<clsHelpFiles>(library.state);
     library.helpFiles->LoadHelpFiles();

@@ -26,8 +26,12 @@ public:
     virtual std::string Line(std::int32_t lineNumber) = 0;
     virtual void SetLine(std::int32_t lineNumber, const std::string& text) = 0;
     virtual void DeleteLine(std::int32_t lineNumber) = 0;
+    // The caret's line and column.
+    virtual std::int32_t LineNum() = 0;
     // Puts the caret at the start of the line, nothing selected.
     virtual void SetLineNum(std::int32_t lineNumber) = 0;
+    virtual std::int32_t Col() = 0;
+    virtual void SetCol(std::int32_t column) = 0;
     // The same, scrolling the line into view.
     virtual void GotoLine(std::int32_t lineNumber) = 0;
     // A start column below 1 means the line's start, an end column beyond
@@ -35,6 +39,11 @@ public:
     virtual void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
                               std::int32_t endColumn, bool update) = 0;
     virtual void Refresh() = 0;
+    // From the caret, selects the next occurrence and puts the caret on its
+    // line; false, the caret staying, when there is none.
+    virtual bool Find(const std::string& findString, bool matchWhole, bool matchCase, bool goDown) = 0;
+    // Writes the text to the editor's file; false when it cannot be written.
+    virtual bool Save() = 0;
 };
 
 // A code window of the IDE.
@@ -60,6 +69,12 @@ public:
     virtual void SetStatusText(const std::string& text, std::int32_t level) = 0;
     // Opens or activates the file's code window with the caret on the line.
     virtual void PresentToUser(const std::string& fileName, std::int32_t line) = 0;
+    // The output pane: one more line, shown, emptied.
+    virtual void PrintOutput(const std::string& text) = 0;
+    virtual void ShowOutputWindow() = 0;
+    virtual void ClearOutputWindow() = 0;
+    // The window handle of the IDE's main window, owner of the builder's windows.
+    virtual std::int64_t GetMainWindow() = 0;
 };
 
 } // namespace cbuilder

@@ -18,6 +18,8 @@ public:
     std::string FileName() override { return fileName_; }
     std::string RelativeFilename() override { return stored_; }
     std::int16_t FileType() override { return type_; }
+    std::string UserData() override { return userData_; }
+    void SetUserData(const std::string& userData) override { userData_ = userData; }
     void UpdateFile() override { ++updates; }
     std::unique_ptr<ClassObject> GetClass(const std::string&) override { return nullptr; }
 
@@ -27,6 +29,7 @@ private:
     std::string fileName_;
     std::string stored_;
     std::int16_t type_;
+    std::string userData_;
 };
 
 class MemoryProject : public ProjectTree, public ProjectFiles {
@@ -47,8 +50,14 @@ public:
     // Stores a file of the project folder by its name relative to it.
     std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) override;
     std::shared_ptr<ProjectFile> FindClass_File(const std::string&, std::int16_t) override { return nullptr; }
+    std::unique_ptr<ClassObject> FindClass(const std::string&, std::int16_t) override { return nullptr; }
     std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string&, std::int16_t) override { return nullptr; }
     void EnumAllClasses(std::int16_t, const ClassVisitor&) override {}
+    void UpdateAllFiles() override
+    {
+        for (const std::shared_ptr<MemoryProjectFile>& file : files_)
+            file->UpdateFile();
+    }
     // Adds a file by the name the project stores (relative to the project
     // folder, or absolute).
     std::shared_ptr<MemoryProjectFile> AddStored(const std::string& stored, std::int16_t fileType);

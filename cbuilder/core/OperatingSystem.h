@@ -30,6 +30,14 @@ public:
     // The length of an existing ordinary file; nothing for a missing file or
     // a folder.
     virtual std::optional<std::uint64_t> FileLength(const std::string& name) = 0;
+    // File times are counted as the system's FILETIME: units of 100 ns since
+    // 1 January 1601 (UTC).
+    // The last-write time of an existing file; nothing when there is none.
+    virtual std::optional<std::int64_t> LastWriteTime(const std::string& name) = 0;
+    // Sets an existing file's creation, access and write times all to time,
+    // the file opened for reading and writing only if it exists; false when
+    // it cannot be opened.
+    virtual bool SetFileTimes(const std::string& name, std::int64_t time) = 0;
     virtual bool FolderExists(const std::string& name) = 0;
     virtual bool CreateFolder(const std::string& name) = 0;
     // The names of the entries of a folder ("folder\"), without "." and "..",

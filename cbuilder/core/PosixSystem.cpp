@@ -108,6 +108,38 @@ std::optional<std::uint64_t> PosixSystem::FileLength(const std::string& name)
     return static_cast<std::uint64_t>(info.st_size);
 }
 
+namespace {
+
+// From 1 January 1601 to 1 January 1970, in 100 ns units.
+constexpr std::int64_t kUnixEpochFileTime = 116444736000000000;
+
+} // namespace
+
+std::optional<std::int64_t> PosixSystem::LastWriteTime(const std::string& name)
+{
+    struct stat info {};
+    if (stat(NativePath(name).c_str(), &info) != 0)
+        return std::nullopt;
+    return kUnixEpochFileTime + static_cast<std::int64_t>(info.st_mtim.tv_sec) * 10000000 +
+           info.st_mtim.tv_nsec / 100;
+}
+
+bool PosixSystem::SetFileTimes(const std::string& name, std::int64_t time)
+{
+    // The system keeps no creation time; access and write time are set.
+    const std::string path = NativePath(name);
+    const std::int64_t sinceUnixEpoch = time - kUnixEpochFileTime;
+    std::int64_t seconds = sinceUnixEpoch / 10000000;
+    std::int64_t remainder = sinceUnixEpoch % 10000000;
+    if (remainder < 0) {
+        remainder += 10000000;
+        --seconds;
+    }
+    const timespec stamp{static_cast<time_t>(seconds), static_cast<long>(remainder * 100)};
+    const timespec times[2] = {stamp, stamp};
+    return access(path.c_str(), R_OK | W_OK) == 0 && utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 bool PosixSystem::FolderExists(const std::string& name)
 {
     struct stat info {};

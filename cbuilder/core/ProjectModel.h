@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cbuilder {
@@ -30,6 +31,9 @@ public:
     // absolute for a file on another drive.
     virtual std::string RelativeFilename() = 0;
     virtual std::int16_t FileType() = 0;
+    // Free text kept in the project file for the owning add-in.
+    virtual std::string UserData() = 0;
+    virtual void SetUserData(const std::string& userData) = 0;
     // Parses the file again from disk.
     virtual void UpdateFile() = 0;
     // The class of that name as parsed from this file; null when none.
@@ -46,8 +50,11 @@ public:
     virtual std::shared_ptr<ProjectFile> FindFile(const std::string& fileName) = 0;
     // Adds and parses a file; null (and nothing changes) when it is already there.
     virtual std::shared_ptr<ProjectFile> Add(const std::string& fileName, std::int16_t fileType) = 0;
-    // The first file of that kind that holds a class of that name; null when none.
+    // The first file of that kind that holds a class of that name; null when
+    // none. Class names are compared without regard to case.
     virtual std::shared_ptr<ProjectFile> FindClass_File(const std::string& className, std::int16_t fileType) = 0;
+    // The class of that name from the first file of that kind that holds it.
+    virtual std::unique_ptr<ClassObject> FindClass(const std::string& className, std::int16_t fileType) = 0;
     // The first class in a file of that kind whose user data equals userData
     // exactly; null when none.
     virtual std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string& userData, std::int16_t fileType) = 0;
@@ -55,6 +62,8 @@ public:
     // project file of that kind, in project order.
     using ClassVisitor = std::function<void(const std::string&, const std::string&, std::int32_t)>;
     virtual void EnumAllClasses(std::int16_t fileType, const ClassVisitor& visit) = 0;
+    // Parses every project file again from disk.
+    virtual void UpdateAllFiles() = 0;
 };
 
 class ProjectTree {
@@ -71,6 +80,13 @@ struct MemberItem {
     std::int16_t Scope = 0;  // 0 unknown, 1 public, 2 protected, 3 private
     std::int32_t Line = 0;
     std::string Name;
+    // A free number kept in the project file for the owning add-in.
+    std::int32_t UserId = 0;
+    // The member's key in its class (its name and parameters upper-cased,
+    // every blank removed, numbered when taken).
+    std::string KeyVal;
+    // The parameter text, with its parentheses.
+    std::string Params;
 };
 
 class ClassObject {
@@ -78,9 +94,17 @@ public:
     virtual ~ClassObject() = default;
     // "Globals" for the functions and variables outside any class.
     virtual std::string Name() = 0;
+    // Free text kept in the project file for the owning add-in.
+    virtual std::string UserData() = 0;
+    virtual void SetUserData(const std::string& userData) = 0;
     virtual std::int32_t CountFunc() = 0;
     // The member function at a position from 1.
     virtual MemberItem func(std::int32_t index) = 0;
+    // The member function of that key; nothing when the class has none.
+    virtual std::optional<MemberItem> func(const std::string& key) = 0;
+    // Sets the user id of the member function of that key; false when the
+    // class has none.
+    virtual bool SetFuncUserId(const std::string& key, std::int32_t userId) = 0;
     // Whether the class has a member function of that key (its name and
     // parameters upper-cased, every blank removed).
     virtual bool HasFunc(const std::string& key) = 0;

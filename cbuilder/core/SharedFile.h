@@ -36,6 +36,31 @@ public:
     // Sets the file's creation, access and write times to now; throws when
     // the file cannot be opened for reading and writing.
     virtual void Touch(const std::string& fileName) = 0;
+
+    // The reading helpers of the declaration and tag readers.
+    // Offset of the first case-sensitive occurrence; -1 when there is none.
+    virtual std::int32_t Find(std::string_view findString) = 0;
+    // Offset of the start of the 1-based line lineNum (0 for line 1); negative
+    // when the text has fewer lines.
+    virtual std::int32_t FromLineToOffset(std::int32_t lineNum) = 0;
+    virtual std::int32_t FileSize() = 0;
+    // The byte at the offset as a signed value; throws outside the text.
+    virtual std::int16_t GetAt(std::int32_t index) = 0;
+    // The bytes from startOffset up to endOffset (excluded), "" when
+    // endOffset <= startOffset; throws unless both lie inside the text.
+    virtual std::string Mid(std::int32_t startOffset, std::int32_t endOffset) = 0;
+    // Control characters become blanks, runs of blanks one blank, and the
+    // blanks at both ends go.
+    virtual std::string Trim(std::string_view inString) = 0;
+    // The first token of a private copy of inString (runs of delims count as
+    // one, none is empty), replacing the copy of any earlier call; "" when
+    // there is none. NextToken goes on in that copy with its own delimiters,
+    // and with none it gives the whole rest.
+    virtual std::string FirstToken(std::string_view inString, std::string_view delims) = 0;
+    virtual std::string NextToken(std::string_view delims) = 0;
+    // A new GUID in the C initializer form
+    // "{ 0x%x, 0x%x, 0x%x, { 0x%x, 0x%x, 0x%x, 0x%x, 0x%x, 0x%x, 0x%x, 0x%x} }".
+    virtual std::string CreateNewIID() = 0;
 };
 
 } // namespace cbuilder

@@ -56,6 +56,13 @@ public:
         auto found = files.find(name);
         return found == files.end() ? std::nullopt : std::optional<std::uint64_t>(found->second.size());
     }
+    // Every file is as old as the others.
+    std::optional<std::int64_t> LastWriteTime(const std::string& name) override
+    {
+        WriteBackProfile();
+        return files.count(name) ? std::optional<std::int64_t>(0) : std::nullopt;
+    }
+    bool SetFileTimes(const std::string& name, std::int64_t) override { return TouchFile(name); }
     bool FolderExists(const std::string&) override { return true; }
     bool CreateFolder(const std::string&) override { return true; }
     std::vector<FolderEntry> ListFolder(const std::string&) override { return {}; }

@@ -25,34 +25,6 @@ private:
     std::shared_ptr<RecordingWindow> window_;
 };
 
-class ViewOfEditor : public Editor {
-public:
-    explicit ViewOfEditor(std::shared_ptr<RecordingEditor> editor) : editor_(std::move(editor)) {}
-    std::string SelText() override { return editor_->SelText(); }
-    void SetSelText(const std::string& text) override { editor_->SetSelText(text); }
-    void ReplaceTextArea(const std::string& a, const std::string& b, const std::string& c) override
-    {
-        editor_->ReplaceTextArea(a, b, c);
-    }
-    bool Dirty() override { return editor_->Dirty(); }
-    void SetFreezeUpdate(bool freeze) override { editor_->SetFreezeUpdate(freeze); }
-    std::int32_t GetLineCount() override { return editor_->GetLineCount(); }
-    std::string Line(std::int32_t lineNumber) override { return editor_->Line(lineNumber); }
-    void SetLine(std::int32_t lineNumber, const std::string& text) override { editor_->SetLine(lineNumber, text); }
-    void DeleteLine(std::int32_t lineNumber) override { editor_->DeleteLine(lineNumber); }
-    void SetLineNum(std::int32_t lineNumber) override { editor_->SetLineNum(lineNumber); }
-    void GotoLine(std::int32_t lineNumber) override { editor_->GotoLine(lineNumber); }
-    void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine, std::int32_t endColumn,
-                      bool update) override
-    {
-        editor_->SetSelection(startLine, startColumn, endLine, endColumn, update);
-    }
-    void Refresh() override { editor_->Refresh(); }
-
-private:
-    std::shared_ptr<RecordingEditor> editor_;
-};
-
 } // namespace
 
 std::unique_ptr<CodeWindow> RecordingDocuments::GetOpenFile(const std::string& fileName)
@@ -63,13 +35,42 @@ std::unique_ptr<CodeWindow> RecordingDocuments::GetOpenFile(const std::string& f
     return std::make_unique<ViewOfWindow>(found->second);
 }
 
+std::string EditorView::SelText() { return editor_->SelText(); }
+void EditorView::SetSelText(const std::string& text) { editor_->SetSelText(text); }
+void EditorView::ReplaceTextArea(const std::string& areaStart, const std::string& areaEnd, const std::string& replacement)
+{
+    editor_->ReplaceTextArea(areaStart, areaEnd, replacement);
+}
+bool EditorView::Dirty() { return editor_->Dirty(); }
+void EditorView::SetFreezeUpdate(bool freeze) { editor_->SetFreezeUpdate(freeze); }
+std::int32_t EditorView::GetLineCount() { return editor_->GetLineCount(); }
+std::string EditorView::Line(std::int32_t lineNumber) { return editor_->Line(lineNumber); }
+void EditorView::SetLine(std::int32_t lineNumber, const std::string& text) { editor_->SetLine(lineNumber, text); }
+void EditorView::DeleteLine(std::int32_t lineNumber) { editor_->DeleteLine(lineNumber); }
+std::int32_t EditorView::LineNum() { return editor_->LineNum(); }
+void EditorView::SetLineNum(std::int32_t lineNumber) { editor_->SetLineNum(lineNumber); }
+std::int32_t EditorView::Col() { return editor_->Col(); }
+void EditorView::SetCol(std::int32_t column) { editor_->SetCol(column); }
+void EditorView::GotoLine(std::int32_t lineNumber) { editor_->GotoLine(lineNumber); }
+void EditorView::SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
+                              std::int32_t endColumn, bool update)
+{
+    editor_->SetSelection(startLine, startColumn, endLine, endColumn, update);
+}
+void EditorView::Refresh() { editor_->Refresh(); }
+bool EditorView::Find(const std::string& findString, bool matchWhole, bool matchCase, bool goDown)
+{
+    return editor_->Find(findString, matchWhole, matchCase, goDown);
+}
+bool EditorView::Save() { return editor_->Save(); }
+
 std::unique_ptr<Editor> RecordingDocuments::GetFile_Saved(const std::string&)
 {
     if (failGetFileSaved)
         throw std::runtime_error("Object required");
     if (!savedEditor)
         return nullptr;
-    return std::make_unique<ViewOfEditor>(savedEditor);
+    return std::make_unique<EditorView>(savedEditor);
 }
 
 void NativeLibraryTest::SetUp()

@@ -30,12 +30,21 @@ public:
         }
     }
 
+    ErrorAnswer AskAfterFailedStep(const std::string& module, const std::string& procedure, int step,
+                                   std::exception_ptr error) override
+    {
+        ReportUnexpectedError(module, procedure + " step " + std::to_string(step), error);
+        return answer;
+    }
+
     struct Shown {
         std::string text;
         MessageIcon icon;
     };
     std::vector<Shown> shown;
     std::vector<std::string> errors;
+    // What the error convention's box answers.
+    ErrorAnswer answer = ErrorAnswer::abort;
 };
 
 class RecordingEditor : public Editor {
@@ -58,13 +67,22 @@ public:
     std::string Line(std::int32_t lineNumber) override { return lines.at(lineNumber - 1); }
     void SetLine(std::int32_t lineNumber, const std::string& text) override { lines.at(lineNumber - 1) = text; }
     void DeleteLine(std::int32_t lineNumber) override { lines.erase(lines.begin() + (lineNumber - 1)); }
+    std::int32_t LineNum() override { return caretLine; }
     void SetLineNum(std::int32_t lineNumber) override { caretLine = lineNumber; }
+    std::int32_t Col() override { return 1; }
+    void SetCol(std::int32_t) override {}
     void GotoLine(std::int32_t lineNumber) override { caretLine = lineNumber; }
     void SetSelection(std::int32_t startLine, std::int32_t, std::int32_t, std::int32_t, bool) override
     {
         caretLine = startLine;
     }
     void Refresh() override {}
+    bool Find(const std::string&, bool, bool, bool) override { return false; }
+    bool Save() override
+    {
+        dirty = false;
+        return true;
+    }
 
     std::vector<std::string> lines;
     std::int32_t caretLine = 1;
@@ -73,6 +91,35 @@ public:
     std::vector<std::string> areaReplacements;
     bool dirty = false;
     bool frozen = false;
+};
+
+// An editor handed out as a view of one that stays with its owner.
+class EditorView : public Editor {
+public:
+    explicit EditorView(std::shared_ptr<Editor> editor) : editor_(std::move(editor)) {}
+    std::string SelText() override;
+    void SetSelText(const std::string& text) override;
+    void ReplaceTextArea(const std::string& areaStart, const std::string& areaEnd,
+                         const std::string& replacement) override;
+    bool Dirty() override;
+    void SetFreezeUpdate(bool freeze) override;
+    std::int32_t GetLineCount() override;
+    std::string Line(std::int32_t lineNumber) override;
+    void SetLine(std::int32_t lineNumber, const std::string& text) override;
+    void DeleteLine(std::int32_t lineNumber) override;
+    std::int32_t LineNum() override;
+    void SetLineNum(std::int32_t lineNumber) override;
+    std::int32_t Col() override;
+    void SetCol(std::int32_t column) override;
+    void GotoLine(std::int32_t lineNumber) override;
+    void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine, std::int32_t endColumn,
+                      bool update) override;
+    void Refresh() override;
+    bool Find(const std::string& findString, bool matchWhole, bool matchCase, bool goDown) override;
+    bool Save() override;
+
+private:
+    std::shared_ptr<Editor> editor_;
 };
 
 class RecordingWindow : public CodeWindow {
@@ -110,6 +157,10 @@ public:
     {
         presented.push_back(fileName + "|" + std::to_string(line));
     }
+    void PrintOutput(const std::string& text) override { output.push_back(text); }
+    void ShowOutputWindow() override {}
+    void ClearOutputWindow() override { output.clear(); }
+    std::int64_t GetMainWindow() override { return 0; }
 
     // Open code windows by file name; the builder receives views of them.
     std::map<std::string, std::shared_ptr<RecordingWindow>> openWindows;
@@ -117,6 +168,7 @@ public:
     std::vector<std::string> helpShown;
     std::vector<std::string> statusTexts;
     std::vector<std::string> presented;
+    std::vector<std::string> output;
     // What GetFile_Saved answers: an editor, nothing, or a failure.
     std::shared_ptr<RecordingEditor> savedEditor;
     bool failGetFileSaved = false;

@@ -99,8 +99,12 @@ public:
     std::vector<MemberItem> members;
     std::int32_t endLine = 0;
     std::string Name() override { return "CView"; }
+    std::string UserData() override { return {}; }
+    void SetUserData(const std::string&) override {}
     std::int32_t CountFunc() override { return static_cast<std::int32_t>(members.size()); }
     MemberItem func(std::int32_t index) override { return members.at(index - 1); }
+    std::optional<MemberItem> func(const std::string&) override { return std::nullopt; }
+    bool SetFuncUserId(const std::string&, std::int32_t) override { return false; }
     bool HasFunc(const std::string&) override { return false; }
     std::int32_t EndLine() override { return endLine; }
 };

@@ -20,6 +20,16 @@ std::int16_t CodeScanFile::FileType()
     return static_cast<std::int16_t>(NumberOf(GetMember(file_, L"FileType")));
 }
 
+std::string CodeScanFile::UserData()
+{
+    return AnsiOf(GetMember(file_, L"UserData"));
+}
+
+void CodeScanFile::SetUserData(const std::string& userData)
+{
+    PutMember(file_, L"UserData", AnsiArgument(userData));
+}
+
 void CodeScanFile::UpdateFile()
 {
     CallMember(file_, L"UpdateFile");
@@ -38,9 +48,31 @@ std::string CodeScanClass::Name()
     return AnsiOf(GetMember(class_, L"Name"));
 }
 
+std::string CodeScanClass::UserData()
+{
+    return AnsiOf(GetMember(class_, L"UserData"));
+}
+
+void CodeScanClass::SetUserData(const std::string& userData)
+{
+    PutMember(class_, L"UserData", AnsiArgument(userData));
+}
+
 std::int32_t CodeScanClass::CountFunc()
 {
     return NumberOf(GetMember(class_, L"CountFunc"));
+}
+
+MemberItem CodeScanClass::ItemOf(DispatchDriver& item)
+{
+    MemberItem member;
+    member.Scope = static_cast<std::int16_t>(NumberOf(GetMember(item, L"Scope")));
+    member.Line = NumberOf(GetMember(item, L"Line"));
+    member.Name = AnsiOf(GetMember(item, L"Name"));
+    member.UserId = NumberOf(GetMember(item, L"UserId"));
+    member.KeyVal = AnsiOf(GetMember(item, L"KeyVal"));
+    member.Params = AnsiOf(GetMember(item, L"Params"));
+    return member;
 }
 
 MemberItem CodeScanClass::func(std::int32_t index)
@@ -48,13 +80,34 @@ MemberItem CodeScanClass::func(std::int32_t index)
     DispatchDriver item = ObjectOf(GetMember(class_, L"func", {Variant(static_cast<long>(index))}));
     if (!item.Object())
         return {};
-    return {static_cast<std::int16_t>(NumberOf(GetMember(item, L"Scope"))), NumberOf(GetMember(item, L"Line")),
-            AnsiOf(GetMember(item, L"Name"))};
+    return ItemOf(item);
+}
+
+DispatchDriver CodeScanClass::FuncByKey(const std::string& key)
+{
+    return ObjectOf(GetMember(class_, L"func", {AnsiArgument(key)}));
+}
+
+std::optional<MemberItem> CodeScanClass::func(const std::string& key)
+{
+    DispatchDriver item = FuncByKey(key);
+    if (!item.Object())
+        return std::nullopt;
+    return ItemOf(item);
+}
+
+bool CodeScanClass::SetFuncUserId(const std::string& key, std::int32_t userId)
+{
+    DispatchDriver item = FuncByKey(key);
+    if (!item.Object())
+        return false;
+    PutMember(item, L"UserId", Variant(static_cast<long>(userId)));
+    return true;
 }
 
 bool CodeScanClass::HasFunc(const std::string& key)
 {
-    return ObjectOf(GetMember(class_, L"func", {AnsiArgument(key)})).Object() != nullptr;
+    return FuncByKey(key).Object() != nullptr;
 }
 
 std::int32_t CodeScanClass::EndLine()
@@ -83,6 +136,14 @@ std::shared_ptr<ProjectFile> CodeScanProject::FileOf(const Variant& answer)
     if (!file.Object())
         return nullptr;
     return std::make_shared<CodeScanFile>(std::move(file));
+}
+
+std::unique_ptr<ClassObject> CodeScanProject::ClassOf(const Variant& answer)
+{
+    DispatchDriver cls = ObjectOf(answer);
+    if (!cls.Object())
+        return nullptr;
+    return std::make_unique<CodeScanClass>(std::move(cls));
 }
 
 std::int32_t CodeScanProject::Count()
@@ -115,14 +176,17 @@ std::shared_ptr<ProjectFile> CodeScanProject::FindClass_File(const std::string& 
     return FileOf(CallMember(files, L"FindClass_File", {AnsiArgument(className), Variant(static_cast<short>(fileType))}));
 }
 
+std::unique_ptr<ClassObject> CodeScanProject::FindClass(const std::string& className, std::int16_t fileType)
+{
+    DispatchDriver files = Files();
+    return ClassOf(CallMember(files, L"FindClass", {AnsiArgument(className), Variant(static_cast<short>(fileType))}));
+}
+
 std::unique_ptr<ClassObject> CodeScanProject::FindClass_ByUserData(const std::string& userData, std::int16_t fileType)
 {
     DispatchDriver files = Files();
-    DispatchDriver found =
-        ObjectOf(CallMember(files, L"FindClass_ByUserData", {AnsiArgument(userData), Variant(static_cast<short>(fileType))}));
-    if (!found.Object())
-        return nullptr;
-    return std::make_unique<CodeScanClass>(std::move(found));
+    return ClassOf(
+        CallMember(files, L"FindClass_ByUserData", {AnsiArgument(userData), Variant(static_cast<short>(fileType))}));
 }
 
 void CodeScanProject::EnumAllClasses(std::int16_t fileType, const ClassVisitor& visit)
@@ -130,6 +194,12 @@ void CodeScanProject::EnumAllClasses(std::int16_t fileType, const ClassVisitor& 
     DispatchDriver files = Files();
     auto sink = ClassEnumerationSink::Create(visit);
     CallMember(files, L"EnumAllClasses", {Variant(static_cast<IDispatch*>(sink.Get())), Variant(static_cast<short>(fileType))});
+}
+
+void CodeScanProject::UpdateAllFiles()
+{
+    DispatchDriver files = Files();
+    CallMember(files, L"UpdateAllFiles");
 }
 
 } // namespace cbuilder::win

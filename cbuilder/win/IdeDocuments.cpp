@@ -50,6 +50,21 @@ void DispatchEditor::DeleteLine(std::int32_t lineNumber)
     CallMember(editor_, L"DeleteLine", {Variant(static_cast<long>(lineNumber))});
 }
 
+std::int32_t DispatchEditor::LineNum()
+{
+    return NumberOf(GetMember(editor_, L"LineNum"));
+}
+
+std::int32_t DispatchEditor::Col()
+{
+    return NumberOf(GetMember(editor_, L"Col"));
+}
+
+void DispatchEditor::SetCol(std::int32_t column)
+{
+    PutMember(editor_, L"Col", Variant(static_cast<long>(column)));
+}
+
 void DispatchEditor::SetLineNum(std::int32_t lineNumber)
 {
     PutMember(editor_, L"LineNum", Variant(static_cast<long>(lineNumber)));
@@ -71,6 +86,17 @@ void DispatchEditor::SetSelection(std::int32_t startLine, std::int32_t startColu
 void DispatchEditor::Refresh()
 {
     CallMember(editor_, L"Refresh");
+}
+
+bool DispatchEditor::Find(const std::string& findString, bool matchWhole, bool matchCase, bool goDown)
+{
+    return BooleanOf(
+        CallMember(editor_, L"Find", {AnsiArgument(findString), Variant(matchWhole), Variant(matchCase), Variant(goDown)}));
+}
+
+bool DispatchEditor::Save()
+{
+    return BooleanOf(CallMember(editor_, L"Save"));
 }
 
 DispatchCodeWindow::DispatchCodeWindow(DispatchDriver window)
@@ -129,6 +155,26 @@ void IdeDocuments::SetStatusText(const std::string& text, std::int32_t level)
 void IdeDocuments::PresentToUser(const std::string& fileName, std::int32_t line)
 {
     CallMember(documents_, L"PresentToUser", {AnsiArgument(fileName), Variant(static_cast<long>(line))});
+}
+
+void IdeDocuments::PrintOutput(const std::string& text)
+{
+    CallMember(documents_, L"PrintOutput", {AnsiArgument(text)});
+}
+
+void IdeDocuments::ShowOutputWindow()
+{
+    CallMember(documents_, L"ShowOutputWindow");
+}
+
+void IdeDocuments::ClearOutputWindow()
+{
+    CallMember(documents_, L"ClearOutputWindow");
+}
+
+std::int64_t IdeDocuments::GetMainWindow()
+{
+    return NumberOf(CallMember(documents_, L"GetMainWindow"));
 }
 
 } // namespace cbuilder::win

@@ -20,11 +20,16 @@ public:
     std::string Line(std::int32_t lineNumber) override;
     void SetLine(std::int32_t lineNumber, const std::string& text) override;
     void DeleteLine(std::int32_t lineNumber) override;
+    std::int32_t LineNum() override;
     void SetLineNum(std::int32_t lineNumber) override;
+    std::int32_t Col() override;
+    void SetCol(std::int32_t column) override;
     void GotoLine(std::int32_t lineNumber) override;
     void SetSelection(std::int32_t startLine, std::int32_t startColumn, std::int32_t endLine,
                       std::int32_t endColumn, bool update) override;
     void Refresh() override;
+    bool Find(const std::string& findString, bool matchWhole, bool matchCase, bool goDown) override;
+    bool Save() override;
 
 private:
     DispatchDriver editor_;
@@ -52,6 +57,10 @@ public:
     void PresentHelpFile(std::int32_t contentNumber, const std::string& content) override;
     void SetStatusText(const std::string& text, std::int32_t level) override;
     void PresentToUser(const std::string& fileName, std::int32_t line) override;
+    void PrintOutput(const std::string& text) override;
+    void ShowOutputWindow() override;
+    void ClearOutputWindow() override;
+    std::int64_t GetMainWindow() override;
 
 private:
     DispatchDriver documents_;

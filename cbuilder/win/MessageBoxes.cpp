@@ -25,4 +25,22 @@ void MessageBoxes::ReportUnexpectedError(const std::string& module, const std::s
     velkast::errors::HandleError(velkast::errors::DescribeException(error), place);
 }
 
+ErrorAnswer MessageBoxes::AskAfterFailedStep(const std::string& module, const std::string& procedure, int step,
+                                             std::exception_ptr error)
+{
+    velkast::errors::ErrorPlace place;
+    place.module = velkast::com::WideFromAnsi(module);
+    place.procedure = velkast::com::WideFromAnsi(procedure);
+    place.step = step;
+    switch (velkast::errors::HandleError(velkast::errors::DescribeException(error), place)) {
+    case velkast::errors::ErrorAction::Retry:
+        return ErrorAnswer::retry;
+    case velkast::errors::ErrorAction::Ignore:
+        return ErrorAnswer::ignore;
+    case velkast::errors::ErrorAction::Abort:
+        break;
+    }
+    return ErrorAnswer::abort;
+}
+
 } // namespace cbuilder::win

@@ -12,6 +12,8 @@ public:
     void Show(const std::string& text, MessageIcon icon) override;
     void ReportUnexpectedError(const std::string& module, const std::string& procedure,
                                std::exception_ptr error) override;
+    ErrorAnswer AskAfterFailedStep(const std::string& module, const std::string& procedure, int step,
+                                   std::exception_ptr error) override;
 };
 
 } // namespace cbuilder::win

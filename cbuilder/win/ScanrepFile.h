@@ -26,6 +26,15 @@ public:
     bool ReplaceArea(std::string_view areaStart, std::string_view areaEnd, std::string_view replacement) override;
     bool ReplaceTABs() override;
     void Touch(const std::string& fileName) override;
+    std::int32_t Find(std::string_view findString) override;
+    std::int32_t FromLineToOffset(std::int32_t lineNum) override;
+    std::int32_t FileSize() override;
+    std::int16_t GetAt(std::int32_t index) override;
+    std::string Mid(std::int32_t startOffset, std::int32_t endOffset) override;
+    std::string Trim(std::string_view inString) override;
+    std::string FirstToken(std::string_view inString, std::string_view delims) override;
+    std::string NextToken(std::string_view delims) override;
+    std::string CreateNewIID() override;
 
 private:
     velkast::com::ComPtr<IFile> file_;

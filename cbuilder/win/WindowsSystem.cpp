@@ -100,6 +100,28 @@ std::optional<std::uint64_t> WindowsSystem::FileLength(const std::string& name)
     return (static_cast<std::uint64_t>(data->nFileSizeHigh) << 32) | data->nFileSizeLow;
 }
 
+std::optional<std::int64_t> WindowsSystem::LastWriteTime(const std::string& name)
+{
+    std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = AttributesOf(name);
+    if (!data)
+        return std::nullopt;
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(data->ftLastWriteTime.dwHighDateTime) << 32) |
+                                     data->ftLastWriteTime.dwLowDateTime);
+}
+
+bool WindowsSystem::SetFileTimes(const std::string& name, std::int64_t time)
+{
+    HANDLE file = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const auto value = static_cast<std::uint64_t>(time);
+    const FILETIME stamp{static_cast<DWORD>(value & 0xFFFFFFFF), static_cast<DWORD>(value >> 32)};
+    const bool set = SetFileTime(file, &stamp, &stamp, &stamp) != FALSE;
+    CloseHandle(file);
+    return set;
+}
+
 bool WindowsSystem::FolderExists(const std::string& name)
 {
     std::optional<WIN32_FILE_ATTRIBUTE_DATA> data = AttributesOf(name);

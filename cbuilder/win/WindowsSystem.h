@@ -15,6 +15,8 @@ public:
     bool RemoveFile(const std::string& name) override;
     bool TouchFile(const std::string& name) override;
     std::optional<std::uint64_t> FileLength(const std::string& name) override;
+    std::optional<std::int64_t> LastWriteTime(const std::string& name) override;
+    bool SetFileTimes(const std::string& name, std::int64_t time) override;
     bool FolderExists(const std::string& name) override;
     bool CreateFolder(const std::string& name) override;
     std::vector<FolderEntry> ListFolder(const std::string& folder) override;

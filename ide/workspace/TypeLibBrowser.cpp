@@ -3,6 +3,7 @@
 
 #include "Bstr.h"
 #include "TypeDescriptions.h"
+#include "TypeLibraryFile.h"
 #include "Variant.h"
 
 #include <windows.h>
@@ -57,13 +58,6 @@ std::wstring ValueText(const VARIANT* value)
         return {};
     std::wstring text;
     return SUCCEEDED(copy.ToText(text)) ? text : std::wstring();
-}
-
-std::wstring GuidText(const GUID& guid)
-{
-    wchar_t text[40] = {};
-    StringFromGUID2(guid, text, 40);
-    return text;
 }
 
 std::wstring RegistryText(const std::wstring& key)
@@ -126,23 +120,17 @@ TypeInformation::Documented TypeInformation::DocumentationOf(MEMBERID id) const
 
 long TypeInformation::TypeInfoKind() const
 {
-    if (!info_)
-        return -1;
-    const auto attributes = com::TypeAttributesOf(*info_.Get());
-    return attributes ? static_cast<long>(attributes->typekind) : -1;
+    return info_ ? com::TypeKindOf(*info_.Get()) : -1;
 }
 
-std::wstring TypeInformation::Name() const { return DocumentationOf(MEMBERID_NIL).name; }
+std::wstring TypeInformation::Name() const { return info_ ? com::TypeNameOf(*info_.Get()) : std::wstring(); }
 std::wstring TypeInformation::Documentation() const { return DocumentationOf(MEMBERID_NIL).doc; }
 std::wstring TypeInformation::HelpFile() const { return DocumentationOf(MEMBERID_NIL).helpFile; }
 long TypeInformation::HelpContext() const { return DocumentationOf(MEMBERID_NIL).helpContext; }
 
 std::wstring TypeInformation::GUIDAsString() const
 {
-    if (!info_)
-        return {};
-    const auto attributes = com::TypeAttributesOf(*info_.Get());
-    return attributes ? GuidText(attributes->guid) : std::wstring();
+    return info_ ? com::TypeGuidOf(*info_.Get()) : std::wstring();
 }
 
 long TypeInformation::FunctionCount() const
@@ -159,15 +147,15 @@ FunctionDescription TypeInformation::Function(long index) const
     if (!info_ || index < 0)
         return described;
     const auto function = com::FunctionDescriptionOf(*info_.Get(), static_cast<UINT>(index));
-    if (!function)
+    const std::optional<com::TypeLibraryMember> member = com::MemberOf(*info_.Get(), static_cast<UINT>(index));
+    if (!function || !member)
         return described;
-    const Documented documented = DocumentationOf(function->memid);
     const std::vector<std::wstring> names = NamesOf(info_.Get(), function->memid, function->cParams);
-    described.name = documented.name;
-    described.documentation = documented.doc;
+    described.name = member->name;
+    described.documentation = DocumentationOf(function->memid).doc;
     described.returnType = Described(info_.Get(), function->elemdescFunc.tdesc);
-    described.memberId = function->memid;
-    described.invokeKind = function->invkind;
+    described.memberId = member->memberId;
+    described.invokeKind = member->invokeKind;
     for (SHORT i = 0; i < function->cParams; ++i)
         described.parameters.push_back({names[i + 1], Described(info_.Get(), function->lprgelemdescParam[i].tdesc)});
     return described;
@@ -216,10 +204,10 @@ TypeInformation::Element TypeInformation::Elements(long index) const
 
 std::unique_ptr<TypeLibrary> TypeLibrary::FromFile(const std::wstring& path)
 {
-    com::ComPtr<ITypeLib> library;
-    if (path.empty() || FAILED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.Receive())))
+    std::unique_ptr<com::TypeLibraryFile> file = com::TypeLibraryFile::Open(path);
+    if (!file)
         return nullptr;
-    return std::make_unique<TypeLibrary>(library);
+    return std::make_unique<TypeLibrary>(com::ComPtr<ITypeLib>(file->Library()));
 }
 
 std::unique_ptr<TypeLibrary> TypeLibrary::FromClassId(const std::wstring& clsid)

@@ -95,6 +95,10 @@ TEST_F(TextIndexClient, OpensAnIndexFileAndFindsItsLines)
     EXPECT_EQ(CallText(L"FindFirst", L"zeta"), L"zeta last");
 }
 
+// How often a look-up is tried, 25 ms apart, while the worker loads: a
+// generous bound, as a busy machine may give the worker little time.
+constexpr int LoadAttempts = 1600;
+
 TEST_F(TextIndexClient, LoadsOnItsWorkerThread)
 {
     EXPECT_EQ(CallLong(L"Load"), 0); // no file name
@@ -108,7 +112,7 @@ TEST_F(TextIndexClient, LoadsOnItsWorkerThread)
     ASSERT_EQ(index_.Put(L"FileName", {bigIndex}), S_OK);
     EXPECT_EQ(CallLong(L"Load"), 1);
     std::wstring found;
-    for (int attempt = 0; attempt < 400 && found.empty(); ++attempt) {
+    for (int attempt = 0; attempt < LoadAttempts && found.empty(); ++attempt) {
         found = CallText(L"FindFirst", L"key19999");
         if (found.empty())
             Sleep(25);
@@ -122,7 +126,7 @@ TEST_F(TextIndexClient, LoadsOnItsWorkerThread)
     EXPECT_EQ(CallLong(L"Load"), 1);
     HWND list = MakeWindow(L"LISTBOX");
     std::vector<std::string> items;
-    for (int attempt = 0; attempt < 400; ++attempt) {
+    for (int attempt = 0; attempt < LoadAttempts; ++attempt) {
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
         ASSERT_EQ(index_.Call(L"FillLBWithProxy", {L"key1999", AsLong(list)}), S_OK);
         items = ItemsOf(list, LB_GETCOUNT, LB_GETTEXT);

@@ -5,6 +5,7 @@
 // import tool, and the parse-error record's line.
 #include "AddinFixture.h"
 #include "ProjectWizardByMessages.h"
+#include "IdeDocuments.h"
 #include "clsErrorInfo.h"
 
 #include "AddinLibrary.h"
@@ -305,15 +306,14 @@ TEST_F(BuilderEvents, TheMissingFileComponentIsReportedOnceAndTheAddinStaysConne
 TEST(clsErrorInfoTest, PrintsFileLineAndTextAndAfterClearTheEmptyRecord)
 {
     RecordingIde ide;
-    Library().documents = win::DispatchDriver(&ide);
+    win::IdeDocuments documents(&ide);
     clsErrorInfo error;
     error.file = "C:\\work\\demo.h";
     error.Line = 12;
     error.Text = "x";
-    error.PrintError();
+    error.PrintError(documents);
     error.Clear();
-    error.PrintError();
-    Library().documents = win::DispatchDriver();
+    error.PrintError(documents);
     EXPECT_EQ(ide.CallsOf(L"PrintOutput"), (std::vector<std::wstring>{L"demo.h:12 - x", L":-1 - "}));
 }
 

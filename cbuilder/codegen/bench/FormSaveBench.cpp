@@ -47,6 +47,10 @@ public:
     void PresentHelpFile(std::int32_t, const std::string&) override {}
     void SetStatusText(const std::string&, std::int32_t) override {}
     void PresentToUser(const std::string&, std::int32_t) override {}
+    void PrintOutput(const std::string&) override {}
+    void ShowOutputWindow() override {}
+    void ClearOutputWindow() override {}
+    std::int64_t GetMainWindow() override { return 0; }
 };
 
 class SilentMessages : public cbuilder::UserMessages {

@@ -26,8 +26,12 @@ class TextClass : public ClassObject {
 public:
     TextClass(const Lines& lines, std::string name) : lines_(lines), name_(std::move(name)) {}
     std::string Name() override { return name_; }
+    std::string UserData() override { return {}; }
+    void SetUserData(const std::string&) override {}
     std::int32_t CountFunc() override { return static_cast<std::int32_t>(Functions().size()); }
     MemberItem func(std::int32_t index) override { return Functions().at(index - 1); }
+    std::optional<MemberItem> func(const std::string&) override { return std::nullopt; }
+    bool SetFuncUserId(const std::string&, std::int32_t) override { return false; }
     bool HasFunc(const std::string&) override { return false; }
     std::int32_t EndLine() override { return 0; }
 
@@ -54,6 +58,8 @@ public:
     std::string FileName() override { return name_; }
     std::string RelativeFilename() override { return name_; }
     std::int16_t FileType() override { return type_; }
+    std::string UserData() override { return {}; }
+    void SetUserData(const std::string&) override {}
     void UpdateFile() override {}
     std::unique_ptr<ClassObject> GetClass(const std::string& className) override
     {
@@ -86,8 +92,10 @@ public:
             return nullptr;
         return std::make_shared<TextFile>(texts_, name, fileType);
     }
+    std::unique_ptr<ClassObject> FindClass(const std::string&, std::int16_t) override { return nullptr; }
     std::unique_ptr<ClassObject> FindClass_ByUserData(const std::string&, std::int16_t) override { return nullptr; }
     void EnumAllClasses(std::int16_t, const ClassVisitor&) override {}
+    void UpdateAllFiles() override {}
 
 private:
     Texts& texts_;
@@ -123,7 +131,10 @@ public:
     std::string Line(std::int32_t lineNumber) override { return lines_.at(lineNumber - 1); }
     void SetLine(std::int32_t lineNumber, const std::string& text) override { lines_.at(lineNumber - 1) = text; }
     void DeleteLine(std::int32_t lineNumber) override { lines_.erase(lines_.begin() + (lineNumber - 1)); }
+    std::int32_t LineNum() override { return first_; }
     void SetLineNum(std::int32_t) override {}
+    std::int32_t Col() override { return 1; }
+    void SetCol(std::int32_t) override {}
     void GotoLine(std::int32_t) override {}
     void SetSelection(std::int32_t startLine, std::int32_t, std::int32_t endLine, std::int32_t, bool) override
     {
@@ -131,6 +142,8 @@ public:
         last_ = endLine;
     }
     void Refresh() override {}
+    bool Find(const std::string&, bool, bool, bool) override { return false; }
+    bool Save() override { return true; }
 
 private:
     Lines& lines_;
@@ -153,6 +166,10 @@ public:
     {
         presented.push_back(fileName + "|" + std::to_string(line));
     }
+    void PrintOutput(const std::string&) override {}
+    void ShowOutputWindow() override {}
+    void ClearOutputWindow() override {}
+    std::int64_t GetMainWindow() override { return 0; }
 
     Lines released;
     Lines presented;

@@ -1,0 +1,6 @@
+#include "stdafx.h"
+
+long CJournal::Lines()
+{
+	return 3;
+}

@@ -1,0 +1,6 @@
+#include "stdafx.h"
+
+long CMemo::Length()
+{
+	return 4;
+}

@@ -1,0 +1,6 @@
+#include "stdafx.h"
+
+long CToken::Value()
+{
+	return 7;
+}
