@@ -55,10 +55,12 @@ void Properties::CopyFrom(const Properties& other)
     // User properties and user events belong to the other object: a new site
     // that took them would write them as its own.
     properties_.Clear();
+    properties_.Reserve(other.properties_.Count());
     for (const PropertyEntry& entry : other.properties_)
         if (entry.Code() != kTypeUserProperty)
             properties_.Append(entry);
     events_.Clear();
+    events_.Reserve(other.events_.Count());
     for (const PropertyEntry& entry : other.events_) {
         if (entry.Code() == kTypeUserEvent)
             continue;

@@ -45,6 +45,8 @@ public:
     bool Append(PropertyEntry entry);
     void Remove(int index);
     void Clear() { entries_.clear(); }
+    // Makes room for count entries at once, for a table filled in one go.
+    void Reserve(int count) { entries_.reserve(static_cast<std::size_t>(count)); }
 
     // Removes the entries that cannot be both read and written, merging a
     // read-only and a write-only entry of one name into one, and every entry

@@ -1,5 +1,8 @@
 // Prints the editor engine's throughput: loading with the full colouring
-// scan of a large real C++ file, saving it, and typing with undo.
+// scan of a large real C++ file beside the full colouring scan alone, saving
+// it, and typing with undo. Exits non-zero when loading runs at less than
+// 0.75 of the scan's speed: reading and splitting the file should cost little
+// beside colouring it.
 #include "EditorEngine.h"
 #include "LanguageSetup.h"
 #include "SilentObserver.h"
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,9 +22,17 @@ using namespace velkast::hilitor;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+constexpr double kLoadGoal = 0.75;
+
 double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // The editor's own C++ sources, repeated up to the store's line limit.
@@ -57,22 +69,28 @@ int main()
     const std::string text = LargeCppText();
     std::ofstream(file, std::ios::binary) << text;
     const double megabytes = text.size() / 1e6;
-    constexpr int kRounds = 10;
+    constexpr int kRounds = 15;
 
-    auto start = Clock::now();
-    for (int round = 0; round < kRounds; ++round)
+    // Loading and the scan alone take turns, so that a busy machine slows
+    // both alike; the medians are compared.
+    std::vector<double> loads, scans;
+    for (int round = 0; round < kRounds; ++round) {
+        auto start = Clock::now();
         engine.Load(file);
-    const double load = SecondsSince(start) / kRounds;
+        loads.push_back(SecondsSince(start));
+        start = Clock::now();
+        engine.RefreshComplete();
+        scans.push_back(SecondsSince(start));
+    }
+    const double load = Median(loads);
+    const double scan = Median(scans);
     std::printf("file: %.2f MB, %d lines\n", megabytes, engine.LineCount());
     std::printf("load with full colouring scan: %.1f MB/s (%.1f ms)\n", megabytes / load, load * 1e3);
-
-    start = Clock::now();
-    for (int round = 0; round < kRounds; ++round)
-        engine.RefreshComplete();
-    const double scan = SecondsSince(start) / kRounds;
     std::printf("full colouring scan alone: %.1f MB/s (%.1f ms)\n", megabytes / scan, scan * 1e3);
+    const double ratio = scan / load;
+    std::printf("load at %.2f of the scan's speed (goal: at least %.2f)\n", ratio, kLoadGoal);
 
-    start = Clock::now();
+    auto start = Clock::now();
     for (int round = 0; round < kRounds; ++round)
         engine.Save(file, false);
     const double save = SecondsSince(start) / kRounds;
@@ -98,5 +116,5 @@ int main()
     std::printf("typing: %.0f characters/s\n", kTyped / typing);
     std::printf("undo: %.0f edits/s (%d undone)\n", undone / undoing, undone);
     fs::remove(file);
-    return 0;
+    return ratio >= kLoadGoal ? 0 : 1;
 }

@@ -7,17 +7,6 @@
 
 namespace velkast::hilitor {
 
-namespace {
-
-// Lines the store needs for a file, counting the empty line it ends with.
-int StoreLinesFor(const TextFileLines& file)
-{
-    const int lines = static_cast<int>(file.lines.size());
-    return lines == 0 || !file.lines.back().empty() ? lines + 1 : lines;
-}
-
-}  // namespace
-
 LoadResult EditorEngine::Load(const std::filesystem::path& path)
 {
     const std::optional<std::string> bytes = ReadWholeFile(path);
@@ -34,15 +23,18 @@ LoadResult EditorEngine::TakeFileLines(std::optional<TextFileLines> file)
     LoadResult result = LoadResult::CannotOpen;
     if (file)
         result = StoreLinesFor(*file) > LineStore::kMaxLines ? LoadResult::TooManyLines : LoadResult::Loaded;
-    store_->Clear();
+    // The table takes all its lines at once, the empty last one included.
+    store_->Clear(result == LoadResult::Loaded ? StoreLinesFor(*file) : 1);
     if (result == LoadResult::Loaded) {
         unixFormat = file->unixFormat;
         for (std::size_t i = 0; i < file->lines.size(); ++i) {
-            LineRecord* line = i == 0 ? store_->Get(1) : store_->Append();
-            line->SetText(std::move(file->lines[i]));
+            // The record's own buffer takes the text: a file loaded again
+            // fills the table without new room for its lines.
+            LineRecord* line = store_->Get(static_cast<int>(i) + 1);
+            std::string text = std::move(line->text);
+            ExpandTabsInto(text, file->lines[i]);
+            line->SetText(std::move(text));
         }
-        if (!store_->Text(store_->Count()).empty())
-            store_->Append();
     }
     RescanAll();
     ResetView();

@@ -2,6 +2,7 @@
 // host's replace and jump operations run with undo recording suspended.
 #include "EditorEngine.h"
 
+#include "LineFind.h"
 #include "RecordingSuspension.h"
 #include "TextFile.h"
 
@@ -34,33 +35,11 @@ std::vector<std::string> ReplacementLines(std::string_view replace)
 
 }  // namespace
 
-// Only the first occurrence in the searched part counts: when it fails the
-// whole-word test the part has no match, even if a later one would pass.
 std::optional<int> EditorEngine::FindInLinePart(int line, std::size_t from, std::size_t count,
                                                 std::string_view findString, bool matchWhole,
                                                 bool matchCase) const
 {
-    const std::string& text = store_->Text(line);
-    if (findString.empty() || from > text.size())
-        return std::nullopt;
-    std::string part = text.substr(from, count);
-    std::string wanted(findString);
-    if (!matchCase) {
-        part = ToLower(part);
-        wanted = ToLower(wanted);
-    }
-    const std::size_t found = part.find(wanted);
-    if (found == npos)
-        return std::nullopt;
-    if (matchWhole) {
-        auto separator = [&](std::size_t k) {
-            return separators_.IsScanSeparator(static_cast<unsigned char>(part[k]));
-        };
-        const std::size_t after = found + wanted.size();
-        if ((found > 0 && !separator(found - 1)) || (after < part.size() && !separator(after)))
-            return std::nullopt;
-    }
-    return static_cast<int>(from + found);
+    return FindInLineText(store_->Text(line), from, count, findString, matchWhole, matchCase);
 }
 
 bool EditorEngine::FindNext(const FindRequest& request)

@@ -49,6 +49,19 @@ struct LineRecord {
         needsScan = true;
     }
 
+    // Makes the record an empty plain line again, as a new one is; the
+    // runs past the first are left, as no run count reaches them.
+    void Reset()
+    {
+        status = kStatusPlain;
+        length = 0;
+        ClearRuns();
+        commentColour = kDefaultCommentColour;
+        bookmark = false;
+        needsScan = false;
+        text.clear();
+    }
+
     void ClearRuns()
     {
         runCount = 0;

@@ -120,11 +120,12 @@ void LineStore::RemoveLinesAfter(int i, int n)
     EnsureEndsWithEmptyLine();
 }
 
-void LineStore::Clear()
+void LineStore::Clear(int lineCount)
 {
     std::lock_guard guard(lock_);
-    lines_.resize(1);
-    lines_[0] = LineRecord{};
+    lines_.resize(std::clamp(lineCount, 1, kMaxLines));
+    for (LineRecord& line : lines_)
+        line.Reset();
 }
 
 void LineStore::EnsureEndsWithEmptyLine()

@@ -37,7 +37,9 @@ public:
     bool InsertLines(int at, int n);
     void RemoveLine(int i);
     void RemoveLinesAfter(int i, int n);
-    void Clear();
+    // Leaves lineCount empty lines (one at least), the records of the line
+    // table kept for them, so that a text loaded again fills the same table.
+    void Clear(int lineCount = 1);
     bool HasRoomFor(int extraLines) const { return Count() + extraLines <= kMaxLines; }
 
     std::string JoinedText(int from, int to, bool lfOnly) const;

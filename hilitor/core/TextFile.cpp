@@ -1,9 +1,9 @@
 // Text file reading and writing for the editor.
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace velkast::hilitor {
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
 
-std::string CleanLine(std::string_view raw, bool endedByLf)
+std::string_view CleanLine(std::string_view raw, bool endedByLf)
 {
     std::size_t first = 0;
     if (endedByLf) {
@@ -24,7 +24,7 @@ std::string CleanLine(std::string_view raw, bool endedByLf)
     std::size_t last = raw.size();
     while (last > first && IsControl(raw[last - 1]))
         --last;
-    return ExpandTabs(raw.substr(first, last - first));
+    return raw.substr(first, last - first);
 }
 
 fs::path TemporaryPathFor(const fs::path& path)
@@ -49,21 +49,33 @@ bool WriteAll(const fs::path& path, std::string_view bytes)
 std::string ExpandTabs(std::string_view text)
 {
     std::string expanded;
-    expanded.reserve(text.size());
+    ExpandTabsInto(expanded, text);
+    return expanded;
+}
+
+void ExpandTabsInto(std::string& target, std::string_view text)
+{
+    if (text.find('\t') == std::string_view::npos) {
+        target.assign(text);
+        return;
+    }
+    target.clear();
+    target.reserve(text.size());
     for (char c : text) {
         if (c == '\t')
-            expanded.append(kTabWidth, ' ');
+            target.append(kTabWidth, ' ');
         else
-            expanded.push_back(c);
+            target.push_back(c);
     }
-    return expanded;
 }
 
 TextFileLines SplitFileText(std::string_view bytes)
 {
     TextFileLines result;
-    if (bytes.find('\n') == std::string_view::npos)
+    const std::size_t lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (lineEnds == 0)
         result.unixFormat = false;
+    result.lines.reserve(lineEnds + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t lf = bytes.find('\n', start);
@@ -82,12 +94,26 @@ TextFileLines SplitFileText(std::string_view bytes)
     return result;
 }
 
+int StoreLinesFor(const TextFileLines& file)
+{
+    const int lines = static_cast<int>(file.lines.size());
+    return lines == 0 || !file.lines.back().empty() ? lines + 1 : lines;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // One read of the whole size: a large file is read at the speed of the
+    // file system, not one character at a time.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         return std::nullopt;
     return bytes;

@@ -150,10 +150,11 @@ TEST_F(Files, AFailedSaveKeepsTheFileTheEditsAndTheUndoRing)
 TEST(TextFile, SplittingKeepsTrailingSpacesAndDropsControlCharacters)
 {
     const TextFileLines lf = SplitFileText("a\t\n\tb \n");
-    EXPECT_EQ(lf.lines, (TextLines{"a", "    b "}));
+    EXPECT_EQ(lf.lines, (std::vector<std::string_view>{"a", "\tb "}));
+    EXPECT_EQ(ExpandTabs(lf.lines[1]), "    b ");
     EXPECT_TRUE(lf.unixFormat);
     const TextFileLines mixed = SplitFileText("a\nb\r\nc");
-    EXPECT_EQ(mixed.lines, (TextLines{"a", "b", "c"}));
+    EXPECT_EQ(mixed.lines, (std::vector<std::string_view>{"a", "b", "c"}));
     EXPECT_FALSE(mixed.unixFormat);
 }
 

@@ -6,12 +6,10 @@
 #include "SearchRules.h"
 
 #include "EditorControl.h"
-#include "EventArguments.h"
 #include "ProjectModel.h"
 #include "frmDocument.h"
 
 #include "BrowseFolder.h"
-#include "LateBound.h"
 #include "PathHelpers.h"
 #include "clsIHelp.h"
 #include "frmMain.h"
@@ -68,12 +66,10 @@ frmFindInFiles::frmFindInFiles()
     txtFind.Change = [this] { txtFind_Change(); };
     txtFind.Click = [this] { ApplyFindTextRule(ChosenText(txtFind, true)); };
     txtWhere.GotFocus = [this] { txtWhere_GotFocus(); };
-    ctBox.Events = [this](DISPID id, const DISPPARAMS& arguments) { ctBox_Event(id, arguments); };
 }
 
 std::vector<forms::ControlLayout> frmFindInFiles::Layout()
 {
-    // The editor lies outside the visible area: it only loads and searches.
     return {{&lblFind, L"lblFind", L"&Find:", 120, 90, 1500, 255},
             {&txtFind, L"txtFind", L"", 1680, 60, 3690, 315},
             {&lblWhere, L"lblWhere", L"&Where:", 120, 450, 1500, 255},
@@ -102,14 +98,6 @@ void frmFindInFiles::Form_Load()
         findHistory_.Init(txtFind, L"FindInFiles");
         whereHistory_.Init(txtWhere, L"FindInFilesDir");
     });
-    proc.Step(3, [this] {
-        ctBox.CreateOrRaise(L"HILITOR.HilitorCtrl.1", hWnd());
-        ctBox.Move({-4000, -4000, -3000, -3000});
-        documents::EditorControl editor(ctBox.Dispatch());
-        // Nothing of it is seen: no colours to work out, no painting.
-        editor.Put(L"SyntaxColoring", com::Variant(false));
-        editor.SetFreezeUpdate(true);
-    });
 }
 
 void frmFindInFiles::Form_Unload(int&)
@@ -118,7 +106,6 @@ void frmFindInFiles::Form_Unload(int&)
     PendingFolders.clear();
     findHistory_ = {};
     whereHistory_ = {};
-    ctBox.Close();
 }
 
 void frmFindInFiles::InitDialog()
@@ -199,13 +186,6 @@ void frmFindInFiles::cmdHelp_Click()
 {
     errors::Procedure proc(kModule, L"cmdHelp_Click");
     proc.Step(1, [this] { workspace::IHelp().CallHelp(this, L""); });
-}
-
-void frmFindInFiles::ctBox_Event(DISPID id, const DISPPARAMS& arguments)
-{
-    constexpr DISPID kUpdateCursorPos = 1;
-    if (id == kUpdateCursorPos && arguments.cArgs == 2 && arguments.rgvarg)
-        FoundLine = shell::LongOf(documents::ArgumentValue(arguments, 1));
 }
 
 }

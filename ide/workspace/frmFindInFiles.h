@@ -1,14 +1,14 @@
 // Find in files: searches a text in the project's implementation and
 // definition files, or in the files of a folder (and its subfolders) whose
 // names match a list of wildcard patterns, and writes one row per line with a
-// hit into a find pane of the output window. Each file is loaded into the
-// hidden editor ctBox and searched with the editor's own Find, so the hits
-// are the ones the code windows find.
+// hit into a find pane of the output window. Each file's hits are taken from
+// its bytes by the code editor's own loading and find rules, so they are the
+// ones a code window finds, without loading the file into an editor.
 #pragma once
 
 #include "FolderWalk.h"
+#include "PacedMessagePump.h"
 
-#include "HostedControl.h"
 #include "clsHistoryCombo.h"
 
 #include "Buttons.h"
@@ -31,7 +31,6 @@ public:
     forms::CommandButton cmdSelect;
     std::array<forms::CheckBox, 4> cbFindWhat;
     forms::CommandButton cmdOK, cmdCancel, cmdHelp;
-    shell::HostedControl ctBox;
 
     // Loads and centres the dialog and proposes the Where folder, project
     // mode with subfolders, and the active code window's selection as the
@@ -62,19 +61,21 @@ private:
     void ApplyFindTextRule(const std::wstring& text);
 
     void RunSearch();
-    void SearchProject();
-    void SearchFolders();
+    void SearchProject(PacedMessagePump& pump);
+    void SearchFolders(PacedMessagePump& pump);
     void SearchFile(const std::wstring& file);
-    void ctBox_Event(DISPID id, const DISPPARAMS& arguments);
 
     // Search state: lives while the dialog is loaded.
     std::vector<std::wstring> ExtensionPatterns;
     std::vector<PendingFolder> PendingFolders;
     std::wstring SearchText;
     bool MatchWhole = false, MatchCase = false;
-    long FoundLine = 0;
     long HitCount = 0;
     int Pane = 1;
+    // The text as the files hold it, and one file's bytes at a time, in one
+    // buffer kept for the whole search.
+    std::string searchBytes_;
+    std::string fileBytes_;
 
     shell::clsHistoryCombo findHistory_, whereHistory_;
 };

@@ -1,14 +1,15 @@
 // The search of find in files: the project's files or the folder walk, each
-// file loaded into the hidden editor and searched line by line, one hit row
-// per line, the limit tested between files or folders.
+// file read once into one buffer and its hits taken from its bytes by the
+// editor's own rules, one hit row per line, the limit tested between files or
+// folders.
 #include "frmFindInFiles.h"
 
 #include "ExtensionPatterns.h"
 #include "FileSystemFolders.h"
 #include "SearchRules.h"
 #include "TextPresence.h"
+#include "TextFileSearch.h"
 
-#include "EditorControl.h"
 #include "ProjectModel.h"
 #include "clsDocuments.h"
 
@@ -31,51 +32,24 @@ constexpr short kStatusSearching = 16;  // the hourglass picture
 // The error number of a file that cannot be read.
 constexpr long kFileAccessError = 75;
 
-// The file's bytes; nothing when it cannot be read (the editor then reports it).
-std::optional<std::string> FileBytes(const std::wstring& file)
+// Reads a file's bytes into bytes, whose room is kept from file to file;
+// false when the file cannot be read.
+bool ReadFileBytes(const std::wstring& file, std::string& bytes)
 {
     const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
-        return std::nullopt;
+        return false;
     LARGE_INTEGER size{};
-    std::optional<std::string> bytes;
+    bool read = false;
     if (GetFileSizeEx(handle, &size) && size.QuadPart < MAXDWORD) {
-        std::string read(static_cast<std::size_t>(size.QuadPart), '\0');
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD done = 0;
-        if (ReadFile(handle, read.data(), static_cast<DWORD>(read.size()), &done, nullptr) && done == read.size())
-            bytes = std::move(read);
+        read = ReadFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
     }
     CloseHandle(handle);
-    return bytes;
+    return read;
 }
-
-// Whether the editor has to load the file: not when its bytes plainly do not
-// hold the text. Loading into the editor is by far the dearest step, and most
-// files of a tree hold no hit.
-bool MayHoldText(const std::wstring& file, const std::string& text, bool matchCase)
-{
-    const std::optional<std::string> bytes = FileBytes(file);
-    return !bytes || TextMayOccur(*bytes, text, matchCase);
-}
-
-// Holds a list's drawing while one file's hit rows go in. A list that draws
-// after every row, scrolling to it, spends far longer on that than the search
-// spends on the file; the rows show together once the file is done.
-class DrawingPaused {
-public:
-    explicit DrawingPaused(HWND list) : list_(list) { SendMessageW(list_, WM_SETREDRAW, FALSE, 0); }
-    ~DrawingPaused()
-    {
-        SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(list_, nullptr, TRUE);
-    }
-    DrawingPaused(const DrawingPaused&) = delete;
-    DrawingPaused& operator=(const DrawingPaused&) = delete;
-
-private:
-    HWND list_;
-};
 
 }
 
@@ -107,17 +81,22 @@ void frmFindInFiles::RunSearch()
     Hide();
     forms::DoEvents();
     HitCount = 0;
-    if (SearchesProject(ext))
-        SearchProject();
-    else
-        SearchFolders();
+    searchBytes_ = com::AnsiFromWide(SearchText);
+    {
+        PacedMessagePump pump(output ? output->lvFind[Pane - 1].hWnd() : nullptr);
+        if (SearchesProject(ext))
+            SearchProject(pump);
+        else
+            SearchFolders(pump);
+    }
+    fileBytes_ = {};
     if (output)
         output->EndSearch(Pane, SearchEndMessage(HitCount));
     Unload();
     documents::Documents().SetStatusText(L"Ready", 0);
 }
 
-void frmFindInFiles::SearchProject()
+void frmFindInFiles::SearchProject(PacedMessagePump& pump)
 {
     const com::Variant files = documents::ProjectFiles();
     IDispatch* collection = shell::ObjectOf(files);
@@ -129,57 +108,49 @@ void frmFindInFiles::SearchProject()
         SearchFile(shell::TextOf(shell::GetMember(shell::ObjectOf(file), L"FileName")));
         if (LimitPassed(HitCount))
             return;
+        pump.Turn();
     }
 }
 
-void frmFindInFiles::SearchFolders()
+void frmFindInFiles::SearchFolders(PacedMessagePump& pump)
 {
     FileSystemFolders fileSystem;
     FolderWalk walk(fileSystem, ExtensionPatterns, Ticked(kSubdirs));
     walk.Run(txtWhere.Text(), {[this](const std::wstring& file) { SearchFile(file); },
-                               [this] { return LimitPassed(HitCount); }, [] { forms::DoEvents(); }});
+                               [this] { return LimitPassed(HitCount); }, [&pump] { pump.Turn(); }});
     PendingFolders = walk.PendingFolders();
 }
 
 void frmFindInFiles::SearchFile(const std::wstring& file)
 {
-    // A file ruled out by its bytes is passed over unseen: not even the
-    // status bar, whose update would cost more than the whole test.
-    if (!MayHoldText(file, com::AnsiFromWide(SearchText), MatchCase))
+    // A file whose bytes plainly do not hold the text is passed over unseen:
+    // not even the status bar, whose update would cost more than the test.
+    bool read = ReadFileBytes(file, fileBytes_);
+    if (read && !TextMayOccur(fileBytes_, searchBytes_, MatchCase))
         return;
     errors::Procedure proc(kModule, L"SearchFile", file);
-    documents::EditorControl editor(ctBox.Dispatch());
-    bool loaded = false;
+    std::optional<std::vector<hilitor::FoundLine>> found;
     proc.Step(1, [&] { documents::Documents().SetStatusText(L"Search " + file, kStatusSearching); });
+    // The lines are taken as a code window would hold the file, so a file
+    // the editor would refuse is reported as one it cannot load. A retry
+    // reads the file again.
     proc.Step(2, [&] {
-        loaded = editor.Load(file);
-        if (!loaded)
+        if (!read)
+            read = ReadFileBytes(file, fileBytes_);
+        if (read)
+            found = hilitor::FindLinesInFileText(fileBytes_, searchBytes_, MatchWhole, MatchCase);
+        if (!found)
             throw errors::RuntimeError(kFileAccessError, "Path/File access error: '" + com::AnsiFromWide(file) + "'");
-        editor.GotoLine(1);
     });
-    // Going on past a file that did not load searches nothing in its place.
+    // Going on past a file that could not be read searches nothing in its place.
     proc.Step(3, [&] {
-        if (!loaded)
+        if (!found)
             return;
-        std::optional<DrawingPaused> paused;
-        if (shell::frmOutput* output = shell::frmOutput::Instance())
-            paused.emplace(output->lvFind[Pane - 1].hWnd());
-        const long lineCount = editor.LineCount();
-        long from = 1;
-        while (shell::FlagOf(editor.Call(L"Find", {com::Variant(SearchText), com::Variant(MatchWhole),
-                                                   com::Variant(MatchCase), com::Variant(true)}))) {
-            // A match above the line searched from is the editor starting
-            // over at the top: the file is done.
-            if (FoundLine < from)
-                break;
-            if (shell::frmOutput* output = shell::frmOutput::Instance())
-                output->FoundInFile(Pane, file, FoundLine, editor.Line(FoundLine));
+        shell::frmOutput* output = shell::frmOutput::Instance();
+        for (const hilitor::FoundLine& hit : *found) {
+            if (output)
+                output->FoundInFile(Pane, file, hit.line, com::WideFromAnsi(hit.text));
             ++HitCount;
-            if (FoundLine >= lineCount)
-                break;
-            from = FoundLine + 1;
-            editor.GotoLine(from);
-            forms::DoEvents();
         }
     });
 }

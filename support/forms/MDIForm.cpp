@@ -24,6 +24,15 @@ SIZE SizeOf(HWND window)
     return {place.right - place.left, place.bottom - place.top};
 }
 
+// The window's rectangle in its parent's client coordinates.
+RECT CurrentPlace(HWND window)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
 bool Shown(const Control* control)
 {
     return control->hWnd() && control->Visible();
@@ -176,6 +185,11 @@ void MDIForm::ArrangeClientArea()
     placements.push_back({client_, area});
     for (const Placement& placement : placements) {
         const RECT& place = placement.place;
+        // A window already in place is left alone: moving it, even to where
+        // it is, lays out all it holds again.
+        const RECT current = CurrentPlace(placement.window);
+        if (EqualRect(&place, &current))
+            continue;
         const SIZE before = SizeOf(placement.window);
         SetWindowPos(placement.window, nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);

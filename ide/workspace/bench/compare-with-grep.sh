@@ -1,7 +1,8 @@
 #!/bin/sh
-# Runs find in files inside the IDE under Wine and GNU grep over the same
-# files, both on a warm cache, prints both timings and checks that both found
-# the same lines. Usage (from the Windows build tree):
+# Runs find in files inside the IDE under Wine (beside the floor of walking
+# and reading the files there, and compared with the editor's own search) and
+# GNU grep over the same files, both on a warm cache, prints the timings and
+# checks that both found the same lines. Usage (from the Windows build tree):
 #   compare-with-grep.sh <bench.exe> <editor control .ocx> [folder] [text]
 # The patterns are "*.h;*.c" (grep: --include), dot-folders are left out by
 # both, the case is matched by both, LC_ALL=C for grep.
@@ -29,9 +30,9 @@ cut -d: -f1,2 "$theirs" | sort > "$theirs.sorted"
 
 wfolder="Z:$(echo "$folder" | tr / '\\\\')"
 wocx=$(winepath -w "$ocx" 2>/dev/null)
-# A first run warms Wine's own view of the files; the second is measured.
-"$root/scripts/wine-exec" "$prefix" "$bench" "$wocx" "$wfolder" "*.h;*.c" "$text" "$(winepath -w "$ours")" > /dev/null
-"$root/scripts/wine-exec" "$prefix" "$bench" "$wocx" "$wfolder" "*.h;*.c" "$text" "$(winepath -w "$ours")"
+# The benchmark warms Wine's own view of the files and times its rounds.
+status=0
+"$root/scripts/wine-exec" "$prefix" "$bench" "$wocx" "$wfolder" "*.h;*.c" "$text" "$(winepath -w "$ours")" || status=$?
 sort "$ours" > "$ours.sorted"
 
 echo "grep -r -n -F: $(wc -l < "$theirs") lines, milliseconds $grep_ms"
@@ -42,3 +43,4 @@ else
     diff "$ours.sorted" "$theirs.sorted" | head -20
     exit 1
 fi
+exit $status

@@ -2,6 +2,7 @@
 #include "TextPresence.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace velkast::workspace {
@@ -18,30 +19,29 @@ bool IsAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// A searcher that skips ahead by the last character of each window looks at
+// a small part of the bytes only; files are searched whole, so that counts.
+template <class Hash, class Equal>
+bool Occurs(std::string_view fileBytes, std::string_view text, Hash hash, Equal equal)
+{
+    const std::boyer_moore_horspool_searcher searcher(text.begin(), text.end(), hash, equal);
+    return std::search(fileBytes.begin(), fileBytes.end(), searcher) != fileBytes.end();
+}
+
 }
 
 bool TextMayOccur(std::string_view fileBytes, std::string_view text, bool matchCase)
 {
-    if (text.empty())
+    // A blank in the text may stand for part of a TAB, which the editor
+    // expands into four of them: the bytes cannot tell.
+    if (text.empty() || text.find(' ') != std::string_view::npos)
         return true;
     if (matchCase)
-        return fileBytes.find(text) != std::string_view::npos;
+        return Occurs(fileBytes, text, std::hash<char>(), std::equal_to<char>());
     if (!IsAscii(text))
         return true;
-    std::string lowerText(text);
-    std::transform(lowerText.begin(), lowerText.end(), lowerText.begin(), LowerAscii);
-    // Looks for the first character in either case, then compares the rest.
-    const char first = lowerText[0];
-    const char firstUpper = static_cast<char>(first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first);
-    for (std::size_t at = 0; at + lowerText.size() <= fileBytes.size(); ++at) {
-        const char c = fileBytes[at];
-        if (c != first && c != firstUpper)
-            continue;
-        if (std::equal(lowerText.begin(), lowerText.end(), fileBytes.begin() + at,
-                       [](char wanted, char seen) { return wanted == LowerAscii(seen); }))
-            return true;
-    }
-    return false;
+    return Occurs(fileBytes, text, [](char c) { return std::hash<char>()(LowerAscii(c)); },
+                  [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
 }
 
 }

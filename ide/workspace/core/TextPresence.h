@@ -11,7 +11,8 @@ namespace velkast::workspace {
 // Whether the text may occur in the file's bytes: exactly when matchCase,
 // else with ASCII letters compared without case. A text with characters
 // beyond ASCII and no case match always may (the editor folds those by its
-// own rules); so does an empty text.
+// own rules); so do an empty text and a text with a blank, which the editor
+// may find where the file has a TAB.
 bool TextMayOccur(std::string_view fileBytes, std::string_view text, bool matchCase);
 
 }

@@ -1,10 +1,13 @@
-// Find in files with the real editor loading real files: a fixture tree with
-// subfolders, a dot-folder, mixed-case names, a folder named like a file, a
-// file of 150 hits and a link back up the tree; the project of the documents'
-// fixture; the real output window's find panes.
+// Find in files over real files: a fixture tree with subfolders, a
+// dot-folder, mixed-case names, a folder named like a file, a file of 150
+// hits, a file of the editor's hard cases (tabs, CR-LF, control codes, bytes
+// beyond ASCII, no final line end) and a link back up the tree; the project
+// of the documents' fixture; the real output window's find panes. The rows
+// are also compared with the real editor's own search of each file.
 #include "DocumentsFixture.h"
 #include "OptionsDriver.h"
 
+#include "EditorFindReference.h"
 #include "frmFindInFiles.h"
 
 #include "clsDocuments.h"
@@ -165,6 +168,48 @@ TEST_F(FindInFiles, WhereWithBackslashSubfoldersOffCaseAndWholeWord)
     // A folder named like a file is never searched as one.
     Run({.text = L"needle", .where = InTree(L"sub"), .subdirs = false});
     EXPECT_EQ(HitsSorted(PaneRows(1)), Sorted({kNeedleEverywhere[5], kNeedleEverywhere[6]}));
+}
+
+TEST_F(FindInFiles, RowsAreThoseOfTheEditorsOwnFind)
+{
+    // sub\rules.h holds the editor's hard cases: a tab before and between
+    // words, CR-LF lines, control codes before and after a line's text, bytes
+    // beyond ASCII around words, a first occurrence that is no whole word
+    // before one that is, and a last line without a line end.
+    const Search searches[] = {
+        {.text = L"pin"},
+        {.text = L"pin", .matchCase = true},
+        {.text = L"pin", .wholeWord = true},
+        {.text = L"PIN", .wholeWord = true, .matchCase = true},
+        {.text = L"    pin"},
+        {.text = L"tabs    pin"},
+        {.text = L"caf\u00e9"},
+        {.text = L"pin\u00e9", .wholeWord = true},
+        {.text = L"codes pin", .pane2 = true},
+        {.text = L"needle", .wholeWord = true},
+        {.text = L"straw"},
+    };
+    // The rows of the hard cases, as a code window shows those lines: tabs
+    // expanded, control codes dropped at either end, trailing blanks kept,
+    // and no row for a line whose first "pin" is no whole word.
+    Run({.text = L"pin", .wholeWord = true});
+    const std::wstring rules = InTree(L"sub\\rules.h");
+    EXPECT_EQ(HitsSorted(PaneRows(1)),
+              Sorted({Hit(rules, 1, L"// the editor's rules for pin: tabs, line ends, control codes and wide bytes"),
+                      Hit(rules, 2, L"    pin = 1;"), Hit(rules, 4, L"pin after two control codes"),
+                      Hit(rules, 5, L"PIN after a form feed   "), Hit(rules, 6, L"trailing codes pin"),
+                      Hit(rules, 7, L"caf\u00e9pin and pin\u00e9 and \u00e9pin\u00e9"), Hit(rules, 8, L"pin_x pinned Pin"),
+                      Hit(rules, 10, L"two    tabs    pin    here"), Hit(rules, 11, L"last line without an end: pin")}));
+
+    workspace::testing::EditorFindReference editor;
+    for (const Search& search : searches) {
+        Run(search);
+        const Rows expected = editor.Rows({.where = search.where, .patterns = search.ext, .text = search.text,
+                                           .subdirs = search.subdirs, .wholeWord = search.wholeWord,
+                                           .matchCase = search.matchCase});
+        EXPECT_EQ(PaneRows(search.pane2 ? 2 : 1), expected) << "searching '" << search.text << "'";
+        EXPECT_GT(expected.size(), 2u) << "'" << search.text << "' is found somewhere";
+    }
 }
 
 TEST_F(FindInFiles, PaneTwoLeavesPaneOneItsRows)

@@ -3,6 +3,7 @@
 // halves as bytes to the quick test for a text in a file.
 #include "ExtensionPatterns.h"
 #include "TextPresence.h"
+#include "TextFileSearch.h"
 #include "WildcardMatch.h"
 
 #include <cstddef>
@@ -39,13 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (matched && !NameMatchesPatterns(name, [&] { auto more = patterns; more.push_back(L"?"); return more; }()))
         std::abort();
 
-    // The quick test never rules out a file the exact search would find the
-    // text in, and a text found with its case is found without it too.
+    // The quick test never rules out a file in which the editor's own search
+    // finds the text, and a text found with its case is found without it too.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string_view fileBytes = bytes.substr(0, size / 2), needle = bytes.substr(size / 2, 8);
     const bool exact = TextMayOccur(fileBytes, needle, true);
-    if (!needle.empty() && exact != (fileBytes.find(needle) != std::string_view::npos))
+    if (!needle.empty() && fileBytes.find(needle) != std::string_view::npos && !exact)
         std::abort();
+    for (const bool matchCase : {true, false}) {
+        const auto found = velkast::hilitor::FindLinesInFileText(fileBytes, needle, false, matchCase);
+        if (found && !found->empty() && !TextMayOccur(fileBytes, needle, matchCase))
+            std::abort();
+    }
     if (exact && !TextMayOccur(fileBytes, needle, false))
         std::abort();
     return 0;

@@ -25,6 +25,9 @@ TEST(TextMayOccur, Table)
         {"caf\xc3\xa9", "CAF\xc3\x89", true, false},
         {"a[b", "[B", false, true},
         {"x@y", "`Y", false, false},               // only letters fold
+        {"\tpin = 1;", "    pin", true, true},        // the editor expands the TAB
+        {"tabs\tpin", "s pin", true, true},
+        {"tabs\tpin", "spin", true, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextMayOccur(c.bytes, c.text, c.matchCase), c.may) << c.bytes << " / " << c.text;

@@ -1,0 +1,32 @@
+// Keeps the IDE responsive through a long search without paying for a turn
+// of the message loop after every file: pending messages run once every
+// 50 ms, and a list view that takes rows meanwhile has its drawing held in
+// between, so that the rows that went in show together at a turn.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+
+namespace velkast::workspace {
+
+class PacedMessagePump {
+public:
+    // list: the list whose drawing is held between turns, or null.
+    explicit PacedMessagePump(HWND list);
+    ~PacedMessagePump();
+    PacedMessagePump(const PacedMessagePump&) = delete;
+    PacedMessagePump& operator=(const PacedMessagePump&) = delete;
+
+    // Lets pending messages run when a turn is due.
+    void Turn();
+
+private:
+    void HoldDrawing(bool hold);
+
+    HWND list_;
+    LRESULT rowsShown_;  // the list's rows when it last drew
+    std::chrono::steady_clock::time_point lastTurn_;
+};
+
+}
