@@ -49,7 +49,6 @@ frmClassWiz::frmClassWiz(LibraryState& library, const clsOLEParams& types)
     lvListView.SmallIcons = &imlPictures;
     sbStatusBar.SetStyle(velkast::forms::sbrSimple);
     tvTreeView.NodeClick = [this](Node& node) { HandleCommand("tvTreeView_NodeClick", [&] { tvTreeView_NodeClick(node); }); };
-    tvTreeView.MouseUp = [this](int Button, int Shift, double X, double Y) { tvTreeView_MouseUp(Button, Shift, X, Y); };
     lvListView.DblClick = [this] { HandleCommand("lvListView_DblClick", [&] { lvListView_DblClick(); }); };
     imgSplitter.MousePointer = velkast::forms::vbSizeWE;
     imgSplitter.MouseDown = [this](int Button, int Shift, double X, double Y) {
@@ -340,12 +339,16 @@ void frmClassWiz::lvListView_DblClick()
     tvTreeView_NodeClick(node);
 }
 
-void frmClassWiz::tvTreeView_MouseUp(int Button, int, double, double)
+// A right button released over the tree (or the context key) pops the File
+// menu up; the drop-down's opening sets its items' states. The tree itself
+// takes the button's release, and then asks for its context menu.
+LRESULT frmClassWiz::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (Button != 2)
-        return;
-    mnuFile_Click();
-    PopupMenu(mnuFile);
+    if (message == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == tvTreeView.hWnd()) {
+        PopupMenu(mnuFile);
+        return 0;
+    }
+    return Form::WindowProc(message, wParam, lParam);
 }
 
 void frmClassWiz::mnuFile_Click()

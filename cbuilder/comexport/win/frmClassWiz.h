@@ -76,7 +76,6 @@ public:
 
     // The events and commands.
     void tvTreeView_NodeClick(velkast::forms::Node& Node);
-    void tvTreeView_MouseUp(int Button, int Shift, double X, double Y);
     void lvListView_DblClick();
     void mnuFile_Click();
     void mnuNewClass_Click();
@@ -100,6 +99,7 @@ protected:
     void Form_Resize() override;
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void imgSplitter_MouseDown(int Button, int Shift, double X, double Y);
