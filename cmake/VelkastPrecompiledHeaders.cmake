@@ -1,20 +1,18 @@
-# Precompiled headers. Much of a source's compile time goes to the headers it
-# shares with every other source: windows.h and the OLE headers, the standard
-# library and, in a test, GoogleTest, parsed again for every file. There is
-# one header set for each kind of target:
+# Precompiled headers of the Windows tree. Much of a source's compile time
+# goes to the headers it shares with every other source: windows.h and the
+# OLE headers, the standard library and, in a test, GoogleTest, parsed again
+# for every file. There is one header set for each kind of target:
 #  - Windows programs and DLLs: the Windows headers and the standard library;
-#  - test programs: the same (the Windows ones in the Windows tree only) and
-#    GoogleTest;
-#  - the portable core libraries, and everything of the native tree that is
-#    no test: the standard library only (windows.h's macros would rename the
-#    core's names, and the core must build without it anyway).
+#  - test programs: the same and GoogleTest;
+#  - the portable core libraries: the standard library only (windows.h's
+#    macros would rename the core's names, and the core must build without
+#    it anyway).
 #
 # Each set is compiled once per tree, by a small holder target, and every
 # target of its kind that is compiled like the holder reuses that one header:
 # the tree's C++ standard and definitions, and no options of its own. A
 # target compiled otherwise (the class library and its programs are ANSI
-# C++17, the class library's archives optimised or not, the fuzzers and the
-# ThreadSanitizer test have options of their own) precompiles the set of its
+# C++17, and its archives are optimised or not) precompiles the set of its
 # kind itself when it has enough sources to pay for it, and else keeps plain
 # includes. A core source that a Windows target compiles itself keeps them
 # too.
@@ -22,13 +20,9 @@
 set(VELKAST_PORTABLE_HEADERS
     <algorithm> <array> <cstdint> <cstdlib> <filesystem> <fstream> <functional>
     <map> <memory> <optional> <string> <string_view> <utility> <vector>)
-if(WIN32)
-    set(VELKAST_PROGRAM_HEADERS
-        <windows.h> <commctrl.h> <ole2.h> <oleauto.h> <ocidl.h>
-        ${VELKAST_PORTABLE_HEADERS})
-else()
-    set(VELKAST_PROGRAM_HEADERS ${VELKAST_PORTABLE_HEADERS})
-endif()
+set(VELKAST_PROGRAM_HEADERS
+    <windows.h> <commctrl.h> <ole2.h> <oleauto.h> <ocidl.h>
+    ${VELKAST_PORTABLE_HEADERS})
 set(VELKAST_TEST_HEADERS ${VELKAST_PROGRAM_HEADERS} <gtest/gtest.h>)
 
 # A holder: a static library of one empty source, compiled like any target of
@@ -109,11 +103,8 @@ function(velkast_use_precompiled_headers)
     velkast_header_holder(velkast_portable_headers ${VELKAST_PORTABLE_HEADERS})
     velkast_header_holder(velkast_test_headers ${VELKAST_TEST_HEADERS})
     target_link_libraries(velkast_test_headers PRIVATE GTest::gtest)
-    set(holders velkast_portable_headers velkast_test_headers)
-    if(WIN32)
-        velkast_header_holder(velkast_program_headers ${VELKAST_PROGRAM_HEADERS})
-        list(APPEND holders velkast_program_headers)
-    endif()
+    velkast_header_holder(velkast_program_headers ${VELKAST_PROGRAM_HEADERS})
+    set(holders velkast_portable_headers velkast_test_headers velkast_program_headers)
 
     velkast_targets_below(${CMAKE_SOURCE_DIR} targets)
     list(REMOVE_ITEM targets ${holders})
@@ -129,7 +120,7 @@ function(velkast_use_precompiled_headers)
         if("GTest::gtest" IN_LIST libraries OR "GTest::gmock" IN_LIST libraries)
             set(holder velkast_test_headers)
             set(headers ${VELKAST_TEST_HEADERS})
-        elseif(WIN32 AND cxx_sources)
+        elseif(cxx_sources)
             set(holder velkast_program_headers)
             set(headers ${VELKAST_PROGRAM_HEADERS})
         else()
@@ -138,13 +129,14 @@ function(velkast_use_precompiled_headers)
         endif()
 
         # The headers are C++; a target's C files (widl's interface ids)
-        # compile as they are, and so do the core sources of a Windows target.
+        # compile as they are, and so do the core sources of a target that
+        # has others.
         set(plain_sources "")
-        if(WIN32 AND cxx_sources)
+        if(cxx_sources)
             set(plain_sources ${core_sources})
             set(counted_sources ${cxx_sources})
         else()
-            set(counted_sources ${cxx_sources} ${core_sources})
+            set(counted_sources ${core_sources})
         endif()
 
         velkast_compiles_like_the_tree(${target} fits)

@@ -25,7 +25,11 @@ HBITMAP MakeArtImage(const PictureArt& picture)
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     const HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap)
+    // Once, under Wine on a loaded machine, a section came back without its
+    // bits; the picture is then left out rather than written through null.
+    if (bitmap && !bits)
+        DeleteObject(bitmap);
+    if (!bitmap || !bits)
         return nullptr;
     auto* pixels = static_cast<DWORD*>(bits);
     for (int y = 0; y < size; ++y) {

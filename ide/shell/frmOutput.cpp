@@ -10,6 +10,7 @@
 #include "frmDocument.h"
 
 #include "Application.h"
+#include "Clipboard.h"
 #include "MDIForm.h"
 #include "Screen.h"
 
@@ -28,22 +29,6 @@ constexpr long kBuildRowLimit = 500;
 bool DockableSetting()
 {
     return documents::Documents().GetSettings(L"OUTPUT_WINDOW_DOCKABLE") != L"0";
-}
-
-// Puts the text on the emptied clipboard.
-void PutOnClipboard(HWND owner, const std::wstring& text)
-{
-    if (!OpenClipboard(owner))
-        return;
-    EmptyClipboard();
-    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        if (!SetClipboardData(CF_UNICODETEXT, memory))
-            GlobalFree(memory);
-    }
-    CloseClipboard();
 }
 
 // A list of one text a row, the column as wide as the list.
@@ -282,7 +267,7 @@ void frmOutput::lstView_KeyPress(int& KeyAscii)
 void frmOutput::mnuCopy_Click()
 {
     if (const forms::ListItem* selected = lstView.SelectedItem())
-        PutOnClipboard(hWnd(), selected->Text());
+        forms::PutOnClipboard(hWnd(), selected->Text());
 }
 
 void frmOutput::mnuCopyAll_Click()
@@ -290,7 +275,7 @@ void frmOutput::mnuCopyAll_Click()
     std::wstring all;
     for (long index = 1; index <= lstView.ItemCount(); ++index)
         all += lstView.ListItems(index).Text() + L"\r\n";
-    PutOnClipboard(hWnd(), all);
+    forms::PutOnClipboard(hWnd(), all);
 }
 
 }

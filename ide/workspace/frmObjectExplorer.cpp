@@ -37,7 +37,10 @@ void SetFirstColumnWidth(forms::ListView& list, const forms::Form& form, double 
 }
 
 frmObjectExplorer::frmObjectExplorer()
-    : Form(L"frmObjectExplorer", forms::FormDesign{L"Object viewer", 60, 345, 8895, 6210, forms::vbSizable, true})
+    : Form(L"frmObjectExplorer", forms::FormDesign{L"Object viewer", 60, 345, 8895, 6210, forms::vbSizable, true}),
+      splitterDrag_(imgSplitter, picSplitter,
+                    [this](double handleLeft, double x) { return SplitterBarLeft(handleLeft, x, Width()); },
+                    [this](double left) { SizeControls(left); })
 {
     Tag = L"viewer";
     FillViewerImages(imlIcons);
@@ -58,24 +61,6 @@ frmObjectExplorer::frmObjectExplorer()
     lvMethodView.SmallIcons = &imlIcons;
     lvInterfaceView.ItemClick = [this](forms::ListItem& Item) { lvInterfaceView_ItemClick(Item); };
     lvMethodView.ItemClick = [this](forms::ListItem& Item) { lvMethodView_ItemClick(Item); };
-    imgSplitter.MousePointer = forms::vbSizeWE;
-    imgSplitter.MouseDown = [this](int Button, int Shift, double X, double Y) {
-        imgSplitter_MouseDown(Button, Shift, X, Y);
-    };
-    imgSplitter.MouseMove = [this](int Button, int Shift, double X, double Y) {
-        imgSplitter_MouseMove(Button, Shift, X, Y);
-    };
-    imgSplitter.MouseUp = [this](int Button, int Shift, double X, double Y) {
-        imgSplitter_MouseUp(Button, Shift, X, Y);
-    };
-    picSplitter.SetVisible(false);
-    picSplitter.Paint = [](HDC dc) {
-        RECT area{};
-        GetClipBox(dc, &area);
-        HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
-        FillRect(dc, &area, grey);
-        DeleteObject(grey);
-    };
     sbStatusBar.MultiLine = true;
     sbStatusBar.Locked = true;
     sbStatusBar.Border = false;
@@ -138,31 +123,6 @@ void frmObjectExplorer::SizeControls(double x)
     pBar.Move(pBar.Left(), pBar.Top(), std::max(0.0, tbToolBar.Width() - pBar.Left()), pBar.Height());
     pctStatusBar.Move(0, ScaleHeight() - statusHeight, ScaleWidth(), statusHeight);
     sbStatusBar.Move(0, 0, pctStatusBar.ScaleWidth(), pctStatusBar.ScaleHeight());
-}
-
-void frmObjectExplorer::imgSplitter_MouseDown(int, int, double, double)
-{
-    picSplitter.Move(imgSplitter.Left(), imgSplitter.Top(), imgSplitter.Width() / 2, imgSplitter.Height() - 20);
-    picSplitter.SetVisible(true);
-    picSplitter.ZOrder(0);
-    dragging_ = true;
-}
-
-void frmObjectExplorer::imgSplitter_MouseMove(int, int, double X, double)
-{
-    if (!dragging_)
-        return;
-    picSplitter.Move(SplitterBarLeft(imgSplitter.Left(), X, Width()), picSplitter.Top(), picSplitter.Width(),
-                     picSplitter.Height());
-}
-
-void frmObjectExplorer::imgSplitter_MouseUp(int, int, double, double)
-{
-    if (!dragging_)
-        return;
-    SizeControls(picSplitter.Left());
-    picSplitter.SetVisible(false);
-    dragging_ = false;
 }
 
 void frmObjectExplorer::tbToolBar_ButtonClick(forms::ToolbarButton& Button)

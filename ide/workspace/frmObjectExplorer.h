@@ -18,6 +18,7 @@
 #include "ListView.h"
 #include "PictureBox.h"
 #include "ProgressBar.h"
+#include "SplitterDrag.h"
 #include "TextControls.h"
 #include "Toolbar.h"
 #include "Variant.h"
@@ -75,9 +76,6 @@ private:
     void tbToolBar_ButtonClick(forms::ToolbarButton& Button);
     void lvInterfaceView_ItemClick(forms::ListItem& Item);
     void lvMethodView_ItemClick(forms::ListItem& Item);
-    void imgSplitter_MouseDown(int Button, int Shift, double X, double Y);
-    void imgSplitter_MouseMove(int Button, int Shift, double X, double Y);
-    void imgSplitter_MouseUp(int Button, int Shift, double X, double Y);
 
     // Reading the library and its interfaces.
     std::unique_ptr<TypeLibrary> ReadLibrary(const std::wstring& file, const std::wstring& clsid) const;
@@ -102,7 +100,8 @@ private:
     std::wstring libraryHelpFile_;
     long libraryHelpContext_ = 0;
     std::vector<ServerEntry> servers_;
-    bool dragging_ = false;
+    // The splitter between the two lists.
+    forms::SplitterDrag splitterDrag_;
     bool closed_ = false;
 };
 

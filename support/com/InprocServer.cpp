@@ -7,19 +7,6 @@
 
 namespace velkast::com {
 
-namespace {
-
-RegistryScript ServerScript(std::span<const ServerClass> classes)
-{
-    const std::wstring path = ModulePath();
-    RegistryScript script;
-    for (const ServerClass& serverClass : classes)
-        script.Append(InprocClassScript(serverClass.registration, path));
-    return script;
-}
-
-} // namespace
-
 HRESULT ServerGetClassObject(std::span<const ServerClass> classes, REFCLSID clsid, REFIID riid,
                              void** object)
 {
@@ -44,16 +31,12 @@ HRESULT ServerCanUnloadNow()
 
 HRESULT ServerRegister(std::span<const ServerClass> classes)
 {
-    ComPtr<ITypeLib> typeLib;
-    const HRESULT hr = LoadTypeLibEx(ModulePath().c_str(), REGKIND_REGISTER, typeLib.Receive());
-    if (FAILED(hr))
-        return hr;
-    return WriteRegistryScript(ServerScript(classes));
+    return RegisterServerScript(ServerClassesScript(classes, InprocClassScript));
 }
 
 HRESULT ServerUnregister(std::span<const ServerClass> classes)
 {
-    return RemoveRegistryScript(ServerScript(classes));
+    return RemoveRegistryScript(ServerClassesScript(classes, InprocClassScript));
 }
 
 } // namespace velkast::com

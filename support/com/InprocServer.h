@@ -3,17 +3,11 @@
 // DllCanUnloadNow, DllRegisterServer and DllUnregisterServer call these.
 #pragma once
 
-#include "ClassFactory.h"
-#include "Registration.h"
+#include "ServerRegistration.h"
 
 #include <span>
 
 namespace velkast::com {
-
-struct ServerClass {
-    CreateFunction create;
-    ClassRegistration registration;
-};
 
 HRESULT ServerGetClassObject(std::span<const ServerClass> classes, REFCLSID clsid, REFIID riid,
                              void** object);

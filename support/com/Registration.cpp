@@ -18,7 +18,7 @@ std::wstring GuidText(REFGUID guid)
     return text;
 }
 
-RegistryScript InprocClassScript(const ClassRegistration& registration, const std::wstring& serverPath)
+RegistryScript ClassKeysScript(const ClassRegistration& registration)
 {
     const std::wstring clsid = GuidText(*registration.clsid);
     const std::wstring& stem = registration.progIdStem;
@@ -38,12 +38,19 @@ RegistryScript InprocClassScript(const ClassRegistration& registration, const st
     values.push_back({classKey + L"\\ProgID", L"", versioned});
     values.push_back({classKey + L"\\VersionIndependentProgID", L"", stem});
     values.push_back({classKey + L"\\Programmable", L"", L"", true});
-    values.push_back({classKey + L"\\InprocServer32", L"", serverPath});
-    values.push_back({classKey + L"\\InprocServer32", L"ThreadingModel", registration.threadingModel});
     if (registration.typeLib)
         values.push_back({classKey + L"\\TypeLib", L"", GuidText(*registration.typeLib)});
 
     script.keysToRemove = {versioned, stem, classKey};
+    return script;
+}
+
+RegistryScript InprocClassScript(const ClassRegistration& registration, const std::wstring& serverPath)
+{
+    const std::wstring serverKey = L"CLSID\\" + GuidText(*registration.clsid) + L"\\InprocServer32";
+    RegistryScript script = ClassKeysScript(registration);
+    script.values.push_back({serverKey, L"", serverPath});
+    script.values.push_back({serverKey, L"ThreadingModel", registration.threadingModel});
     return script;
 }
 

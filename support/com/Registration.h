@@ -26,12 +26,12 @@ struct RegistryScript {
     void Append(const RegistryScript& other);
 };
 
-// The entries of one creatable class of an in-process server.
+// The entries of one creatable class of a server.
 struct ClassRegistration {
     const CLSID* clsid = nullptr;
     std::wstring progIdStem;      // the version-independent ProgID
     std::wstring description;
-    std::wstring threadingModel = L"Apartment";
+    std::wstring threadingModel = L"Apartment";  // of an in-process server
     int version = 1;              // the versioned ProgID is stem + "." + version
     // Some classes also name their CLSID under the version-independent ProgID.
     bool clsidUnderVersionIndependentProgId = false;
@@ -41,8 +41,11 @@ struct ClassRegistration {
 
 std::wstring GuidText(REFGUID guid);
 
-// ProgID keys, CLSID key with ProgID, VersionIndependentProgID, Programmable
-// and InprocServer32 (the server's path and threading model).
+// The keys every creatable class has, wherever it is served: ProgID keys,
+// CLSID key with ProgID, VersionIndependentProgID, Programmable and TypeLib.
+RegistryScript ClassKeysScript(const ClassRegistration& registration);
+
+// The class keys and InprocServer32 (the server's path and threading model).
 RegistryScript InprocClassScript(const ClassRegistration& registration, const std::wstring& serverPath);
 
 HRESULT WriteRegistryScript(const RegistryScript& script);

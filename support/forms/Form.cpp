@@ -700,8 +700,13 @@ LRESULT CALLBACK Form::WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, L
 
 void RunMessageLoop()
 {
+    RunMessageLoop([] { return !LoadedForms().empty(); });
+}
+
+void RunMessageLoop(const std::function<bool()>& keepRunning)
+{
     MSG msg;
-    while (!LoadedForms().empty() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (keepRunning() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         if (TranslateShortcut(msg) || PreviewInput(msg))
             continue;
         MDIForm* mdi = MDIForm::Instance();

@@ -29,6 +29,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -251,5 +252,8 @@ std::vector<Form*> Forms();
 // Runs the program's message loop until no form is loaded or the thread is
 // told to quit.
 void RunMessageLoop();
+// The same while keepRunning() holds, asked before each message is waited
+// for (a COM server also runs while its clients hold it).
+void RunMessageLoop(const std::function<bool()>& keepRunning);
 
 }

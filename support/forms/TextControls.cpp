@@ -37,6 +37,11 @@ void TextBox::SetSelection(long start, long length)
     Send(EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + length));
 }
 
+void TextBox::SetSelText(const std::wstring& text)
+{
+    Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 void TextBox::SetBackColor(long color)
 {
     backColor_ = color;

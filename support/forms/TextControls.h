@@ -28,6 +28,8 @@ public:
     long SelStart() const;
     long SelLength() const;
     void SetSelection(long start, long length);
+    // Replaces the selection (or inserts at the caret) with the text.
+    void SetSelText(const std::wstring& text);
     // The background: a colour, or a system colour as 0x80000000 + its
     // index. Until one is set the box keeps the system's own (the window
     // colour, or the button face while it is read-only or disabled).
@@ -50,6 +52,9 @@ private:
 class Label : public Control {
 public:
     std::function<void()> Click;
+    // A label with a border shows a sunken edge round its caption; set
+    // before the form loads.
+    bool Border = false;
 
     std::wstring Caption() const { return WindowText(); }
     void SetCaption(const std::wstring& caption) { SetWindowTextValue(caption); }
@@ -57,7 +62,7 @@ public:
 
 protected:
     const wchar_t* WindowClass() const override { return L"STATIC"; }
-    DWORD WindowStyle() const override { return SS_LEFT | SS_NOTIFY; }
+    DWORD WindowStyle() const override { return SS_LEFT | SS_NOTIFY | (Border ? SS_SUNKEN : 0); }
 };
 
 }

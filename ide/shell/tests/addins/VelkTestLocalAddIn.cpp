@@ -6,10 +6,10 @@
 // beside itself. "/RegServer" and "/UnregServer" register and unregister it.
 #include "VelkTestLocalAddIn.h"
 
-#include "ClassFactory.h"
 #include "DispatchDriver.h"
 #include "LateBoundObject.h"
-#include "Registration.h"
+#include "LocalServer.h"
+#include "Module.h"
 #include "Variant.h"
 
 #include <filesystem>
@@ -21,8 +21,6 @@ namespace {
 constexpr long kId = 77;
 constexpr UINT_PTR kIdleTimer = 1;
 constexpr UINT kIdleMilliseconds = 120000;
-
-LONG liveObjects = 0;
 
 std::wstring ProgramPath()
 {
@@ -55,7 +53,7 @@ std::wstring TextOf(const VARIANT& value)
 
 class Tool final : public velkast::com::LateBoundObject {
 public:
-    Tool() { InterlockedIncrement(&liveObjects); }
+    Tool() { velkast::com::LockModule(); }
 
     STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
     {
@@ -87,11 +85,7 @@ public:
     }
 
 private:
-    ~Tool() override
-    {
-        if (InterlockedDecrement(&liveObjects) == 0)
-            PostQuitMessage(0);
-    }
+    ~Tool() override { velkast::com::UnlockModule(); }
 
     velkast::com::Variant OnEvent(const VARIANT& eventId, const VARIANT& p1)
     {
@@ -127,55 +121,48 @@ HRESULT CreateTool(REFIID riid, void** object)
     return made->QueryInterface(riid, object);
 }
 
-velkast::com::RegistryScript Script()
+std::span<const velkast::com::ServerClass> Classes()
 {
-    const std::wstring clsid = velkast::com::GuidText(CLSID_Tool);
-    const std::wstring progId = L"VelkTestLocalAddIn.Tool";
-    velkast::com::RegistryScript script;
-    script.values = {{progId, L"", progId},
-                     {progId + L"\\CLSID", L"", clsid},
-                     {L"CLSID\\" + clsid, L"", progId},
-                     {L"CLSID\\" + clsid + L"\\ProgID", L"", progId},
-                     {L"CLSID\\" + clsid + L"\\LocalServer32", L"", L"\"" + ProgramPath() + L"\""}};
-    script.keysToRemove = {progId, L"CLSID\\" + clsid};
-    return script;
+    static const velkast::com::ServerClass classes[] = {
+        {CreateTool,
+         {.clsid = &CLSID_Tool,
+          .progIdStem = L"VelkTestLocalAddIn.Tool",
+          .description = L"VelkTestLocalAddIn.Tool",
+          .clsidUnderVersionIndependentProgId = true,
+          .typeLib = &LIBID_VelkTestLocalAddIn}}};
+    return classes;
 }
 
-int Serve()
+int Serve(velkast::com::StartMode mode)
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
-    velkast::com::ComPtr<velkast::com::ClassFactory> factory(new velkast::com::ClassFactory(CreateTool));
-    DWORD cookie = 0;
-    if (FAILED(CoRegisterClassObject(CLSID_Tool, factory.Get(), CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie))) {
-        CoUninitialize();
-        return 1;
+    int result = 1;
+    {
+        velkast::com::LocalClassObjects classObjects;
+        if (SUCCEEDED(classObjects.Register(Classes()))) {
+            // A server nobody asks for ends by itself.
+            SetTimer(nullptr, kIdleTimer, kIdleMilliseconds, nullptr);
+            velkast::com::LocalServerLifetime lifetime(mode);
+            MSG msg;
+            while (lifetime.KeepsRunning(false) && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+                if (msg.message == WM_TIMER && !velkast::com::ModuleIsLocked())
+                    break;
+                DispatchMessageW(&msg);
+            }
+            result = 0;
+        }
     }
-    // A server nobody asks for ends by itself.
-    SetTimer(nullptr, kIdleTimer, kIdleMilliseconds, nullptr);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (msg.message == WM_TIMER && liveObjects == 0)
-            break;
-        DispatchMessageW(&msg);
-    }
-    CoRevokeClassObject(cookie);
-    factory = {};
     CoUninitialize();
-    return 0;
+    return result;
 }
 
 }
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int)
 {
-    const std::wstring arguments = commandLine ? commandLine : L"";
-    if (arguments.find(L"/RegServer") != std::wstring::npos) {
-        velkast::com::ComPtr<ITypeLib> library;
-        const HRESULT typeLibrary = LoadTypeLibEx(ProgramPath().c_str(), REGKIND_REGISTER, library.Receive());
-        return FAILED(typeLibrary) || FAILED(velkast::com::WriteRegistryScript(Script())) ? 1 : 0;
-    }
-    if (arguments.find(L"/UnregServer") != std::wstring::npos)
-        return FAILED(velkast::com::RemoveRegistryScript(Script())) ? 1 : 0;
-    return Serve();
+    const velkast::com::StartMode mode = velkast::com::StartModeOf(commandLine ? commandLine : L"");
+    if (const std::optional<int> code = velkast::com::RunRegistrationSwitch(mode, Classes()))
+        return *code;
+    return Serve(mode);
 }
