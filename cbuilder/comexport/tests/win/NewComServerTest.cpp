@@ -26,7 +26,12 @@
 #include "DialogResponder.h"
 #include "TimerAct.h"
 
+#include "PumpUntil.h"
+#include "RegistryReader.h"
+#include "UniqueHandle.h"
+
 #include <oleauto.h>
+#include <tlhelp32.h>
 
 #include <fstream>
 
@@ -67,6 +72,18 @@ void SelectItem(velkast::forms::ListBox& list, const std::wstring& text)
         if (list.List(index) == text)
             list.SetListIndex(index);
     EXPECT_EQ(list.ListIndex() >= 0 ? list.List(list.ListIndex()) : L"", text);
+}
+
+// Whether a process runs the program (by its file name).
+bool ProgramRuns(const std::wstring& program)
+{
+    const std::wstring name = fs::path(program).filename().wstring();
+    velkast::win32::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry{sizeof(entry)};
+    for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry))
+        if (_wcsicmp(entry.szExeFile, name.c_str()) == 0)
+            return true;
+    return false;
 }
 
 // The shown form of that name; null when none shows.
@@ -340,6 +357,33 @@ TEST_F(NewComServer, ADllWithAClassOfTheOLEWizardIsBuiltRegisteredAndDrivenByNam
 
     Build();
     RunScript("myserver.js", L"without-sum");
+}
+
+// The program: started by COM it shows no window, serves the script and
+// ends when the script releases its last object.
+TEST_F(NewComServer, AProgramWithAClassOfTheOLEWizardRegistersItselfServesAScriptAndEndsAtTheLastRelease)
+{
+    NewProject(L"COM server program");
+    EXPECT_EQ(FileText(folder / "MyServer.vkp.ini").find("ProjectType=DLL"), std::string::npos);
+    OpenWizard();
+    NewClass(L"CMyServer");
+    AddMember(L"cls_CMyServer", wizard->mnuNewMethod, {L"Sum", L"long", {{L"long", L"a"}, {L"long", L"b"}}});
+    AddMember(L"cls_CMyServer", wizard->mnuNewProperty, {L"Title", L"BSTR", {}});
+    WriteSumBody();
+    Build();
+
+    const std::wstring program = (folder / "Debug" / "MyServer.EXE").wstring();
+    classlib_test::ServerProcess registering = classlib_test::ServerProcess::Start(L"\"" + program + L"\" /RegServer");
+    ASSERT_TRUE(registering.WaitForEnd(classlib_test::ServerTimeout));
+    EXPECT_EQ(registering.ExitCode(), 0u);
+    RunScript("myserver.js");
+    // The script's release ended the server that COM started for it.
+    EXPECT_TRUE(velkast::testing::PumpUntil([&] { return !ProgramRuns(program); }, classlib_test::ServerTimeout));
+
+    classlib_test::ServerProcess unregistering =
+        classlib_test::ServerProcess::Start(L"\"" + program + L"\" /UnregServer");
+    ASSERT_TRUE(unregistering.WaitForEnd(classlib_test::ServerTimeout));
+    EXPECT_FALSE(velkast::testing::ClassesRootKeyExists(L"MyServer.CMyServer"));
 }
 
 } // namespace
