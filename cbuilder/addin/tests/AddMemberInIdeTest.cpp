@@ -6,6 +6,7 @@
 #include "BuilderIdeFixture.h"
 #include "FileText.h"
 #include "ProjectWizardByMessages.h"
+#include "TreeNodeSelection.h"
 
 #include "LateBound.h"
 
@@ -17,35 +18,6 @@
 
 namespace velkast::shell::testing {
 namespace {
-
-using cbuilder::testing::FindShownChild;
-
-BOOL CALLBACK CollectTree(HWND window, LPARAM trees)
-{
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (std::wstring(className) == WC_TREEVIEWW)
-        reinterpret_cast<std::vector<HWND>*>(trees)->push_back(window);
-    return TRUE;
-}
-
-bool SelectNodeOf(HWND tree, HTREEITEM item, const std::wstring& text)
-{
-    for (; item; item = TreeView_GetNextSibling(tree, item)) {
-        wchar_t caption[MAX_PATH] = {};
-        TVITEMW facts{};
-        facts.mask = TVIF_TEXT;
-        facts.hItem = item;
-        facts.pszText = caption;
-        facts.cchTextMax = MAX_PATH;
-        TreeView_GetItem(tree, &facts);
-        if (caption == text)
-            return TreeView_SelectItem(tree, item) != FALSE;
-        if (SelectNodeOf(tree, TreeView_GetChild(tree, item), text))
-            return true;
-    }
-    return false;
-}
 
 // Answers the dialog of that caption once it shows: the type and the
 // declaration typed into its two boxes, then OK.
@@ -85,12 +57,7 @@ protected:
     // Selects the class in the workspace's class tree as a click does.
     void SelectClass(const std::wstring& name)
     {
-        std::vector<HWND> trees;
-        EnumChildWindows(workspace.tView.Window(), CollectTree, reinterpret_cast<LPARAM>(&trees));
-        bool selected = false;
-        for (HWND tree : trees)
-            selected = selected || SelectNodeOf(tree, TreeView_GetRoot(tree), name);
-        ASSERT_TRUE(selected) << com::AnsiFromWide(name);
+        ASSERT_TRUE(SelectTreeNode(workspace.tView.Window(), name)) << com::AnsiFromWide(name);
         forms::DoEvents();
     }
 };
