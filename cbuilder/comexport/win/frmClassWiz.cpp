@@ -45,6 +45,9 @@ frmClassWiz::frmClassWiz(LibraryState& library, const clsOLEParams& types)
       memberDialog_(library, types)
 {
     HelpContextID = ClassWizHelpContext;
+    // The pictures are there before the tree and the list are made, which
+    // take the image list as they are created.
+    AddClassWizPictures(imlPictures);
     tvTreeView.Images = &imlPictures;
     lvListView.SmallIcons = &imlPictures;
     sbStatusBar.SetStyle(velkast::forms::sbrSimple);
@@ -126,7 +129,6 @@ HWND frmClassWiz::CreateFormWindow(DWORD style, DWORD exStyle, RECT place)
 
 void frmClassWiz::Form_Load()
 {
-    AddClassWizPictures(imlPictures);
     lvListView.AddColumn(L"Item", ItemColumnWidth);
     lvListView.AddColumn(L"Type", TypeColumnWidth);
     RestoreSettings();

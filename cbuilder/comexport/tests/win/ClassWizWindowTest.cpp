@@ -143,6 +143,11 @@ protected:
 
 TEST_F(ClassWizWindow, TheTreeHoldsTheExportableClassesAndTheListAndStatusFollowTheSelection)
 {
+    // The pictures reach the tree and the list as they are made.
+    const HIMAGELIST pictures = TreeView_GetImageList(Tree().hWnd(), TVSIL_NORMAL);
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(ListView_GetImageList(wizard->lvListView.hWnd(), LVSIL_SMALL), pictures);
+    EXPECT_GE(ImageList_GetImageCount(pictures), 18);
     Node& root = NodeKeyed(L"root");
     EXPECT_EQ(root.Text(), L"ledger");
     EXPECT_EQ(root.Image(), 12);
