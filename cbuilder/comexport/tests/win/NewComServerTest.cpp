@@ -244,13 +244,14 @@ protected:
         registered.push_back(server);
     }
 
-    // Runs the script of the test data with cscript; its exit code, 0 when
-    // every check held.
+    // Runs the script of the test data with cscript: it reached its end
+    // and every check held.
     void RunScript(const std::string& script, const std::wstring& arguments = L"")
     {
         const velkast::testing::CapturedRun run = velkast::testing::RunCapturingOutput(
             L"cscript.exe //nologo \"" + Data(script).wstring() + L"\" " + arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("checked"), std::string::npos) << run.output;
     }
 
     // The user's own body of the method, in place of the generated one.
