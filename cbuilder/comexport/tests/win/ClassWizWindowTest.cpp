@@ -72,13 +72,7 @@ protected:
 
     velkast::forms::TreeView& Tree() { return wizard->tvTreeView; }
     Node& NodeKeyed(const wchar_t* key) { return Tree().Nodes(key); }
-    std::vector<std::wstring> ChildKeys(const wchar_t* key)
-    {
-        std::vector<std::wstring> keys;
-        for (const Node* child : Tree().ChildNodes(NodeKeyed(key)))
-            keys.push_back(child->Key());
-        return keys;
-    }
+    std::vector<std::wstring> ChildKeys(const wchar_t* key) { return ChildNodeKeys(Tree(), key); }
     // The list's rows: text and type column.
     std::vector<std::pair<std::wstring, std::wstring>> ListRows()
     {
@@ -112,13 +106,7 @@ protected:
         ADD_FAILURE() << "no row " << velkast::com::AnsiFromWide(text);
     }
 
-    std::vector<std::wstring> OutputRows()
-    {
-        std::vector<std::wstring> rows;
-        for (long row = 1; row <= output.lstView.ItemCount(); ++row)
-            rows.push_back(output.lstView.ListItems(row).Text());
-        return rows;
-    }
+    std::vector<std::wstring> OutputRows() { return RowTexts(output.lstView); }
 
     std::int32_t IdOf(const std::string& className, const std::string& member)
     {

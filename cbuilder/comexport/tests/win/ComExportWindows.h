@@ -6,7 +6,9 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "ListView.h"
 #include "Menu.h"
+#include "TreeView.h"
 
 #include "TimerAct.h"
 
@@ -14,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace cbuilder::comexport::testing {
 
@@ -58,6 +61,24 @@ inline std::wstring ItemCaption(const velkast::forms::Menu& dropDown, int positi
     wchar_t text[128] = {};
     GetMenuStringW(dropDown.SubMenu(), position, text, 128, MF_BYPOSITION);
     return text;
+}
+
+// The keys of the children of a tree's node of that key, in order.
+inline std::vector<std::wstring> ChildNodeKeys(velkast::forms::TreeView& tree, const wchar_t* key)
+{
+    std::vector<std::wstring> keys;
+    for (const velkast::forms::Node* child : tree.ChildNodes(tree.Nodes(key)))
+        keys.push_back(child->Key());
+    return keys;
+}
+
+// The texts of a list view's rows, as the output window lists its lines.
+inline std::vector<std::wstring> RowTexts(velkast::forms::ListView& list)
+{
+    std::vector<std::wstring> rows;
+    for (long row = 1; row <= list.ItemCount(); ++row)
+        rows.push_back(list.ListItems(row).Text());
+    return rows;
 }
 
 } // namespace cbuilder::comexport::testing

@@ -210,21 +210,9 @@ protected:
         Choose(*wizard, command);
     }
 
-    std::vector<std::wstring> ChildKeys(const wchar_t* key)
-    {
-        std::vector<std::wstring> keys;
-        for (const Node* child : wizard->tvTreeView.ChildNodes(wizard->tvTreeView.Nodes(key)))
-            keys.push_back(child->Key());
-        return keys;
-    }
+    std::vector<std::wstring> ChildKeys(const wchar_t* key) { return ChildNodeKeys(wizard->tvTreeView, key); }
 
-    std::vector<std::wstring> OutputRows()
-    {
-        std::vector<std::wstring> rows;
-        for (long row = 1; row <= output.lstView.ItemCount(); ++row)
-            rows.push_back(output.lstView.ListItems(row).Text());
-        return rows;
-    }
+    std::vector<std::wstring> OutputRows() { return RowTexts(output.lstView); }
 
     // The build command's work: the build step, which has the resource
     // script compiled again when it wrote a new library, then make.

@@ -7,6 +7,8 @@
 // read back.
 #include "LedgerInIde.h"
 
+#include "ComExportWindows.h"
+
 #include "clsOLEClasses.h"
 
 #include "clsDocuments.h"
@@ -59,13 +61,7 @@ protected:
         LedgerInIdeTest::TearDown();
     }
 
-    std::vector<std::wstring> OutputRows()
-    {
-        std::vector<std::wstring> rows;
-        for (long row = 1; row <= output.lstView.ItemCount(); ++row)
-            rows.push_back(output.lstView.ListItems(row).Text());
-        return rows;
-    }
+    std::vector<std::wstring> OutputRows() { return RowTexts(output.lstView); }
 
     std::unique_ptr<clsOLEClasses> Gathered()
     {
