@@ -71,14 +71,6 @@ protected:
         return classes;
     }
 
-    std::int32_t IdOf(const std::string& className, const std::string& member)
-    {
-        std::unique_ptr<ClassObject> cls = library.projectTree->files().FindClass(className, FILETYPE_DEFINITION);
-        for (std::int32_t index = 1; index <= cls->CountFunc(); ++index)
-            if (cls->func(index).Name == member)
-                return cls->func(index).UserId;
-        return 0;
-    }
 
     velkast::shell::frmOutput output;
 };
