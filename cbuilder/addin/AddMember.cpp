@@ -6,21 +6,21 @@
 #include "frmAddVariable.h"
 
 #include "CodeScanProject.h"
+#include "DialogHandler.h"
 #include "MemberInsertion.h"
 
 namespace cbuilder::addin {
 
 namespace {
 
-// Shows a class-insertion dialog under the caption and unloads it.
+// Shows a member dialog modally under the caption; the caller reads its
+// answers, then it goes.
 template <class Dialog>
-Dialog Asked(const std::string& caption)
+void Ask(Dialog& dialog, const std::string& caption)
 {
-    Dialog dialog;
     dialog.InitDialog();
-    dialog.Caption = caption;
-    dialog.Show();
-    return dialog;
+    dialog.SetCaption(win::Wide(caption));
+    dialog.Show(true);
 }
 
 } // namespace
@@ -29,7 +29,8 @@ bool AddFunction(IDispatch* cls)
 {
     win::CodeScanClass selected{win::DispatchDriver(cls)};
     return cbuilder::AddFunction(Library().state, cls ? &selected : nullptr, [](const std::string& caption) {
-        const comexport::frmAddFunction dialog = Asked<comexport::frmAddFunction>(caption);
+        comexport::frmAddFunction dialog(Library().state);
+        Ask(dialog, caption);
         return FunctionDialogAnswer{dialog.result, dialog.FnType, dialog.FnDeclaration, dialog.FnScope};
     });
 }
@@ -38,7 +39,8 @@ bool AddVariable(IDispatch* cls)
 {
     win::CodeScanClass selected{win::DispatchDriver(cls)};
     return cbuilder::AddVariable(Library().state, cls ? &selected : nullptr, [](const std::string& caption) {
-        const comexport::frmAddVariable dialog = Asked<comexport::frmAddVariable>(caption);
+        comexport::frmAddVariable dialog(Library().state);
+        Ask(dialog, caption);
         return VariableDialogAnswer{dialog.result, dialog.VariableType, dialog.VariableDeclaration,
                                     dialog.VariableScope};
     });

@@ -8,6 +8,7 @@
 #include "ResourcePictures.h"
 
 #include "frmActiveConfig.h"
+#include "ComExportStep.h"
 #include "frmClassWiz.h"
 #include "frmProjProps.h"
 #include "frmPropSetWiz.h"
@@ -162,10 +163,10 @@ void ClickToolsItem(Builder& builder, int number)
         return;
     }
     case 17: {
-        comexport::frmClassWiz wizard;
-        wizard.m_builder = velkast::com::ComPtr<IDispatch>(builder.Dispatch());
+        comexport::frmClassWiz wizard(library.state, comexport::win::SharedOLEParams(*library.state.os));
         wizard.RefreshView();
-        wizard.Show();
+        wizard.Show(true);
+        wizard.Unload();
         return;
     }
     case 18: {

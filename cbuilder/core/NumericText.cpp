@@ -100,15 +100,31 @@ bool IsNumericText(std::string_view text)
     return WholeTextNumber(text).has_value();
 }
 
-std::optional<std::int16_t> NumericTextToInt16(std::string_view text)
+namespace {
+
+// The rounded value of a whole numeric text, when it fits the integer type.
+template <typename Integer>
+std::optional<Integer> NumericTextToInteger(std::string_view text)
 {
     std::optional<double> value = WholeTextNumber(text);
     if (!value)
         return std::nullopt;
     double rounded = std::nearbyint(*value);
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
+    if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
         return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
+    return static_cast<Integer>(rounded);
+}
+
+} // namespace
+
+std::optional<std::int16_t> NumericTextToInt16(std::string_view text)
+{
+    return NumericTextToInteger<std::int16_t>(text);
+}
+
+std::optional<std::int32_t> NumericTextToInt32(std::string_view text)
+{
+    return NumericTextToInteger<std::int32_t>(text);
 }
 
 std::int32_t LeadingNumberToInt32(std::string_view text)

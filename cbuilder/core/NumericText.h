@@ -13,6 +13,8 @@ namespace cbuilder {
 // a sign, a fraction, an exponent, or &H hexadecimal), rounded; nothing when
 // the text is not a number or the value lies outside 16 bits.
 std::optional<std::int16_t> NumericTextToInt16(std::string_view text);
+// The same within 32 bits.
+std::optional<std::int32_t> NumericTextToInt32(std::string_view text);
 // Whether the text is a number as a whole, of any size (as above).
 bool IsNumericText(std::string_view text);
 // The number at the start of a text (after blanks), rounded and kept within

@@ -25,6 +25,19 @@ std::unique_ptr<CCompiler> GetActiveCompiler(LibraryState& library)
     return std::make_unique<clsCLCompiler>(library);
 }
 
+namespace {
+
+const char* OutputExtension(const std::string& projectType)
+{
+    if (projectType == "DLL")
+        return ".DLL";
+    if (projectType == "LIB")
+        return ".LIB";
+    return ".EXE";
+}
+
+} // namespace
+
 void SetProjectType(LibraryState& library, const std::string& projectType)
 {
     std::unique_ptr<CCompiler> compiler = GetActiveCompiler(library);
@@ -40,6 +53,10 @@ void SetProjectType(LibraryState& library, const std::string& projectType)
         compiler->LinkerCommandLine =
             compiler->ChangeProjectType(projectType, compiler->LinkerCommandLine, compiler->CompilerCommandLine);
         compiler->ProjectType = projectType;
+        // The output is named as the project properties dialog names it for
+        // the type: a DLL that kept the ".EXE" of a new project would be
+        // registered and loaded under a program's name.
+        compiler->OutputName = library.ProjectName() + OutputExtension(projectType);
         compiler->SaveConfig(settings, configuration);
     }
 }

@@ -1,7 +1,7 @@
 // The resource editor's pictures, one character a pixel.
 #include "ResourceEditorPictures.h"
 
-#include "GdiObject.h"
+#include "RowsPicture.h"
 
 #include <windows.h>
 
@@ -10,33 +10,12 @@ namespace cbuilder::resources {
 namespace {
 
 constexpr int Size = 16;
-constexpr COLORREF Transparent = RGB(255, 0, 255);
+constexpr COLORREF Transparent = velkast::win32::RowsPictureTransparent;
 
 struct Picture {
     const wchar_t* key;
     const char* rows[Size];
 };
-
-// '.' is transparent.
-COLORREF PixelColour(char pixel)
-{
-    switch (pixel) {
-    case 'k': return RGB(0, 0, 0);
-    case 'w': return RGB(255, 255, 255);
-    case 'g': return RGB(128, 128, 128);
-    case 's': return RGB(192, 192, 192);
-    case 'y': return RGB(240, 200, 64);
-    case 'Y': return RGB(255, 236, 150);
-    case 'o': return RGB(190, 130, 20);
-    case 'r': return RGB(200, 24, 24);
-    case 'G': return RGB(40, 160, 50);
-    case 'd': return RGB(20, 100, 20);
-    case 'b': return RGB(40, 70, 190);
-    case 'c': return RGB(140, 200, 250);
-    case 'n': return RGB(0, 0, 128);
-    default: return Transparent;
-    }
-}
 
 const Picture FolderClosed = {FolderClosedPicture,
                               {"................",
@@ -252,13 +231,7 @@ const Picture Pictures[] = {
 
 velkast::win32::UniqueGdiObject<HBITMAP> Draw(const Picture& picture)
 {
-    velkast::win32::UniqueGdiObject<HBITMAP> bitmap = velkast::win32::ScreenBitmap(Size, Size);
-    velkast::win32::MemoryDeviceContext memory;
-    velkast::win32::SelectedObject selected(memory.Get(), bitmap.get());
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            SetPixel(memory.Get(), x, y, PixelColour(picture.rows[y][x]));
-    return bitmap;
+    return velkast::win32::DrawRowsPicture(picture.rows, Size);
 }
 
 } // namespace

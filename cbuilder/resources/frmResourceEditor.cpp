@@ -40,24 +40,14 @@ constexpr long FullRowSelect = velkast::shell::LVS_EX_FULLROWSELECT_STYLE;
 
 const COLORREF SplitterBarColour = RGB(0x80, 0x80, 0x80);
 
-// A stored number, or the default when the store holds none or no number.
 double NumberSetting(const wchar_t* key, double defaultValue)
 {
-    const std::wstring text =
-        velkast::forms::GetSetting(Wide(LibraryState::Title), SettingsSection, key, std::wstring());
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(text, &used);
-        return used == text.size() ? value : defaultValue;
-    } catch (const std::exception&) {
-        return defaultValue;
-    }
+    return velkast::forms::GetNumberSetting(Wide(LibraryState::Title), SettingsSection, key, defaultValue);
 }
 
 void SaveNumberSetting(const wchar_t* key, double value)
 {
-    velkast::forms::SaveSetting(Wide(LibraryState::Title), SettingsSection, key,
-                                std::to_wstring(std::lround(value)));
+    velkast::forms::SaveNumberSetting(Wide(LibraryState::Title), SettingsSection, key, value);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The settings store over the registry.
 #include "Settings.h"
 
+#include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 #include <windows.h>
@@ -90,6 +92,25 @@ std::vector<std::pair<std::wstring, std::wstring>> GetAllSettings(const std::wst
             all.emplace_back(name, GetSetting(appName, section, name));
     }
     return all;
+}
+
+double GetNumberSetting(const std::wstring& appName, const std::wstring& section, const std::wstring& key,
+                        double defaultValue)
+{
+    const std::wstring text = GetSetting(appName, section, key);
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        return used == text.size() ? value : defaultValue;
+    } catch (const std::exception&) {
+        return defaultValue;
+    }
+}
+
+void SaveNumberSetting(const std::wstring& appName, const std::wstring& section, const std::wstring& key,
+                       double value)
+{
+    SaveSetting(appName, section, key, std::to_wstring(std::lround(value)));
 }
 
 }

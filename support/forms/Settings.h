@@ -13,6 +13,13 @@ std::wstring GetSetting(const std::wstring& appName, const std::wstring& section
                         const std::wstring& defaultValue = {});
 void SaveSetting(const std::wstring& appName, const std::wstring& section, const std::wstring& key,
                  const std::wstring& setting);
+// A value kept as a number (a window's place in twips): the default when the
+// store holds none, or a text that is no number.
+double GetNumberSetting(const std::wstring& appName, const std::wstring& section, const std::wstring& key,
+                        double defaultValue);
+// Stores the number rounded to a whole one.
+void SaveNumberSetting(const std::wstring& appName, const std::wstring& section, const std::wstring& key,
+                       double value);
 // Without a key the whole section goes.
 void DeleteSetting(const std::wstring& appName, const std::wstring& section, const std::wstring& key = {});
 // Every key of the section with its value, in the store's order.

@@ -3,13 +3,14 @@
 // in its implementation file.
 #include "clsOLEClass.h"
 
+#include "DispIdAnswer.h"
+
 #include "EditedDocument.h"
 #include "LibraryState.h"
 #include "ProjectModel.h"
 #include "UtilsEditor.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -31,15 +32,6 @@ std::string InterfacePrefix(const clsOLEMEthod& method)
     if (method.PropSet())
         return "set_";
     return {};
-}
-
-// A dispatch id in upper-case hexadecimal, negative ones as their 32-bit
-// two's complement.
-std::string HexId(std::int32_t id)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(id));
-    return text;
 }
 
 std::string IdentifierFunction(const std::string& className, const char* function, const std::string& guid)
@@ -121,7 +113,7 @@ std::string clsOLEClass::MakeDISPIDEnum__() const
     for (const KeyedMethod& entry : m_methods) {
         const clsOLEMEthod& method = entry.method;
         text += std::string("\t\t") + (method.PropGet() ? "DISPID_PROPGET_" : "DISPID_") + method.Name + " = 0x" +
-                HexId(method.m_dispid) + "," + kLineEnd;
+                HexDispId(method.m_dispid) + "," + kLineEnd;
     }
     return text + "\t};" + kLineEnd;
 }

@@ -1,21 +1,24 @@
-// frmAddVariable, the add-variable dialog. Until the class insertion is here
-// it asks nothing and answers as a cancelled dialog (result false).
+// frmAddVariable, "Add variable": a member variable's type, declaration (its
+// name, with an array's bounds) and scope. The builder inserts what it
+// answers.
 #pragma once
 
-#include <string>
+#include "AddMemberDialog.h"
 
 namespace cbuilder::comexport {
 
-class frmAddVariable {
+class frmAddVariable : public AddMemberDialog {
 public:
-    std::string Caption;
-    bool result = false;
+    explicit frmAddVariable(const LibraryState& library);
+
+    // The answers, read after the modal loop.
     std::string VariableType;
     std::string VariableDeclaration;
-    short VariableScope = 1;  // 1 public, 2 protected, 3 private
+    std::int16_t VariableScope = 1;  // 1 public, 2 protected, 3 private
 
-    void InitDialog() { result = false; }
-    void Show() {}
+protected:
+    bool OKEnabled() const override;
+    void cmdOK_Click() override;
 };
 
 } // namespace cbuilder::comexport

@@ -113,10 +113,11 @@ TEST_F(ProjectWizardDialog, TheTypeChoiceOffersEachGalleryTypeWithItsPictureAndD
     for (long index = 0; index < types.ListCount(); ++index)
         offered.push_back(types.List(index));
     std::sort(offered.begin(), offered.end());
-    EXPECT_EQ(offered, (std::vector<std::wstring>{L"Console program", L"Form program"}));
+    EXPECT_EQ(offered, (std::vector<std::wstring>{L"COM server DLL", L"COM server program", L"Console program",
+                                                  L"Form program"}));
 
     const std::vector<XmlNode> items = Engine().VariablesDocument().Select(L"/VARIABLES/_SELECTED_PROJECT/*");
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 4u);
     for (const XmlNode& item : items) {
         const std::wstring type = item.ChildText(L"VALUE");
         EXPECT_EQ(item.ChildText(L"PICTURE"), type + L"\\picture.bmp");

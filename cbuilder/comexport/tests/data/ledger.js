@@ -1,7 +1,7 @@
 // Drives the ledger server's public classes by name, as a script client does:
 // every method, the string and variant properties ten times over, a failing
 // member's error, and the classes no client may create. Ends with the
-// number of the first check that failed, or 0.
+// number of the first check that failed, or 0, after the line "checked".
 var failed = 0;
 function check(number, condition) {
     if (!condition && failed == 0) {
@@ -65,4 +65,6 @@ function refused(progId) {
 check(22, refused("ledger.Token"));
 check(23, refused("ledger.Vault"));
 
+// A script error would have ended it before here, with 0 under Wine.
+WScript.Echo("checked");
 WScript.Quit(failed);

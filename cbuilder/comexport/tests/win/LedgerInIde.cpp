@@ -10,6 +10,7 @@
 #include "CCompiler.h"
 #include "mdlBuild.h"
 #include "mdlINIFile.h"
+#include "ProjectModel.h"
 
 #include "Bstr.h"
 #include "DispatchDriver.h"
@@ -75,6 +76,15 @@ void LedgerInIdeTest::RunPass()
     services.BrowseHelper = &reader;
     services.TouchResourceFile = [this] { ++resourceTouches; };
     clsOLEClasses(library, BuilderTypeTable(), std::move(services)).Run();
+}
+
+std::int32_t LedgerInIdeTest::IdOf(const std::string& className, const std::string& member)
+{
+    std::unique_ptr<ClassObject> cls = library.projectTree->files().FindClass(className, FILETYPE_DEFINITION);
+    for (std::int32_t index = 1; cls && index <= cls->CountFunc(); ++index)
+        if (cls->func(index).Name == member)
+            return cls->func(index).UserId;
+    return 0;
 }
 
 velkast::testing::CapturedRun LedgerInIdeTest::Make(const std::string& configuration)

@@ -44,6 +44,10 @@ protected:
     // make for the configuration, as the build command starts it.
     velkast::testing::CapturedRun Make(const std::string& configuration = "MINGW32-Debug");
 
+    // The dispatch id the project model keeps for a member function of the
+    // class (its header's), 0 when the class has no such function.
+    std::int32_t IdOf(const std::string& className, const std::string& member);
+
     int resourceTouches = 0;
 };
 

@@ -151,6 +151,7 @@ TEST_F(LedgerServer, AScriptCreatesThePublicClassesByProgIdAndCallsEveryMember)
     const velkast::testing::CapturedRun script =
         velkast::testing::RunCapturingOutput(L"cscript.exe //nologo \"" + Data("ledger.js").wstring() + L"\"");
     EXPECT_EQ(script.exitCode, 0) << script.output;
+    EXPECT_NE(script.output.find("checked"), std::string::npos) << script.output;
 }
 
 TEST_F(LedgerServer, AClientGetsItsByReferenceAndOutValuesAndTheFirstBuildsEvents)

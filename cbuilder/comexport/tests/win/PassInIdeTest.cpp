@@ -7,6 +7,8 @@
 // read back.
 #include "LedgerInIde.h"
 
+#include "ComExportWindows.h"
+
 #include "clsOLEClasses.h"
 
 #include "clsDocuments.h"
@@ -59,13 +61,7 @@ protected:
         LedgerInIdeTest::TearDown();
     }
 
-    std::vector<std::wstring> OutputRows()
-    {
-        std::vector<std::wstring> rows;
-        for (long row = 1; row <= output.lstView.ItemCount(); ++row)
-            rows.push_back(output.lstView.ListItems(row).Text());
-        return rows;
-    }
+    std::vector<std::wstring> OutputRows() { return RowTexts(output.lstView); }
 
     std::unique_ptr<clsOLEClasses> Gathered()
     {
@@ -75,14 +71,6 @@ protected:
         return classes;
     }
 
-    std::int32_t IdOf(const std::string& className, const std::string& member)
-    {
-        std::unique_ptr<ClassObject> cls = library.projectTree->files().FindClass(className, FILETYPE_DEFINITION);
-        for (std::int32_t index = 1; index <= cls->CountFunc(); ++index)
-            if (cls->func(index).Name == member)
-                return cls->func(index).UserId;
-        return 0;
-    }
 
     velkast::shell::frmOutput output;
 };

@@ -3,6 +3,7 @@
 // questions, the recent projects in the File menu, the settings and
 // "recent_files.ini", and the Project menu with its Add file commands.
 #include "AddInFixture.h"
+#include "TreeNodeSelection.h"
 
 #include "LateBound.h"
 #include "clsAddIns.h"
@@ -47,47 +48,6 @@ std::vector<std::wstring> Texts(const std::vector<DialogResponder::Box>& boxes)
     for (const DialogResponder::Box& box : boxes)
         texts.push_back(box.text);
     return texts;
-}
-
-BOOL CALLBACK CollectTree(HWND window, LPARAM trees)
-{
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (std::wstring(className) == WC_TREEVIEWW)
-        reinterpret_cast<std::vector<HWND>*>(trees)->push_back(window);
-    return TRUE;
-}
-
-bool SelectNodeOf(HWND tree, const std::wstring& text)
-{
-    std::vector<HTREEITEM> pending{TreeView_GetRoot(tree)};
-    while (!pending.empty()) {
-        HTREEITEM item = pending.back();
-        pending.pop_back();
-        for (; item; item = TreeView_GetNextSibling(tree, item)) {
-            wchar_t caption[MAX_PATH] = {};
-            TVITEMW facts{};
-            facts.mask = TVIF_TEXT;
-            facts.hItem = item;
-            facts.pszText = caption;
-            facts.cchTextMax = MAX_PATH;
-            TreeView_GetItem(tree, &facts);
-            if (caption == text)
-                return TreeView_SelectItem(tree, item) != FALSE;
-            if (HTREEITEM child = TreeView_GetChild(tree, item))
-                pending.push_back(child);
-        }
-    }
-    return false;
-}
-
-// Selects the first node of the control's trees whose text is text, as a
-// click would; false when there is none.
-bool SelectTreeNode(HWND control, const std::wstring& text)
-{
-    std::vector<HWND> trees;
-    EnumChildWindows(control, CollectTree, reinterpret_cast<LPARAM>(&trees));
-    return std::any_of(trees.begin(), trees.end(), [&](HWND tree) { return SelectNodeOf(tree, text); });
 }
 
 class ProjectCommands : public AddInTest {

@@ -1,0 +1,631 @@
+// The COM export's dialogs on the ledger inside the IDE's windows, driven by
+// their buttons' messages under the null driver: "Add OLE Method" with the
+// types and ids of each kind, its refusals and its property boxes, "Add OLE
+// Parameter"; "Class properties" with its proposals, its change mark, the
+// GUIDs "Change GUID" takes and the save that the next build sees; the new
+// class dialog and "Insert OLE Exported class"; "Add function" and "Add
+// variable" with their completions, modifiers, OK states and close box.
+#include "LedgerInIde.h"
+
+#include "ComExportWindows.h"
+#include "InsertOLEClass.h"
+#include "clsOLEClass.h"
+#include "clsOLEClasses.h"
+#include "frmAddFunction.h"
+#include "frmAddOLEFunction.h"
+#include "frmAddOLEParam.h"
+#include "frmAddVariable.h"
+#include "frmClassProp.h"
+#include "frmClassWiz.h"
+#include "frmInsertAX.h"
+#include "frmInsertGUID.h"
+
+#include "Bstr.h"
+#include "DialogResponder.h"
+#include "FileTimes.h"
+#include "TimerAct.h"
+
+#include <cstring>
+
+namespace cbuilder::comexport::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using velkast::forms::vbChecked;
+using velkast::forms::vbUnchecked;
+using velkast::testing::DialogResponder;
+
+// Twips in a pixel of the screen (96 dots an inch).
+constexpr double kPixel = 15;
+
+std::wstring W(const std::string& text)
+{
+    return velkast::com::WideFromAnsi(text);
+}
+
+std::vector<std::wstring> Items(velkast::forms::ComboBox& list)
+{
+    std::vector<std::wstring> items;
+    for (long index = 0; index < list.ListCount(); ++index)
+        items.push_back(list.List(index));
+    return items;
+}
+
+std::vector<std::wstring> Items(velkast::forms::ListBox& list)
+{
+    std::vector<std::wstring> items;
+    for (long index = 0; index < list.ListCount(); ++index)
+        items.push_back(list.List(index));
+    return items;
+}
+
+void SelectItem(velkast::forms::ComboBox& list, const std::wstring& text)
+{
+    for (long index = 0; index < list.ListCount(); ++index)
+        if (list.List(index) == text)
+            list.SetListIndex(index);
+    ASSERT_EQ(list.Text(), text);
+}
+
+// The one box a step showed, or an empty text when it showed none.
+std::wstring OnlyBox(const DialogResponder& responder)
+{
+    const auto boxes = responder.Boxes();
+    EXPECT_LE(boxes.size(), 1u);
+    return boxes.empty() ? L"" : boxes[0].text;
+}
+
+class ComExportDialogs : public LedgerInIdeTest {
+protected:
+    void SetUp() override
+    {
+        LedgerInIdeTest::SetUp();
+        OpenLedger();
+        classes = std::make_unique<frmClassWiz>(library, BuilderTypeTable());
+        classes->RefreshView();
+    }
+    void TearDown() override
+    {
+        classes->Unload();
+        classes.reset();
+        LedgerInIdeTest::TearDown();
+    }
+
+    clsOLEClass& Class(const std::string& name)
+    {
+        for (const std::unique_ptr<clsOLEClass>& cls : classes->Classes().m_classes)
+            if (cls->Name == name)
+                return *cls;
+        ADD_FAILURE() << "no class " << name;
+        return *classes->Classes().m_classes.front();
+    }
+
+    std::unique_ptr<frmAddOLEFunction> MemberDialog(WhatToAdd kind)
+    {
+        auto dialog = std::make_unique<frmAddOLEFunction>(library, BuilderTypeTable());
+        dialog->InitDialog("CAccount", kind);
+        dialog->Show();
+        return dialog;
+    }
+
+    std::unique_ptr<frmClassProp> Properties(const std::string& name)
+    {
+        auto dialog = std::make_unique<frmClassProp>(library);
+        dialog->InitDialog(Class(name));
+        dialog->Show();
+        return dialog;
+    }
+
+    std::unique_ptr<frmClassWiz> classes;
+};
+
+TEST_F(ComExportDialogs, TheMemberDialogOffersTheTypesAndIdsOfItsKind)
+{
+    struct Case {
+        WhatToAdd kind;
+        const wchar_t* caption;
+        const wchar_t* nameLabel;
+        const wchar_t* typeLabel;
+        std::size_t types;
+        bool offersVoid, boxesTicked, short_;
+    };
+    const Case cases[] = {
+        {ADD_METHOD, L"Add method to class CAccount", L"Method &name:", L"Method &Returns:", 17, true, false, true},
+        {ADD_PROPERTY, L"Add property to class CAccount", L"Property &name:", L"P&roperty Type:", 16, false, true,
+         false},
+        {ADD_EVENT, L"Add event to class CAccount", L"Event &name:", L"Event &Returns:", 1, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(velkast::com::AnsiFromWide(c.caption));
+        const auto dialog = MemberDialog(c.kind);
+        EXPECT_EQ(dialog->Caption(), c.caption);
+        EXPECT_EQ(dialog->lblName.Caption(), c.nameLabel);
+        EXPECT_EQ(dialog->lblType.Caption(), c.typeLabel);
+        const std::vector<std::wstring> types = Items(dialog->txtVarType);
+        EXPECT_EQ(types.size(), c.types);
+        EXPECT_EQ(std::count(types.begin(), types.end(), L"void"), c.offersVoid ? 1 : 0);
+        EXPECT_EQ(dialog->txtVarType.ListIndex(), 0);
+        EXPECT_EQ(dialog->cmbDispID.List(0), L"<auto-generated>");
+        EXPECT_EQ(dialog->cmbDispID.ItemData(0), -1);
+        EXPECT_EQ(dialog->cmbDispID.ListIndex(), 0);
+        EXPECT_EQ(dialog->chkGet.Value() == vbChecked, c.boxesTicked);
+        EXPECT_EQ(dialog->chkSet.Value() == vbChecked, c.boxesTicked);
+        EXPECT_EQ(dialog->chkVariable.Value() == vbChecked, c.boxesTicked);
+        EXPECT_EQ(dialog->Height() < 5000, c.short_);
+        if (c.short_)
+            EXPECT_NEAR(dialog->Height(), 4650, kPixel);
+        EXPECT_EQ(dialog->cmdAddParam.ToolTipText(), L"Add parameter");
+        EXPECT_EQ(dialog->cmdParamDown.ToolTipText(), L"Move parameter down");
+        dialog->Unload();
+    }
+}
+
+TEST_F(ComExportDialogs, OKComposesTheMemberOrRefusesAndKeepsTheDialogOpen)
+{
+    struct Case {
+        const wchar_t* name;
+        std::vector<const wchar_t*> parameters;
+        const wchar_t* typedId;  // null: the list's selection stands
+        const char* refusal;     // the start of the box's text
+        std::int32_t id;
+        const char* declaration;
+    };
+    const Case cases[] = {
+        {L"Audit", {L"long amount", L"BSTR note"}, nullptr, "", -1, "Audit(long amount,BSTR note)"},
+        // Typed, the number stands whatever the list's selection.
+        {L"Audit", {}, L"12", "", 12, "Audit()"},
+        {L"x", {}, nullptr, "", -1, "x()"},
+        {L"a&b", {}, nullptr, "Invalid name of the OLE method!", 0, ""},
+        {L"int", {}, nullptr, "Invalid name of the OLE method!", 0, ""},
+        {L"Audit", {L"long 2nd"}, nullptr, "Error during parsing the params:\r\nError near parameter 2nd", 0, ""},
+        {L"Audit", {}, L"some id", "Select DISPID of your method / property / event", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(velkast::com::AnsiFromWide(c.name));
+        const auto dialog = MemberDialog(ADD_METHOD);
+        dialog->txtVarDeclaration.SetText(c.name);
+        SelectItem(dialog->txtVarType, L"long");
+        for (const wchar_t* parameter : c.parameters)
+            dialog->lbParams.AddItem(parameter);
+        // Typing a text that names no item leaves no item selected.
+        if (c.typedId && c.refusal == std::string("Select DISPID of your method / property / event"))
+            dialog->cmbDispID.SetListIndex(-1);
+        if (c.typedId)
+            dialog->cmbDispID.SetText(c.typedId);
+        DialogResponder responder(L"");
+        Press(dialog->cmdOK.hWnd());
+        const std::wstring box = OnlyBox(responder);
+        EXPECT_EQ(box.substr(0, std::strlen(c.refusal)), W(c.refusal));
+        EXPECT_EQ(dialog->Visible(), *c.refusal != 0) << "a refusal keeps the dialog";
+        EXPECT_EQ(dialog->result, *c.refusal == 0);
+        if (!*c.refusal) {
+            EXPECT_EQ(dialog->m_dispid, c.id);
+            EXPECT_EQ(dialog->m_FnName, velkast::com::AnsiFromWide(c.name));
+            EXPECT_NE(dialog->FnDeclaration.find(c.declaration), std::string::npos) << dialog->FnDeclaration;
+            EXPECT_NE(dialog->FnType.find("long"), std::string::npos) << dialog->FnType;
+        } else {
+            EXPECT_EQ(dialog->txtVarDeclaration.Text(), c.name) << "the input stays";
+        }
+        dialog->Unload();
+    }
+}
+
+TEST_F(ComExportDialogs, APropertysBoxesChooseItsFunctionsAndItsMemberVariable)
+{
+    const auto dialog = MemberDialog(ADD_PROPERTY);
+    // Set and Set Ref exclude each other; the others are free.
+    Press(dialog->chkSetRef.hWnd());
+    EXPECT_EQ(dialog->chkSetRef.Value(), vbChecked);
+    EXPECT_EQ(dialog->chkSet.Value(), vbUnchecked);
+    Press(dialog->chkSet.hWnd());
+    EXPECT_EQ(dialog->chkSet.Value(), vbChecked);
+    EXPECT_EQ(dialog->chkSetRef.Value(), vbUnchecked);
+    EXPECT_EQ(dialog->chkGet.Value(), vbChecked);
+
+    dialog->txtVarDeclaration.SetText(L"Owner");
+    SelectItem(dialog->txtVarType, L"BSTR");
+    Press(dialog->cmdOK.hWnd());
+    ASSERT_TRUE(dialog->result);
+    EXPECT_NE(dialog->FnDeclaration.find("Owner("), std::string::npos);
+    EXPECT_NE(dialog->FnDeclaration_PropSet.find("Owner("), std::string::npos);
+    EXPECT_EQ(dialog->varName, "m_Owner");
+    EXPECT_EQ(dialog->VarType, "VelkString");
+    EXPECT_NE(dialog->FnImplementDetails.find(".ToOLE();"), std::string::npos) << dialog->FnImplementDetails;
+    dialog->Unload();
+
+    // The member variable alone: no function, but still the variable.
+    const auto variableOnly = MemberDialog(ADD_PROPERTY);
+    Press(variableOnly->chkGet.hWnd());
+    Press(variableOnly->chkSet.hWnd());
+    variableOnly->txtVarDeclaration.SetText(L"Count");
+    SelectItem(variableOnly->txtVarType, L"long");
+    Press(variableOnly->cmdOK.hWnd());
+    ASSERT_TRUE(variableOnly->result);
+    EXPECT_EQ(variableOnly->FnDeclaration, "");
+    EXPECT_EQ(variableOnly->FnDeclaration_PropSet, "");
+    EXPECT_EQ(variableOnly->varName, "m_Count");
+    EXPECT_EQ(variableOnly->VarType, "long");
+    variableOnly->Unload();
+}
+
+TEST_F(ComExportDialogs, TheParameterButtonsAddDeleteAndMoveLines)
+{
+    const auto dialog = MemberDialog(ADD_METHOD);
+    std::wstring tip;
+    std::vector<std::wstring> types;
+    bool stayedWithoutName = false;
+    const auto answer = velkast::testing::TimerAct([&] {
+        for (velkast::forms::Form* form : velkast::forms::Forms()) {
+            auto* parameter = dynamic_cast<frmAddOLEParam*>(form);
+            if (!parameter || !parameter->Visible())
+                continue;
+            tip = parameter->lblTip.Caption();
+            types = Items(parameter->lstParamType);
+            // OK without a name does nothing.
+            Press(parameter->cmdOK.hWnd());
+            stayedWithoutName = parameter->Visible();
+            parameter->txtParamName.SetText(L"outTotal");
+            parameter->lstParamType.SetListIndex(static_cast<long>(
+                std::find(types.begin(), types.end(), L"long*") - types.begin()));
+            Press(parameter->cmdOK.hWnd());
+            return true;
+        }
+        return false;
+    });
+    dialog->cmdAddParam_Click();
+    EXPECT_EQ(tip, L"Tip: If parameter name starts with 'out' prefix, and if parameter is pointer to type, it will be "
+                   L"marked as 'out' parameter in the type library");
+    EXPECT_EQ(std::count(types.begin(), types.end(), L"void"), 0);
+    EXPECT_TRUE(stayedWithoutName);
+    dialog->lbParams.AddItem(L"long a");
+    dialog->lbParams.AddItem(L"long b");
+    EXPECT_EQ(Items(dialog->lbParams), (std::vector<std::wstring>{L"long* outTotal", L"long a", L"long b"}));
+
+    dialog->lbParams.SetListIndex(0);
+    dialog->cmdParamUp_Click();
+    EXPECT_EQ(dialog->lbParams.ListIndex(), 0) << "the first line stays";
+    dialog->cmdParamDown_Click();
+    EXPECT_EQ(Items(dialog->lbParams), (std::vector<std::wstring>{L"long a", L"long* outTotal", L"long b"}));
+    EXPECT_EQ(dialog->lbParams.ListIndex(), 1);
+    dialog->lbParams.SetListIndex(2);
+    dialog->cmdParamDown_Click();
+    EXPECT_EQ(dialog->lbParams.ListIndex(), 2) << "the last line stays";
+    dialog->cmdParamUp_Click();
+    EXPECT_EQ(Items(dialog->lbParams), (std::vector<std::wstring>{L"long a", L"long b", L"long* outTotal"}));
+    dialog->cmdDeleteParam_Click();
+    EXPECT_EQ(Items(dialog->lbParams), (std::vector<std::wstring>{L"long a", L"long* outTotal"}));
+    dialog->Unload();
+}
+
+TEST_F(ComExportDialogs, AClassNotExportedYetIsProposedAsAPublicMultipleInstance)
+{
+    const auto dialog = Properties("CMemo");
+    EXPECT_EQ(dialog->Caption(), L"Class properties *");
+    EXPECT_TRUE(dialog->cmdSave.Enabled());
+    EXPECT_EQ(dialog->lblCppName.Caption(), L"CMemo");
+    EXPECT_EQ(dialog->txtExternName.Text(), L"CMemo");
+    EXPECT_EQ(dialog->cmbInstancing.Text(), L"Public multiple instance");
+    EXPECT_EQ(Items(dialog->cmbInstancing), (std::vector<std::wstring>{L"Private", L"Public not creatable",
+                                                                       L"Public single instance",
+                                                                       L"Public multiple instance"}));
+    ASSERT_EQ(dialog->tbsProperties.TabCount(), 2);
+    EXPECT_EQ(dialog->tbsProperties.Tabs(1).Caption(), L"General");
+    EXPECT_EQ(dialog->tbsProperties.Tabs(2).Caption(), L"GUIDs");
+    EXPECT_TRUE(dialog->picGeneral.Visible());
+    dialog->tbsProperties.SetSelectedItem(2);
+    EXPECT_TRUE(dialog->picGUIDs.Visible());
+    EXPECT_FALSE(dialog->picGeneral.Visible());
+    dialog->Unload();
+}
+
+TEST_F(ComExportDialogs, AChangeMarksTheCaptionAndItsRevertTakesTheMarkAway)
+{
+    const auto dialog = Properties("CAccount");
+    const std::wstring externName = dialog->txtExternName.Text();
+    EXPECT_EQ(dialog->Caption(), L"Class properties");
+    EXPECT_FALSE(dialog->cmdSave.Enabled());
+    dialog->txtExternName.SetText(externName + L"2");
+    EXPECT_EQ(dialog->Caption(), L"Class properties *");
+    EXPECT_TRUE(dialog->cmdSave.Enabled());
+    dialog->txtExternName.SetText(externName);
+    EXPECT_EQ(dialog->Caption(), L"Class properties");
+    EXPECT_FALSE(dialog->cmdSave.Enabled());
+    const long instancing = dialog->cmbInstancing.ListIndex();
+    dialog->cmbInstancing.SetListIndex(instancing == 0 ? 1 : 0);
+    EXPECT_EQ(dialog->Caption(), L"Class properties *");
+    dialog->cmbInstancing.SetListIndex(instancing);
+    EXPECT_EQ(dialog->Caption(), L"Class properties");
+    dialog->Unload();
+}
+
+TEST_F(ComExportDialogs, TheGuidDialogTakesOnlyACInitializerOfNumbers)
+{
+    const auto properties = Properties("CAccount");
+    const std::wstring before = properties->txtCoClassGUID.Text();
+    struct Case {
+        const wchar_t* answer;
+        bool taken;
+    };
+    const Case cases[] = {
+        {L"{ 0x9514b9c8, 0xca60, 0x4f36, { 0x90, 0x50, 0xa6, 0x74, 0xe4, 0x53, 0xe8, 0xe8} }", true},
+        {L"{9514B9C8-CA60-4F36-9050-A674E453E8E7}", false},
+        {L"{ 0x9514b9c8, Launch(), 0x4f36, { 0x90, 0x50, 0xa6, 0x74, 0xe4, 0x53, 0xe8, 0xe8} }", false},
+        {L"{ 0x1, 0x2, 0x3, { 0x4, 0x5, 0x6, 0x7, 0x8, 0x9, 0xa} }", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(velkast::com::AnsiFromWide(c.answer));
+        properties->txtCoClassGUID.SetText(before);
+        frmInsertGUID guid(library);
+        guid.InitDialog(properties->txtCoClassGUID);
+        guid.Show();
+        EXPECT_EQ(guid.Caption(), L"Change GUID");
+        EXPECT_EQ(guid.cmbGUID.Text(), before);
+        guid.cmbGUID.SetText(c.answer);
+        DialogResponder responder(L"");
+        Press(guid.cmdOK.hWnd());
+        EXPECT_EQ(OnlyBox(responder), c.taken ? L"" : L"Not a valid GUID!");
+        EXPECT_EQ(guid.Loaded(), !c.taken);
+        EXPECT_EQ(properties->txtCoClassGUID.Text(), c.taken ? c.answer : before);
+        EXPECT_EQ(properties->Caption(), c.taken ? L"Class properties *" : L"Class properties");
+        if (guid.Loaded())
+            guid.Unload();
+    }
+    // A new GUID is taken as it is proposed.
+    frmInsertGUID guid(library);
+    guid.InitDialog(properties->txtSinkGUID);
+    guid.Show();
+    Press(guid.cmdNewGUID.hWnd());
+    const std::wstring proposed = guid.cmbGUID.Text();
+    EXPECT_NE(proposed, before);
+    Press(guid.cmdOK.hWnd());
+    EXPECT_EQ(properties->txtSinkGUID.Text(), proposed);
+    properties->Unload();
+}
+
+TEST_F(ComExportDialogs, SaveWritesTheTagAndTheNextBuildRegeneratesTheClass)
+{
+    RunPass();
+    const auto dialog = Properties("CAccount");
+    for (const wchar_t* illegal : {L"Bad name", L"class", L"Caf\u00e9"}) {
+        dialog->txtExternName.SetText(illegal);
+        DialogResponder responder(L"");
+        Press(dialog->cmdSave.hWnd());
+        EXPECT_EQ(OnlyBox(responder), L"Invalid OLE name for the class!");
+        EXPECT_TRUE(dialog->Loaded());
+    }
+    EXPECT_EQ(FileText(folder / "Account.h").find("Teller"), std::string::npos);
+    velkast::testing::SetLastWriteTime(Name("Account.h"), 0);
+    dialog->txtExternName.SetText(L"Teller");
+    Press(dialog->cmdSave.hWnd());
+    EXPECT_FALSE(dialog->Loaded());
+    // The tag is the project's; the sources get it at the next build.
+    EXPECT_NE(FileText(folder / "ledger.vkp").find("Teller"), std::string::npos);
+    EXPECT_EQ(FileText(folder / "Account.h").find("Teller"), std::string::npos);
+    const std::int64_t library_ = library.os->LastWriteTime(Name("ledger.tlb")).value_or(0);
+    EXPECT_GT(library.os->LastWriteTime(Name("Account.h")).value_or(0), library_) << "the source is newer";
+    RunPass();
+    EXPECT_GT(library.os->LastWriteTime(Name("ledger.tlb")).value_or(0), library_) << "the library was written anew";
+    EXPECT_NE(FileText(folder / "Account.h").find("Teller"), std::string::npos);
+}
+
+TEST_F(ComExportDialogs, InsertOLEClassAsksForALegalNameAndWritesItsFiles)
+{
+    std::vector<std::string> seen;
+    std::wstring refusal;
+    const auto answer = velkast::testing::TimerAct([&, stage = 0]() mutable {
+        frmInsertAX* dialog = nullptr;
+        for (velkast::forms::Form* form : velkast::forms::Forms())
+            if (auto* shown = dynamic_cast<frmInsertAX*>(form); shown && shown->Visible())
+                dialog = shown;
+        if (!dialog)
+            return false;
+        seen = {velkast::com::AnsiFromWide(dialog->Caption()), velkast::com::AnsiFromWide(dialog->lblClassName.Caption()),
+                velkast::com::AnsiFromWide(dialog->lblExplanation.Caption()),
+                velkast::com::AnsiFromWide(dialog->cmdYes.Caption()), velkast::com::AnsiFromWide(dialog->cmdNo.Caption())};
+        // Empty fields: OK does nothing.
+        Press(dialog->cmdYes.hWnd());
+        EXPECT_TRUE(dialog->Visible());
+        dialog->txtClassName.SetText(L"2Teller");
+        {
+            DialogResponder responder(L"");
+            Press(dialog->cmdYes.hWnd());
+            refusal = OnlyBox(responder);
+        }
+        EXPECT_TRUE(dialog->Visible());
+        dialog->txtClassName.SetText(L"CTeller");
+        EXPECT_EQ(dialog->txtImplementation.Caption(), L"CTeller.cpp");
+        EXPECT_EQ(dialog->txtDefinition.Caption(), L"CTeller.h");
+        Press(dialog->cmdYes.hWnd());
+        return true;
+    });
+    EXPECT_EQ(InsertOLEClass(library, ""), "CTeller");
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Insert OLE Exported class", "&Clas name:",
+                        "You are about to insert a class that will interface the program with ActiveX (OLE, COM) client.",
+                        "OK", "Cancel"}));
+    EXPECT_EQ(refusal, L"Enter valid C++ name for the class!");
+    EXPECT_NE(FileText(folder / "CTeller.h").find("class CTeller : public VelkCOMServerItem"), std::string::npos);
+    EXPECT_NE(FileText(folder / "CTeller.cpp").find("CTeller::CTeller()"), std::string::npos);
+    classes->RefreshView();
+    EXPECT_EQ(Class("CTeller").Name, "CTeller");
+}
+
+TEST_F(ComExportDialogs, InsertOLEClassCancelledOrUnwritableCreatesNothing)
+{
+    struct Case {
+        const wchar_t* implementation;  // null: the dialog is cancelled
+        const wchar_t* definition;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, L""},
+        {L"missing\\CTeller.cpp", L"CTeller.h", L"Can not create file missing\\CTeller.cpp"},
+        {L"CTeller.cpp", L"missing\\CTeller.h", L"Can not create file missing\\CTeller.h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.implementation ? velkast::com::AnsiFromWide(c.implementation) : "cancelled");
+        const auto answer = velkast::testing::TimerAct([&] {
+            for (velkast::forms::Form* form : velkast::forms::Forms()) {
+                auto* dialog = dynamic_cast<frmInsertAX*>(form);
+                if (!dialog || !dialog->Visible())
+                    continue;
+                EXPECT_EQ(dialog->txtClassName.Text(), L"CTeller") << "the preset name";
+                if (!c.implementation) {
+                    Press(dialog->cmdNo.hWnd());
+                    return true;
+                }
+                // As the file name dialog leaves a chosen name.
+                dialog->txtImplementation.SetCaption(c.implementation);
+                dialog->txtDefinition.SetCaption(c.definition);
+                Press(dialog->cmdYes.hWnd());
+                return true;
+            }
+            return false;
+        });
+        DialogResponder responder(L"");
+        EXPECT_EQ(InsertOLEClass(library, "CTeller"), "");
+        EXPECT_EQ(OnlyBox(responder), c.message);
+        if (c.definition && std::wstring(c.definition) == L"CTeller.h")
+            fs::remove(folder / "CTeller.h");
+    }
+}
+
+TEST_F(ComExportDialogs, TheWrapperDialogKeepsItsOwnLabelsAndAChosenNameStays)
+{
+    frmInsertAX dialog(library);
+    dialog.InitDialog("CCalendar", "Calendar.cpp", "Calendar.h", "Insert ActiveX Control Wrapper Class");
+    dialog.Show();
+    EXPECT_EQ(dialog.lblClassName.Caption(), L"&Class prefix:");
+    EXPECT_EQ(dialog.cmdYes.Caption(), L"Yes, create");
+    EXPECT_EQ(dialog.cmdNo.Caption(), L"No, don't create");
+    dialog.txtClassName.SetText(L"CDiary");
+    EXPECT_EQ(dialog.txtImplementation.Caption(), L"CDiary.cpp");
+    dialog.txtClassName.SetText(L"___");
+    EXPECT_EQ(dialog.txtImplementation.Caption(), L"CDiary.cpp") << "underscores only change nothing";
+    dialog.txtClassName.SetText(L"CCalendar");
+    EXPECT_EQ(dialog.txtImplementation.Caption(), L"Calendar.cpp") << "the kept names come back";
+    dialog.txtDefinition.Tag = L"1";
+    dialog.txtClassName.SetText(L"CDiary");
+    EXPECT_EQ(dialog.txtDefinition.Caption(), L"Calendar.h") << "a chosen name stays";
+    // The close box answers No and keeps the dialog loaded.
+    SendMessageW(dialog.hWnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    velkast::forms::DoEvents();
+    EXPECT_FALSE(dialog.result());
+    EXPECT_TRUE(dialog.Loaded());
+    EXPECT_FALSE(dialog.Visible());
+    dialog.Unload();
+}
+
+TEST_F(ComExportDialogs, AddFunctionCompletesTheDeclarationAndTakesOnlyLegalNames)
+{
+    struct Case {
+        const wchar_t* type;
+        const wchar_t* declaration;
+        bool protectedScope;
+        const char* answered;  // null: refused
+    };
+    const Case cases[] = {
+        {L"void", L"Draw", false, "Draw()"},
+        {L"void", L" Draw(int x ", true, "Draw(int x)"},
+        {L"", L"~CShape()", false, "~CShape()"},
+        {L"void", L"2Draw()", false, nullptr},
+        {L"int", L"operator==(int a)", false, nullptr},
+        {L"int", L"for()", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(velkast::com::AnsiFromWide(c.declaration));
+        frmAddFunction dialog(library);
+        dialog.InitDialog();
+        dialog.Show();
+        dialog.txtType.SetText(c.type);
+        dialog.txtDeclaration.SetText(c.declaration);
+        if (c.protectedScope)
+            dialog.optProtected.SetValue(true);
+        DialogResponder responder(L"");
+        Press(dialog.cmdOK.hWnd());
+        EXPECT_EQ(OnlyBox(responder), c.answered ? L"" : L"Invalid name for the function!");
+        EXPECT_EQ(dialog.result, c.answered != nullptr);
+        EXPECT_EQ(dialog.Visible(), !c.answered);
+        if (c.answered) {
+            EXPECT_EQ(dialog.FnDeclaration, c.answered);
+            EXPECT_EQ(dialog.FnScope, c.protectedScope ? 2 : 1);
+        }
+        dialog.Unload();
+    }
+}
+
+TEST_F(ComExportDialogs, AModifierBoxPutsItsWordFirstAndUnticksTheOthers)
+{
+    frmAddFunction dialog(library);
+    dialog.InitDialog();
+    dialog.Show();
+    dialog.txtType.SetText(L"int");
+    dialog.optPrivate.SetValue(true);
+    struct Step {
+        std::size_t box;
+        const wchar_t* type;
+        std::array<bool, 3> ticked;
+    };
+    const Step steps[] = {
+        {1, L"virtual int", {false, true, false}},
+        {0, L"static int", {true, false, false}},
+        // Unticked, the word stays first.
+        {0, L"static int", {false, false, false}},
+        {2, L"COM_EXPORT int", {false, false, true}},
+    };
+    for (const Step& step : steps) {
+        Press(dialog.chkModifier(step.box).hWnd());
+        EXPECT_EQ(dialog.txtType.Text(), step.type);
+        for (std::size_t box = 0; box < 3; ++box)
+            EXPECT_EQ(dialog.chkModifier(box).Value() == vbChecked, step.ticked[box]) << box;
+    }
+    EXPECT_TRUE(dialog.optPublic.Value()) << "a COM method is public";
+    dialog.txtDeclaration.SetText(L"Area()");
+    Press(dialog.cmdOK.hWnd());
+    EXPECT_EQ(dialog.FnType, "COM_EXPORT int");
+    EXPECT_EQ(dialog.FnScope, 1);
+    dialog.Unload();
+}
+
+TEST_F(ComExportDialogs, AddVariableNeedsBothTextsAndTakesAnArraysName)
+{
+    frmAddVariable variable(library);
+    variable.InitDialog();
+    variable.Show();
+    EXPECT_FALSE(variable.cmdOK.Enabled());
+    variable.txtDeclaration.SetText(L"m_items[16]");
+    EXPECT_FALSE(variable.cmdOK.Enabled()) << "the type is empty";
+    variable.txtType.SetText(L"int");
+    EXPECT_TRUE(variable.cmdOK.Enabled());
+    variable.optPrivate.SetValue(true);
+    Press(variable.cmdOK.hWnd());
+    EXPECT_TRUE(variable.result);
+    EXPECT_EQ(variable.VariableDeclaration, "m_items[16]");
+    EXPECT_EQ(variable.VariableScope, 3);
+    variable.InitDialog();
+    variable.Show();
+    variable.txtType.SetText(L"int");
+    variable.txtDeclaration.SetText(L"2items");
+    DialogResponder responder(L"");
+    Press(variable.cmdOK.hWnd());
+    EXPECT_EQ(OnlyBox(responder), L"Invalid name for the variable!");
+    EXPECT_FALSE(variable.result);
+    variable.Unload();
+
+    // "Add function" takes an empty type; its close box is Cancel.
+    frmAddFunction function(library);
+    function.InitDialog();
+    function.Show();
+    EXPECT_FALSE(function.cmdOK.Enabled());
+    function.txtDeclaration.SetText(L"Draw");
+    EXPECT_TRUE(function.cmdOK.Enabled());
+    SendMessageW(function.hWnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    velkast::forms::DoEvents();
+    EXPECT_FALSE(function.result);
+    EXPECT_TRUE(function.Loaded());
+    EXPECT_FALSE(function.Visible());
+    function.Unload();
+}
+
+} // namespace
+} // namespace cbuilder::comexport::testing
