@@ -9,6 +9,13 @@
 # headers need ccache's pch sloppiness: their defines and time macros are the
 # compiler's own, not the sources'.
 #
+# A missed object costs little more than the compile itself: ccache takes the
+# headers from the compiler's own dependency file instead of running the
+# preprocessor a second time (depend mode), and remembers the hash of each
+# file it has read, above all the large precompiled headers that every object
+# of a target includes (inode cache). Without the two, a miss took a quarter
+# longer than the bare compile.
+#
 # Turn it off with -DVELKAST_COMPILER_CACHE=OFF, or for one run by setting
 # CCACHE_DISABLE=1 in the environment.
 option(VELKAST_COMPILER_CACHE "Compile through ccache when it is installed" ON)
@@ -20,10 +27,13 @@ if(VELKAST_COMPILER_CACHE AND VELKAST_CCACHE)
     else()
         set(velkast_cache_dir "$ENV{HOME}/.cache/velkast-ccache")
     endif()
-    set(velkast_launcher ${CMAKE_COMMAND} -E env
+    find_program(VELKAST_ENV env REQUIRED)
+    set(velkast_launcher ${VELKAST_ENV}
         CCACHE_DIR=${velkast_cache_dir}
         CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
         CCACHE_NOHASHDIR=1
+        CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1
         CCACHE_MAXSIZE=6G
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${VELKAST_CCACHE})
