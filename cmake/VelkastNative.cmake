@@ -5,12 +5,20 @@ set(VELKAST_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all
 add_compile_options(${VELKAST_SANITIZERS} -Wall -Wextra)
 add_link_options(${VELKAST_SANITIZERS})
 
-# With clang, everything also carries libFuzzer's coverage instrumentation, so
-# that a fuzzer linking a core library explores that library's branches.
+# With clang, the libraries also carry libFuzzer's coverage instrumentation,
+# so that a fuzzer linking a core library explores that library's branches.
+# A test program's own sources and GoogleTest go without it: no fuzzer links
+# them, and it costs a fifth of their compile time.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(VELKAST_HAVE_LIBFUZZER ON)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+function(velkast_without_fuzzer_coverage target)
+    if(VELKAST_HAVE_LIBFUZZER)
+        target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+endfunction()
 
 # velkast_add_fuzzer(<name> <sources...> LIBS <libs...>)
 # A libFuzzer target; CTest runs it over a bounded number of inputs.
