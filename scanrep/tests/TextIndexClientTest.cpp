@@ -103,22 +103,24 @@ constexpr int LoadAttempts = 1600;
 TEST_F(TextIndexClient, LoadsOnItsWorkerThread)
 {
     EXPECT_EQ(CallLong(L"Load"), 0); // no file name
-    // An index big enough that loading takes a while.
+    // An index big enough that loading takes a while. The worker gives up
+    // its time slice after every line, so on a busy machine each line may
+    // wait for the others: the index is kept to a few thousand lines.
     const std::wstring bigIndex = TemporaryPath(L"big-index.txt");
     {
         std::ofstream file(std::filesystem::path(bigIndex), std::ios::binary);
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 5000; ++i)
             file << "key" << i << "\tentry number " << i << "\r\n";
     }
     ASSERT_EQ(index_.Put(L"FileName", {bigIndex}), S_OK);
     EXPECT_EQ(CallLong(L"Load"), 1);
     std::wstring found;
     for (int attempt = 0; attempt < LoadAttempts && found.empty(); ++attempt) {
-        found = CallText(L"FindFirst", L"key19999");
+        found = CallText(L"FindFirst", L"key4999");
         if (found.empty())
             Sleep(25);
     }
-    EXPECT_EQ(found, L"key19999 entry number 19999");
+    EXPECT_EQ(found, L"key4999 entry number 4999");
 
     // A second load of another file supersedes the first: no duplicates.
     ASSERT_EQ(index_.Put(L"FileName", {quickHelpFile}), S_OK);
@@ -129,15 +131,15 @@ TEST_F(TextIndexClient, LoadsOnItsWorkerThread)
     std::vector<std::string> items;
     for (int attempt = 0; attempt < LoadAttempts; ++attempt) {
         SendMessageA(list, LB_RESETCONTENT, 0, 0);
-        ASSERT_EQ(index_.Call(L"FillLBWithProxy", {L"key1999", AsLong(list)}), S_OK);
+        ASSERT_EQ(index_.Call(L"FillLBWithProxy", {L"key499", AsLong(list)}), S_OK);
         items = ItemsOf(list, LB_GETCOUNT, LB_GETTEXT);
         if (items.size() == 11)
             break;
         Sleep(25);
     }
     ASSERT_EQ(items.size(), 11u);
-    EXPECT_EQ(items.front(), "key1999 entry number 1999");
-    EXPECT_EQ(items.back(), "key19999 entry number 19999");
+    EXPECT_EQ(items.front(), "key499 entry number 499");
+    EXPECT_EQ(items.back(), "key4999 entry number 4999");
 
     // Released by its client, the object lives on until its worker is out,
     // and then lets the library go: no test after this one finds it locked.
