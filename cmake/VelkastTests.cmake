@@ -11,6 +11,16 @@ if(NOT WIN32)
     endforeach()
 endif()
 
+# velkast_lock_across_prefixes(<test> <lock>)
+# A lock of CTest's own, which holds across all prefixes. The tests that
+# share one run one after another however many prefixes there are, so they
+# are started before the others: their chain then runs beside the rest of
+# the tests instead of after them.
+function(velkast_lock_across_prefixes test lock)
+    set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK ${lock})
+    set_property(TEST ${test} PROPERTY COST 1000)
+endfunction()
+
 # velkast_add_test(<name> SOURCES <files...> LIBS <libs...> [LOCKS <locks...>])
 # One test executable, registered as one CTest entry. LOCKS names shared
 # resources (such as a COM server's registration) that tests must not touch
@@ -25,7 +35,7 @@ endif()
 # share is the build tree: each Windows test program lies in a folder of its
 # own, as the IDE and the add-ins write files beside their program (the
 # recent files, the add-in list); a test that writes elsewhere in the tree
-# takes a RESOURCE_LOCK of CTest's, which holds across all prefixes.
+# takes a lock across all prefixes (velkast_lock_across_prefixes).
 function(velkast_add_test name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBS;LOCKS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
