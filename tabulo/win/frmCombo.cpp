@@ -16,11 +16,8 @@ frmCombo::frmCombo()
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdCancel.Cancel = true;
     cmdCancel.Click = [this] { Unload(); };
-    cboSource.Style = forms::vbComboDropdown;
-    cboSource.Click = [this] { ReadSource(); };
-    // The source is read again once the focus leaves it for the columns.
-    cboBind.GotFocus = [this] { ReadSource(); };
-    cboFill.GotFocus = [this] { ReadSource(); };
+    cboSource.Style = forms::vbComboDropdownList;
+    cboSource.Click = [this] { ReadSource(ChosenSource()); };
     cboBind.Style = forms::vbComboDropdownList;
     cboFill.Style = forms::vbComboDropdownList;
 }
@@ -68,16 +65,19 @@ void frmCombo::InitDialog(dao::Database& database, clsOneCombo& combo)
         return;
     }
     optRecordset.SetValue(true);
-    cboSource.SetText(combo.FillRecordset);
-    ReadSource();
+    SelectEntry(cboSource, combo.FillRecordset);
+    ReadSource(combo.FillRecordset);
     SelectEntry(cboBind, combo.BindColumn);
     SelectEntry(cboFill, combo.FillColumn);
 }
 
-void frmCombo::ReadSource()
+std::wstring frmCombo::ChosenSource() const
 {
-    const std::wstring source =
-        cboSource.ListIndex() >= 0 ? cboSource.List(cboSource.ListIndex()) : cboSource.Text();
+    return cboSource.ListIndex() >= 0 ? cboSource.List(cboSource.ListIndex()) : L"";
+}
+
+void frmCombo::ReadSource(const std::wstring& source)
+{
     if (source == sourceRead_)
         return;
     sourceRead_ = source;
@@ -86,7 +86,8 @@ void frmCombo::ReadSource()
     if (source.empty() || !database_)
         return;
     try {
-        for (const dao::Field& field : database_->OpenRecordset(source)->Fields()) {
+        const std::vector<dao::Field> fields = database_->OpenRecordset(source)->Fields();
+        for (const dao::Field& field : fields) {
             cboBind.AddItem(field.Name);
             cboFill.AddItem(field.Name);
         }
@@ -106,7 +107,6 @@ void frmCombo::SelectEntry(forms::ComboBox& box, const std::wstring& text)
 void frmCombo::cmdOK_Click()
 {
     if (optRecordset.Value()) {
-        ReadSource();
         combo_->FillRecordset = sourceRead_;
         combo_->BindColumn = cboBind.ListIndex() >= 0 ? cboBind.List(cboBind.ListIndex()) : L"";
         combo_->FillColumn = cboFill.ListIndex() >= 0 ? cboFill.List(cboFill.ListIndex()) : L"";

@@ -30,7 +30,9 @@ protected:
     std::vector<velkast::forms::ControlLayout> Layout() override;
 
 private:
-    void ReadSource();
+    std::wstring ChosenSource() const;
+    // Lists the columns of the source, when it is not the one listed already.
+    void ReadSource(const std::wstring& source);
     void SelectEntry(velkast::forms::ComboBox& box, const std::wstring& text);
     void cmdOK_Click();
 

@@ -69,7 +69,7 @@ std::wstring StoreText(const StoreValue& value)
 }
 
 frmTabulo::frmTabulo()
-    : Form(L"frmTabulo", {L"Velkast Database wizard", 0, 0, 7920, 5760, forms::vbFixedDialog, true, forms::vbTwips, true})
+    : Form(L"frmTabulo", {L"Velkast Database wizard", 0, 0, 7920, 5760, forms::vbFixedDialog, false, forms::vbTwips, true})
 {
     for (int i = 0; i < int(cmdButton.size()); ++i)
         cmdButton[i].Click = [this, i] { cmdButton_Click(i); };
