@@ -198,6 +198,9 @@ void frmTabulo::Form_Unload(int&)
 {
     unloaded_ = true;
     database_.reset();
+    // A message sent from another thread or process is handled inside the
+    // wait for the next one: DoModalLoop's wait is woken to see the flag.
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 bool frmTabulo::InitDialog(IDispatch* documents, IDispatch* project)
