@@ -1,0 +1,129 @@
+// Tabulo in the real IDE: listed in the add-in list, it puts its item into
+// the Tools menu, enabled by 130; choosing it (131) runs the wizard over
+// the disabled main window, where a user walks to the recordsets of a
+// SQLite database and cancels; unloading the add-ins (251) takes the item
+// away again.
+#include "AddInFixture.h"
+#include "SqliteFixture.h"
+
+#include "clsAddIns.h"
+
+#include "Programs.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace velkast::shell;
+using namespace velkast::shell::testing;
+
+namespace {
+
+constexpr long kWizardId = -32767;
+constexpr wchar_t kWindowCaption[] = L"Velkast Database wizard";
+
+// The first child window of a class, or with a caption.
+HWND FindChild(HWND window, const wchar_t* className, const wchar_t* caption)
+{
+    struct Search {
+        const wchar_t* className;
+        const wchar_t* caption;
+        HWND found = nullptr;
+    } search{className, caption};
+    EnumChildWindows(window, [](HWND child, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        wchar_t text[128] = {}, kind[64] = {};
+        GetWindowTextW(child, text, 128);
+        GetClassNameW(child, kind, 64);
+        if ((s->className && _wcsicmp(kind, s->className) == 0) || (s->caption && wcscmp(text, s->caption) == 0)) {
+            s->found = child;
+            return FALSE;
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    for (int tries = 0; tries < 400; ++tries) {
+        if (condition())
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+// What the user saw while walking the wizard from another thread.
+struct Walk {
+    std::atomic<bool> mainDisabled{false};
+    std::atomic<long> recordsets{-1};
+    std::atomic<bool> cancelled{false};
+};
+
+void WalkToRecordsets(HWND main, const std::wstring& database, Walk& walk)
+{
+    HWND wizard = nullptr;
+    if (!WaitFor([&] { return (wizard = FindWindowW(nullptr, kWindowCaption)) && IsWindowVisible(wizard); }))
+        return;
+    walk.mainDisabled = !IsWindowEnabled(main);
+    HWND next = FindChild(wizard, nullptr, L"Next &>>");
+    HWND edit = FindChild(wizard, L"Edit", nullptr);
+    HWND list = FindChild(wizard, L"ComboBox", nullptr);
+    for (int step = 0; step < 2; ++step) {
+        SendMessageW(next, BM_CLICK, 0, 0);
+    }
+    if (WaitFor([&] { return IsWindowVisible(edit) != FALSE; })) {
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(database.c_str()));
+        SendMessageW(next, BM_CLICK, 0, 0);
+        if (WaitFor([&] { return IsWindowVisible(list) != FALSE; }))
+            walk.recordsets = long(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    }
+    SendMessageW(FindChild(wizard, nullptr, L"Cancel"), BM_CLICK, 0, 0);
+    walk.cancelled = true;
+}
+
+class WizardInIde : public AddInTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        AddInTest::SetUpTestSuite();
+        ASSERT_EQ(velkast::testing::RunProgram(L"\"" TABULO_EXE L"\" /RegServer"), 0);
+        database_ = tabulo::testing::TestFolder(L"ide") + L"\\fixture.db";
+        tabulo::testing::MakeSqliteFixture(database_);
+    }
+    static void TearDownTestSuite() { velkast::testing::RunProgram(L"\"" TABULO_EXE L"\" /UnregServer"); }
+
+    static std::wstring database_;
+};
+
+std::wstring WizardInIde::database_;
+
+TEST_F(WizardInIde, ToolsItemRunsTheWizardOverTheIde)
+{
+    WriteList({L"Tabulo.Wizard"});
+    LoadIde();
+    ASSERT_EQ(AddIns().count(), 1);
+    ASSERT_NE(AddIns().GetAddinById(kWizardId), nullptr);
+    ASSERT_TRUE(main.mnuTools.Exists(1));
+    EXPECT_EQ(main.mnuTools(1).Caption(), L"Database C++ form wizard");
+
+    AddIns().SetCurrentAddIn(kWizardId);
+    main.mnuToolsMenu.Click();
+    EXPECT_TRUE(main.mnuTools(1).Enabled()) << "its answer to 130 enables it";
+
+    Walk walk;
+    std::thread user([&] { WalkToRecordsets(main.hWnd(), database_, walk); });
+    main.mnuTools(1).Click();
+    user.join();
+    EXPECT_TRUE(walk.mainDisabled);
+    EXPECT_EQ(walk.recordsets, 3) << "Customers, the odd table and the view";
+    EXPECT_TRUE(walk.cancelled);
+    EXPECT_TRUE(IsWindowEnabled(main.hWnd()));
+    EXPECT_EQ(GetActiveWindow(), main.hWnd());
+    EXPECT_EQ(FindWindowW(nullptr, kWindowCaption), nullptr);
+
+    AddIns().UnloadAddins();
+    EXPECT_FALSE(main.mnuTools.Exists(1)) << "251 removes the item";
+}
+
+} // namespace
