@@ -30,9 +30,15 @@ find_path(VELKAST_STDOLE_DIR stdole2.tlb
 # a type library, and adds them to <target>. IDL files may include the stock
 # dispatch ids of controls (support/activex/StockDispatchIds.h). The type library is left at
 # ${CMAKE_CURRENT_BINARY_DIR}/<name>.tlb for a resource script to embed.
+#
+# widl names its input in the first line of what it writes, so it is given
+# the IDL file's path below the source root: the header and the definitions
+# are then the same in every clone, and so are the objects that include them
+# (for the compiler cache).
 function(velkast_idl target idl)
     get_filename_component(name ${idl} NAME_WE)
     get_filename_component(idl_path ${idl} ABSOLUTE)
+    file(RELATIVE_PATH idl_in_tree ${PROJECT_SOURCE_DIR} ${idl_path})
     set(out ${CMAKE_CURRENT_BINARY_DIR})
     add_custom_command(
         OUTPUT ${out}/${name}.h ${out}/${name}_i.c ${out}/${name}.tlb
@@ -42,8 +48,9 @@ function(velkast_idl target idl)
                 -h -H ${out}/${name}.h
                 -u -U ${out}/${name}_i.c
                 -t -T ${out}/${name}.tlb
-                ${idl_path}
+                ${idl_in_tree}
         DEPENDS ${idl_path}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "widl ${name}.idl")
     target_sources(${target} PRIVATE ${out}/${name}.h ${out}/${name}_i.c)
     target_include_directories(${target} PRIVATE ${out})
