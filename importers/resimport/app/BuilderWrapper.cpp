@@ -10,5 +10,6 @@ void BuilderWrapper::OnEvent(long nEventID, const VARIANT& first, const VARIANT&
     VariantInit(&result);
     InvokeHelper(MemberDispID(*this, "OnEvent"), DISPATCH_METHOD, VT_VARIANT, &result, parameters, nEventID, first, second,
                  third);
+    CheckLastCall(*this);
     VariantClear(&result);
 }

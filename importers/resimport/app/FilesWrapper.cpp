@@ -8,6 +8,7 @@ void FilesWrapper::Add(const char* pszPath, short nKind)
     IDispatch* pAdded = 0;
     InvokeHelper(MemberDispID(*this, "Add"), DISPATCH_METHOD, VT_DISPATCH, &pAdded, parameters, pszPath,
                  static_cast<int>(nKind));
+    CheckLastCall(*this);
     if (pAdded)
         pAdded->Release();
 }

@@ -3,7 +3,12 @@
 DISPID MemberDispID(VelkDispatchDriver& driver, const char* pszName)
 {
     const DISPID dispID = driver.GetDispID(pszName);
-    if (dispID == 0 && FAILED(driver.GetStatus()))
-        driver.ThrowCOMError(driver.GetStatus());
+    CheckLastCall(driver);
     return dispID;
+}
+
+void CheckLastCall(VelkDispatchDriver& driver)
+{
+    if (FAILED(driver.GetStatus()))
+        driver.ThrowCOMError(driver.GetStatus());
 }

@@ -23,6 +23,7 @@ VelkString ProjectWrapper::GetFileName()
 {
     VelkString strResult;
     InvokeHelper(MemberDispID(*this, "FileName"), DISPATCH_PROPERTYGET, 0x7F, &strResult, 0);
+    CheckLastCall(*this);
     return strResult;
 }
 
@@ -30,6 +31,7 @@ FilesWrapper ProjectWrapper::GetFiles()
 {
     IDispatch* pFiles = 0;
     InvokeHelper(MemberDispID(*this, "files"), DISPATCH_PROPERTYGET, VT_DISPATCH, &pFiles, 0);
+    CheckLastCall(*this);
     // The wrapper takes over the reference the call returned.
     FilesWrapper files(pFiles);
     if (pFiles)

@@ -10,12 +10,6 @@ namespace {
 
 const int SplitterWidth = 4;
 
-// The bar's rectangle, kept by the shape list.
-const VelkShape* BlueBar(VelkShapeList& shapes)
-{
-    return shapes.GetShape(0);
-}
-
 RECT ControlRect(VelkBaseCtrl& control)
 {
     return control.GetRect();
@@ -86,9 +80,12 @@ BOOL ResImport_Window::PreCreateWindow(LPCREATESTRUCT lpStruct)
     AddControl(Label, "Label", "Label");
     AddControl(lblTop, "Label", "lblTop");
     AddControl(lblTop1, "Label", "lblTop1");
-    BEGIN_SHAPES(ResImport_Window)
+    // The blue bar grows with the window: its table is the window's own.
+    const VelkShape shapes[] = {
         ADD_SHAPE_RECT(rctBlue, 0, 0, 92, 372, 8388608, 8388608, 1)
-    END_SHAPES(ResImport_Window)
+        {0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    memcpy(m_shapeTable, shapes, sizeof(m_shapeTable));
+    SetShapes(m_shapeTable);
     BEGIN_AX_EVENTS(ResImport_Window)
     BEGIN_CONTROL_EVENTS("cmdSelDefDir")
         ON_AX_EVENT(ResImport_Window, When_cmdSelDefDirClick, -600 /*Click*/, 0)
@@ -110,7 +107,7 @@ void ResImport_Window::LoadWindow()
     RECT client;
     GetClientRect(m_hWnd, &client);
     if (m_splitter.CreateFromForm(m_hWnd, "SplitterWindow")) {
-        const int x = BlueBar(m_shapes)->right + client.right / 3;
+        const int x = m_shapeTable[0].right + client.right / 3;
         SetWindowPos(m_splitter.m_hWnd, 0, x, 0, SplitterWidth, client.bottom, SWP_NOZORDER);
         ShowWindow(m_splitter.m_hWnd, SW_SHOW);
         InvalidateRect(m_splitter.m_hWnd, 0, TRUE);
@@ -167,9 +164,9 @@ void ResImport_Window::OnSize(int, SIZE size)
     if (!m_pSummary || !m_pProperties || !m_splitter.m_hWnd)
         return;
     const int cx = size.cx, cy = size.cy;
-    VelkShape* pBar = const_cast<VelkShape*>(BlueBar(m_shapes));
-    pBar->bottom = cy;
-    const int x0 = pBar->right + 16;
+    VelkShape& blueBar = m_shapeTable[0];
+    blueBar.bottom = cy;
+    const int x0 = blueBar.right + 16;
     const int y = ControlRect(lblTop1).bottom + 12;
 
     lblDefDir.Move(x0 + 8, y);

@@ -90,6 +90,8 @@ private:
     ResImport_Properties* m_pProperties;
     SplitterWindow m_splitter;
     HCURSOR m_hHandCursor;
+    // rctBlue and the end of the table.
+    VelkShape m_shapeTable[2];
 };
 
 #endif
