@@ -44,8 +44,11 @@ void UImport::Show()
     pWindow->m_builder = m_builder;
     pWindow->m_bAutoDelete = TRUE;
     if (!pWindow->CreateFromForm(0, "ResImport_Window")) {
-        // No window was made, so nothing will delete the object.
-        delete pWindow;
+        // A window made before the failure deletes its object as it goes.
+        if (IsWindow(pWindow->m_hWnd))
+            DestroyWindow(pWindow->m_hWnd);
+        else
+            delete pWindow;
         m_pMainWindow = 0;
         return;
     }

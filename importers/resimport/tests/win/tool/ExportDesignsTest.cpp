@@ -246,6 +246,29 @@ TEST_F(Export, AScriptsDesignsAreExportedWithTheirSymbolicNames)
     EXPECT_FALSE(Exists(output + "\\IDD_THIRD.cpp"));
 }
 
+TEST_F(Export, ACompiledScriptWhoseDialogsDoNotPairWithTheParsedOnesIsRefused)
+{
+    // The script's dialogs in its order, and a compiler that writes them
+    // sorted in the export.
+    PathWithTools tools;
+    ToolWindow tool(&project, &builder);
+    const std::string script = WithBackslashes(RESIMPORT_TOOL_DATA) + "\\swapped.rc";
+    tool.Window().ImportRcFile(script.c_str());
+    ASSERT_EQ(tool.TreeTexts(), (std::vector<std::string>{"swapped.rc", "IDD_ZETA", "IDD_ALPHA"}));
+    tool.Window().lblDefDirName.SetCaption(output.c_str());
+    char path[4096] = "";
+    GetEnvironmentVariableA("PATH", path, sizeof(path));
+    SetEnvironmentVariableA("PATH", (WithBackslashes(RESIMPORT_SORTED_RC_DIR) + ";" + path).c_str());
+    DialogResponder responder(L"");
+    tool.Window().ExportDesigns();
+    SetEnvironmentVariableA("PATH", path);
+    EXPECT_EQ(Texts(responder.Boxes()),
+              std::vector<std::wstring>{L"There was an error while importing the resource:\n"
+                                        L"The compiled dialog IDD_ALPHA does not match the script's dialog IDD_ZETA"});
+    EXPECT_FALSE(Exists(output + "\\IDD_ZETA.form"));
+    EXPECT_FALSE(Exists(output + "\\IDD_ALPHA.form"));
+}
+
 class FormExport : public Export {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(velkast::testing::RegisterServer(XML2VELK_DLL), 0); }
