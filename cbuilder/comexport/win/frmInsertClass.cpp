@@ -39,7 +39,6 @@ frmInsertClass::frmInsertClass(LibraryState& library)
     cmdClose.Cancel = true;
     tsClasses.Click = [this] { win::RunHandler(library_, "frmInsertClass", "tsClasses_Click", [&] { tsClasses_Click(); }); };
     lstOptions.Click = [this] { win::RunHandler(library_, "frmInsertClass", "lstOptions_Click", [&] { lstOptions_Click(); }); };
-    lstOptions.DblClick = [this] { lstOptions_DblClick(); };
     txtClassName.Change = [this] { txtClassName_Change(); };
     txtClassName.GotFocus = [this] { txtClassName.SetSelection(0, 1024); };
     cmdChangeImplementation.Click = [this] { ChangeFileName(0); };
@@ -229,10 +228,6 @@ void frmInsertClass::ShowControlOfRow(long row)
     txtDefinition.SetCaption(stem + L".h");
     lblTip.SetCaption(win::Wide(control.ServerPath));
     lblTip.SetToolTipText(win::Wide(control.ProgID));
-}
-
-void frmInsertClass::lstOptions_DblClick()
-{
 }
 
 void frmInsertClass::txtClassName_Change()

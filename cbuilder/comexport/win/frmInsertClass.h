@@ -67,7 +67,6 @@ public:
 
     void tsClasses_Click();
     void lstOptions_Click();
-    void lstOptions_DblClick();
     void txtClassName_Change();
     // 0 the implementation's field, 1 the definition's.
     void ChangeFileName(int which);

@@ -12,8 +12,11 @@
 #include "clsClasses.h"
 #include "frmInsertClass.h"
 
+#include "clsEnumActiveX.h"
+
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "SceneHold.h"
 
 #include <algorithm>
 #include <fstream>
@@ -92,6 +95,7 @@ TEST_F(InsertClassWindow, TheThreeTabsCarryTheirTipsAndTheGalleryOpensFirst)
     EXPECT_EQ(dialog->lblOptions.Caption(), L"Class &template:");
     EXPECT_FALSE(dialog->chkDual.Visible());
     EXPECT_FALSE(dialog->pbImport.Visible());
+    velkast::testing::HoldSceneOnScreen();
 }
 
 TEST_F(InsertClassWindow, TheFileNamesFollowTheClassNameUntilOneIsChosen)
@@ -154,6 +158,8 @@ TEST_F(InsertClassWindow, AClassFromTheGalleryIsWrittenAddedAndTheDialogCloses)
 
 TEST_F(InsertClassWindow, TheControlTabProposesTheWrapperOfACatalogueControl)
 {
+    // As the IDE builds its catalogue at start, with the editor control registered.
+    velkast::documents::ActiveXCatalogue().BuildControlList();
     SelectTab(2);
     EXPECT_EQ(dialog->WhatIsSelected__(), 1);
     EXPECT_EQ(dialog->lblOptions.Caption(), L"C&omponent");
@@ -163,7 +169,7 @@ TEST_F(InsertClassWindow, TheControlTabProposesTheWrapperOfACatalogueControl)
     ASSERT_TRUE(controls);
     EXPECT_EQ(dialog->lstOptions.ListCount(), static_cast<long>(controls->size()));
     const auto hilitor = std::find_if(controls->begin(), controls->end(),
-                                      [](const ActiveXControlEntry& e) { return e.ProgID == "HILITOR.HilitorCtrl"; });
+                                      [](const ActiveXControlEntry& e) { return e.ProgID == "HILITOR.HilitorCtrl.1"; });
     ASSERT_NE(hilitor, controls->end());
     const long wanted = static_cast<long>(hilitor - controls->begin()) + 1;
     for (long row = 0; row < dialog->lstOptions.ListCount(); ++row)
@@ -173,7 +179,8 @@ TEST_F(InsertClassWindow, TheControlTabProposesTheWrapperOfACatalogueControl)
     EXPECT_EQ(dialog->txtImplementation.Caption(), L"HilitorCtrl.cpp");
     EXPECT_EQ(dialog->txtDefinition.Caption(), L"HilitorCtrl.h");
     EXPECT_EQ(dialog->lblTip.Caption(), W(hilitor->ServerPath));
-    EXPECT_EQ(dialog->lblTip.ToolTipText(), L"HILITOR.HilitorCtrl");
+    EXPECT_EQ(dialog->lblTip.ToolTipText(), L"HILITOR.HilitorCtrl.1");
+    velkast::testing::HoldSceneOnScreen();
 }
 
 TEST_F(InsertClassWindow, TheServerTabOffersItsRowAndTheBindingChoice)
@@ -183,6 +190,7 @@ TEST_F(InsertClassWindow, TheServerTabOffersItsRowAndTheBindingChoice)
     EXPECT_EQ(dialog->chkDual.Value(), vbChecked);
     EXPECT_FALSE(dialog->chkEarlyBind.Enabled());
     EXPECT_FALSE(dialog->LateBinding());
+    velkast::testing::HoldSceneOnScreen();
     dialog->chkDual.SetValue(vbUnchecked);
     EXPECT_TRUE(dialog->chkEarlyBind.Enabled());
     dialog->chkEarlyBind.SetValue(vbUnchecked);
@@ -199,15 +207,15 @@ TEST_F(InsertClassWindow, TheServerTabOffersItsRowAndTheBindingChoice)
 TEST_F(InsertClassWindow, TheImportedServersAreListedFromTheHeadersMarks)
 {
     clsClasses service(library);
-    EXPECT_EQ(V_VT(service.GetListOfDefinedServers().Get()), VT_NULL);
+    EXPECT_EQ(service.GetListOfDefinedServers().Get().vt, VT_NULL);
     const char* headers[] = {"Account.h", "Clerk.h", "Token.h"};
     for (int index = 0; index < 3; ++index)
         File(folder / headers[index])->SetUserData(
             MakeImportedServerTag("C:\\Servers\\s" + std::to_string(index) + ".dll", "Lib" + std::to_string(index)));
     File(folder / "Account.cpp")->SetUserData(MakeImportedServerTag("C:\\Servers\\source.dll", "Source"));
     const velkast::com::Variant list = service.GetListOfDefinedServers();
-    ASSERT_EQ(V_VT(list.Get()), VT_ARRAY | VT_BSTR);
-    SAFEARRAY* array = V_ARRAY(list.Get());
+    ASSERT_EQ(list.Get().vt, VT_ARRAY | VT_BSTR);
+    SAFEARRAY* array = list.Get().parray;
     ASSERT_EQ(SafeArrayGetDim(array), 2u);
     LONG lower = 0, upper = 0;
     SafeArrayGetLBound(array, 1, &lower);
