@@ -54,7 +54,7 @@ std::vector<velkast::forms::ControlLayout> frmInsertClass::Layout()
     return {{&tsClasses, L"tsClasses", L"", 120, 120, 6240, 375},
             {&lblOptions, L"lblOptions", L"Class &template:", 120, 600, 3015, 255},
             {&lstOptions, L"lstOptions", L"", 120, 870, 3015, 2430},
-            {&lblTip, L"lblTip", L"", 120, 3360, 6240, 495},
+            {&lblTip, L"lblTip", L"", 120, 3360, 6240, 735},
             {&lblClassName, L"lblClassName", L"&Class name:", 3285, 600, 3075, 255},
             {&txtClassName, L"txtClassName", L"", 3285, 870, 3075, 300},
             {&lblImplementation, L"lblImplementation", L"&Implementation:", 3285, 1290, 3075, 255},
@@ -65,7 +65,7 @@ std::vector<velkast::forms::ControlLayout> frmInsertClass::Layout()
             {&cmdChangeDefinition, L"cmdChangeDefinition", L"...", 5985, 2250, 375, 300},
             {&chkDual, L"chkDual", L"Import &DUAL interfaces", 3285, 2670, 3075, 255},
             {&chkEarlyBind, L"chkEarlyBind", L"&Early bind IDispatch", 3285, 2985, 3075, 255},
-            {&pbImport, L"pbImport", L"", 120, 3960, 6240, 255},
+            {&pbImport, L"pbImport", L"", 120, 4140, 6240, 255},
             {&cmdInsert, L"cmdInsert", L"Insert", 2520, 4560, 1215, 375},
             {&cmdClose, L"cmdClose", L"Close", 3840, 4560, 1215, 375},
             {&cmdHelp, L"cmdHelp", L"&Help", 5145, 4560, 1215, 375}};
