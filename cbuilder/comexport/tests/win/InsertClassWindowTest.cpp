@@ -156,6 +156,22 @@ TEST_F(InsertClassWindow, AClassFromTheGalleryIsWrittenAddedAndTheDialogCloses)
     EXPECT_NE(FileText(folder / "stdafx.h").find("CTeller.h"), std::string::npos);
 }
 
+TEST_F(InsertClassWindow, BothGalleryTemplatesBuildInTheProject)
+{
+    for (const auto& [templateName, className] :
+         {std::pair{L"Standard class", L"CTeller"}, {L"COM exportable class", L"CCashier"}}) {
+        dialog->Show();
+        SelectRow(templateName);
+        dialog->txtClassName.SetText(className);
+        Press(dialog->cmdInsert.hWnd());
+        EXPECT_FALSE(dialog->Visible()) << velkast::com::AnsiFromWide(templateName);
+    }
+    RunPass();
+    const velkast::testing::CapturedRun build = Make();
+    EXPECT_EQ(build.exitCode, 0) << build.output;
+    EXPECT_NE(build.output.find("CCashier.cpp"), std::string::npos) << build.output;
+}
+
 TEST_F(InsertClassWindow, TheControlTabProposesTheWrapperOfACatalogueControl)
 {
     // As the IDE builds its catalogue at start, with the editor control registered.
