@@ -80,7 +80,7 @@ codegen::clsSaveForm& Builder::FormService()
 comexport::clsClasses& Builder::ClassService()
 {
     if (!classService_) {
-        classService_ = std::make_unique<comexport::clsClasses>();
+        classService_ = std::make_unique<comexport::clsClasses>(Library().state);
         classService_->Init(Dispatch());
     }
     return *classService_;

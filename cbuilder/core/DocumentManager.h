@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 namespace cbuilder {
@@ -55,6 +57,14 @@ public:
     virtual void SaveFile() = 0;
 };
 
+// One control of the IDE's catalogue of registered ActiveX controls.
+struct ActiveXControlEntry {
+    std::string Name;
+    std::string ProgID;
+    std::string ClsId;
+    std::string ServerPath;
+};
+
 class DocumentManager {
 public:
     virtual ~DocumentManager() = default;
@@ -75,6 +85,9 @@ public:
     virtual void ClearOutputWindow() = 0;
     // The window handle of the IDE's main window, owner of the builder's windows.
     virtual std::int64_t GetMainWindow() = 0;
+    // The catalogue of registered ActiveX controls, in its order; none when
+    // the IDE cannot give it.
+    virtual std::optional<std::vector<ActiveXControlEntry>> GetActiveXList() { return std::nullopt; }
 };
 
 } // namespace cbuilder

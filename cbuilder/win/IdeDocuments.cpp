@@ -177,4 +177,19 @@ std::int64_t IdeDocuments::GetMainWindow()
     return NumberOf(CallMember(documents_, L"GetMainWindow"));
 }
 
+std::optional<std::vector<ActiveXControlEntry>> IdeDocuments::GetActiveXList()
+{
+    DispatchDriver list = ObjectOf(CallMember(documents_, L"GetActiveXList"));
+    if (!list.Object())
+        return std::nullopt;
+    std::vector<ActiveXControlEntry> entries;
+    const long count = NumberOf(GetMember(list, L"count"));
+    for (long index = 1; index <= count; ++index) {
+        const Variant at(static_cast<short>(index));
+        entries.push_back({AnsiOf(GetMember(list, L"Name", {at})), AnsiOf(GetMember(list, L"ProgID", {at})),
+                           AnsiOf(GetMember(list, L"ClsId", {at})), AnsiOf(GetMember(list, L"ServerPath", {at}))});
+    }
+    return entries;
+}
+
 } // namespace cbuilder::win

@@ -61,6 +61,7 @@ public:
     void ShowOutputWindow() override;
     void ClearOutputWindow() override;
     std::int64_t GetMainWindow() override;
+    std::optional<std::vector<ActiveXControlEntry>> GetActiveXList() override;
 
 private:
     DispatchDriver documents_;

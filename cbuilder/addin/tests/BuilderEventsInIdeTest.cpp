@@ -1,7 +1,7 @@
-// Events 64 and 65 of the builder in the real IDE: a form of the sample
+// Events 3, 64 and 65 of the builder in the real IDE: a form of the sample
 // project open in its designer window, the form's class in the project, the
-// event wizard answered by messages; what the document manager saves is read
-// back from disk.
+// event wizard and "Insert new class" answered by messages; what the
+// document manager saves is read back from disk.
 #include "BuilderIdeFixture.h"
 #include "FileText.h"
 #include "ProjectWizardByMessages.h"
@@ -25,6 +25,7 @@ using cbuilder::testing::FindShownChild;
 using cbuilder::testing::PressWizardButton;
 using cbuilder::testing::WindowText;
 
+constexpr int kNewClassEvent = 3;
 constexpr int kInsertEvent = 64;
 constexpr int kRemoveEventHandler = 65;
 
@@ -164,6 +165,43 @@ TEST_F(BuilderEventsInIde, AControlEventGetsItsHandlerThroughTheEventWizardAndIs
     EXPECT_EQ(FileText(folder / L"shapes.h").find("When_lblRadiusMouseDown"), std::string::npos);
     EXPECT_NE(FileText(folder / L"shapes.cpp").find("/*void CCircle::When_lblRadiusMouseDown("), std::string::npos)
         << FileText(folder / L"shapes.cpp");
+}
+
+TEST_F(BuilderEventsInIde, TheNewClassCommandInsertsAClassFromTheGallery)
+{
+    std::vector<std::wstring> templates;
+    const auto answer = velkast::testing::TimerAct([&] {
+        HWND dialog = FindWindowW(nullptr, L"Insert new class");
+        if (!dialog || !IsWindowVisible(dialog))
+            return false;
+        HWND list = FindShownChild(dialog, L"ListBox", [](HWND) { return true; });
+        HWND name = FindShownChild(dialog, L"Edit", [](HWND) { return true; });
+        EXPECT_TRUE(list && name);
+        if (!list || !name)
+            return true;
+        for (LRESULT row = 0; row < SendMessageW(list, LB_GETCOUNT, 0, 0); ++row) {
+            wchar_t text[256] = {};
+            SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+            templates.push_back(text);
+        }
+        // As a click on the row and typing reach the dialog.
+        SendMessageW(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"Standard class"));
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        SetWindowTextW(name, L"CTeller");
+        PressWizardButton(dialog, L"Insert");
+        return true;
+    });
+    Event(kNewClassEvent, com::Variant(), com::Variant(), com::Variant());
+    EXPECT_EQ(templates, (std::vector<std::wstring>{L"COM exportable class", L"Standard class"}));
+    EXPECT_NE(FileText(folder / L"CTeller.h").find("class CTeller\r\n"), std::string::npos);
+    EXPECT_NE(FileText(folder / L"CTeller.cpp").find("CTeller::CTeller()"), std::string::npos);
+    EXPECT_NE(FileText(folder / L"stdafx.h").find("CTeller.h"), std::string::npos);
+    files = GetMember(Tree(), L"files");
+    EXPECT_EQ(CallMember(ObjectOf(files), L"FindClass_File", {com::Variant(L"CTeller"), com::Variant(short{2})})
+                  .Get()
+                  .vt,
+              VT_DISPATCH);
+    EXPECT_EQ(FindWindowW(nullptr, L"Insert new class"), nullptr) << "the dialog is unloaded";
 }
 
 TEST_F(BuilderEventsInIde, AWindowMessageOfTheFormOverridesTheClassLibrarysMember)

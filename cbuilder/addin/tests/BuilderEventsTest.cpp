@@ -95,12 +95,23 @@ TEST_F(BuilderEvents, AnswersHaveTheTypesOfTheTable)
     };
     // Event 65 without a class object asks whether to clear the event anyway.
     velkast::testing::DialogResponder responder(L"", IDNO);
+    // Event 3 shows "Insert new class" modally: it is closed.
+    bool insertClassShown = false;
+    const auto closeInsertClass = velkast::testing::TimerAct([&] {
+        HWND dialog = FindWindowW(nullptr, L"Insert new class");
+        if (!dialog || !IsWindowVisible(dialog))
+            return false;
+        insertClassShown = true;
+        PostMessageW(FindWindowExW(dialog, nullptr, nullptr, L"Close"), BM_CLICK, 0, 0);
+        return true;
+    });
     for (const Case& c : cases) {
         const Variant answer = Event(c.eventID);
         EXPECT_EQ(answer.Type(), c.type) << c.eventID;
         if (c.text)
             EXPECT_EQ(Text(answer), c.text) << c.eventID;
     }
+    EXPECT_TRUE(insertClassShown);
     const auto boxes = responder.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find(L"Unable to find class where handler is defined"), std::wstring::npos);

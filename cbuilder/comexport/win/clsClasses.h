@@ -1,7 +1,8 @@
-// clsClasses, the class-insertion service: a new class for the project, and
-// the COM servers imported into it. Until the class insertion is here it
-// keeps the builder object, inserts nothing and knows no imported server.
+// clsClasses, the class-insertion service: "Insert new class" for the open
+// project, and the list of the COM servers imported into it.
 #pragma once
+
+#include "LibraryState.h"
 
 #include "Variant.h"
 
@@ -11,19 +12,20 @@ namespace cbuilder::comexport {
 
 class clsClasses {
 public:
+    explicit clsClasses(LibraryState& library) : library_(library) {}
+
     // Keeps the builder object, which owns this service and so outlives it.
     void Init(IDispatch* builder) { builder_ = builder; }
 
-    void InsertNewClass() {}
-    // Two rows and a column for each imported server; Null when there is none.
-    velkast::com::Variant GetListOfDefinedServers()
-    {
-        velkast::com::Variant none;
-        V_VT(none.Receive()) = VT_NULL;
-        return none;
-    }
+    // Shows "Insert new class" modally over the IDE's main window.
+    void InsertNewClass();
+    // A two-dimensional array of texts, first index 1 to 2 (the server
+    // file, the type library's name), second index 1 to n for the imported
+    // servers in the order of the project's files; Null when there is none.
+    velkast::com::Variant GetListOfDefinedServers();
 
 private:
+    LibraryState& library_;
     IDispatch* builder_ = nullptr;
 };
 
