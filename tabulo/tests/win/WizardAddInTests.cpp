@@ -104,8 +104,8 @@ HWND FindButton(HWND window, const wchar_t* caption)
 
 class WizardAddIn : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_EQ(velkast::testing::RunProgram(L"\"" TABULO_EXE L"\" /RegServer"), 0); }
-    static void TearDownTestSuite() { velkast::testing::RunProgram(L"\"" TABULO_EXE L"\" /UnregServer"); }
+    static void SetUpTestSuite() { ASSERT_EQ(velkast::testing::RunProgram(std::wstring(L"\"") + TABULO_EXE + L"\" /RegServer"), 0); }
+    static void TearDownTestSuite() { velkast::testing::RunProgram(std::wstring(L"\"") + TABULO_EXE + L"\" /UnregServer"); }
 
     void SetUp() override
     {

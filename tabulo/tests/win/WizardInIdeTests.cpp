@@ -87,11 +87,11 @@ protected:
     static void SetUpTestSuite()
     {
         AddInTest::SetUpTestSuite();
-        ASSERT_EQ(velkast::testing::RunProgram(L"\"" TABULO_EXE L"\" /RegServer"), 0);
+        ASSERT_EQ(velkast::testing::RunProgram(std::wstring(L"\"") + TABULO_EXE + L"\" /RegServer"), 0);
         database_ = tabulo::testing::TestFolder(L"ide") + L"\\fixture.db";
         tabulo::testing::MakeSqliteFixture(database_);
     }
-    static void TearDownTestSuite() { velkast::testing::RunProgram(L"\"" TABULO_EXE L"\" /UnregServer"); }
+    static void TearDownTestSuite() { velkast::testing::RunProgram(std::wstring(L"\"") + TABULO_EXE + L"\" /UnregServer"); }
 
     static std::wstring database_;
 };
