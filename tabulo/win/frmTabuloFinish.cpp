@@ -73,7 +73,8 @@ std::optional<RecordsetField> frmTabulo::RecordsetFieldOf(const std::wstring& re
     try {
         if (!database_)
             return std::nullopt;
-        for (const dao::Field& field : database_->OpenRecordset(recordSource)->Fields())
+        const std::unique_ptr<dao::Recordset> recordset = database_->OpenRecordset(recordSource);
+        for (const dao::Field& field : recordset->Fields())
             if (EqualNoCase(field.Name, name))
                 return RecordsetField{field.Type, field.Attributes, field.AllowZeroLength};
         return std::nullopt;
