@@ -133,14 +133,14 @@ void frmTabulo::AddToProject(const std::wstring& fileName, long kind)
         return;
     com::DispatchDriver documents(documents_.Get());
     com::Variant count;
-    if (SUCCEEDED(documents.Call(L"AddInCount", {}, &count))) {
+    if (SUCCEEDED(documents.Get(L"AddInCount", count))) {
         VARIANT number;
         VariantInit(&number);
         const long addIns =
             SUCCEEDED(VariantChangeType(&number, const_cast<VARIANT*>(&count.Get()), 0, VT_I4)) ? V_I4(&number) : 0;
         for (long i = 1; i <= addIns; ++i) {
             com::Variant addIn;
-            if (SUCCEEDED(documents.Call(L"AddIn", {com::Variant(i)}, &addIn)) && ObjectOf(addIn))
+            if (SUCCEEDED(documents.Get(L"AddIn", addIn, {com::Variant(i)})) && ObjectOf(addIn))
                 com::DispatchDriver(ObjectOf(addIn))
                     .Call(L"OnEvent", {com::Variant(kFileAddedEvent), com::Variant(fileName), com::Variant(kind),
                                        com::Variant(L"")});
