@@ -33,6 +33,7 @@ inline constexpr long kItemNotFound = 3265;
 inline constexpr long kNotSupported = 3251;
 inline constexpr long kNoCurrentRecord = 3021;
 inline constexpr long kDriverError = 3146;
+inline constexpr long kNoSuchTable = 3078;
 
 struct TableDef {
     std::wstring Name;

@@ -111,7 +111,7 @@ std::unique_ptr<Recordset> StoreDatabase::OpenRecordset(const std::wstring& name
 {
     const StoreTable* table = store_.Table(NarrowName(name));
     if (!table)
-        throw DaoError(3078, L"The database engine cannot find the input table or query '" + name +
+        throw DaoError(kNoSuchTable, L"The database engine cannot find the input table or query '" + name +
                                  L"'. Make sure it exists and that its name is spelled correctly.");
     return std::make_unique<TableRecordset>(*table);
 }

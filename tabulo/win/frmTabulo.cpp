@@ -274,8 +274,7 @@ void frmTabulo::cmdButton_Click(int index)
         ShowHelp();
         break;
     default:
-        // "&Finish" generates the files: the generation is built on what
-        // the steps collected (Choices, Members, Combos).
+        Finish();
         break;
     }
 }

@@ -5,6 +5,7 @@
 // starts.
 #pragma once
 
+#include "CodeGenerator.h"
 #include "ComboCollection.h"
 #include "DBEngine.h"
 #include "MemberRows.h"
@@ -93,6 +94,15 @@ public:
     IDispatch* Project() const { return project_.Get(); }
     bool Unloaded() const { return unloaded_; }
 
+    // "&Finish": writes the files for the current choices, adds them to
+    // the project and unloads the window; a name that is not a C++ name is
+    // refused and nothing is written.
+    void Finish();
+    // Adds a written file to the project (kind 1 implementation, 2 header,
+    // 3 form) and announces it to every add-in; without a project nothing
+    // happens.
+    void AddToProject(const std::wstring& fileName, long kind);
+
 protected:
     std::vector<velkast::forms::ControlLayout> Layout() override;
     void Form_Load() override;
@@ -131,6 +141,8 @@ private:
     std::optional<std::wstring> MemberTypeFromStore(int daoType, bool makesForm);
     std::vector<DataTypeRow> DataTypeRowsOf(int daoType);
     WhatToMake Making() const;
+    GenerationInput GenerationChoices() const;
+    std::optional<RecordsetField> RecordsetFieldOf(const std::wstring& recordSource, const std::wstring& name);
     FormLayout LayoutChosen() const;
 
     velkast::com::ComPtr<IDispatch> documents_;

@@ -8,9 +8,12 @@
 
 #include "clsAddIns.h"
 
+#include "LateBound.h"
 #include "Programs.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 using namespace velkast::shell;
@@ -82,6 +85,33 @@ void WalkToRecordsets(HWND main, const std::wstring& database, Walk& walk)
     walk.cancelled = true;
 }
 
+// A user who makes a recordset class over the fixture's Customers table and
+// presses "&Finish" on step 10 with the names the wizard proposes.
+void FinishClass(const std::wstring& database, std::atomic<bool>& finished)
+{
+    HWND wizard = nullptr;
+    if (!WaitFor([&] { return (wizard = FindWindowW(nullptr, kWindowCaption)) && IsWindowVisible(wizard); }))
+        return;
+    HWND next = FindChild(wizard, nullptr, L"Next &>>");
+    SendMessageW(FindChild(wizard, nullptr, L"I would like to insert a &class representing a recordset"), BM_CLICK, 0, 0);
+    SendMessageW(next, BM_CLICK, 0, 0);
+    HWND edit = FindChild(wizard, L"Edit", nullptr);
+    HWND list = FindChild(wizard, L"ComboBox", nullptr);
+    if (!WaitFor([&] { return IsWindowVisible(edit) != FALSE; }))
+        return;
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(database.c_str()));
+    SendMessageW(next, BM_CLICK, 0, 0);
+    if (!WaitFor([&] { return IsWindowVisible(list) != FALSE; }))
+        return;
+    const LRESULT customers = SendMessageW(list, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(L"Customers"));
+    SendMessageW(list, CB_SETCURSEL, WPARAM(customers), 0);
+    SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), LPARAM(list));
+    SendMessageW(next, BM_CLICK, 0, 0);
+    SendMessageW(next, BM_CLICK, 0, 0);
+    SendMessageW(FindChild(wizard, nullptr, L"&Finish"), BM_CLICK, 0, 0);
+    finished = WaitFor([] { return FindWindowW(nullptr, kWindowCaption) == nullptr; });
+}
+
 class WizardInIde : public AddInTest {
 protected:
     static void SetUpTestSuite()
@@ -97,6 +127,42 @@ protected:
 };
 
 std::wstring WizardInIde::database_;
+
+TEST_F(WizardInIde, FinishAddsTheFilesToTheProjectAndTellsEveryAddIn)
+{
+    WriteList({L"Tabulo.Wizard", kLogger});
+    LoadIde();
+    const fs::path project = MakeProject(L"shop", kLoggerId);
+    AddIns().SetCurrentAddIn(kWizardId);
+    main.mnuToolsMenu.Click();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        std::atomic<bool> finished{false};
+        std::thread user([&] { FinishClass(database_, finished); });
+        main.mnuTools(1).Click();
+        user.join();
+        ASSERT_TRUE(finished);
+        EXPECT_TRUE(IsWindowEnabled(main.hWnd()));
+        EXPECT_EQ(GetActiveWindow(), main.hWnd());
+    }
+    EXPECT_TRUE(fs::exists(project.parent_path() / L"CCustomers.h"));
+    EXPECT_TRUE(fs::exists(project.parent_path() / L"CCustomers.cpp"));
+
+    // Announced once each, the second run finding them in the project.
+    std::vector<std::wstring> announced;
+    for (const AddInCall& call : Events(L"Logger"))
+        if (call.event == 16)
+            announced.push_back(call.texts[0] + L"|" + call.texts[1]);
+    EXPECT_EQ(announced, (std::vector<std::wstring>{L"CCustomers.h|2", L"CCustomers.cpp|1"}));
+    const velkast::com::Variant files = CallMember(Tree(), L"files");
+    EXPECT_EQ(CallMember(V_DISPATCH(&files.Get()), L"Count").Get().lVal, 2);
+    std::ifstream saved(project, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+    const std::wstring wide(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+    EXPECT_TRUE(bytes.find("CCustomers.cpp") != std::string::npos || wide.find(L"CCustomers.cpp") != std::wstring::npos)
+        << "the project was saved: " << bytes.substr(0, 200);
+}
 
 TEST_F(WizardInIde, ToolsItemRunsTheWizardOverTheIde)
 {
