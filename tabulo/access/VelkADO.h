@@ -37,7 +37,8 @@ public:
             return TRUE;
         } catch (VelkCOMException* pError) {
             m_connection.ReleaseDispatch();
-            VelkDbReportError(pError, pszConnectionString);
+            // The connection string may hold a password: the box does not show it.
+            VelkDbReportError(pError, "The database connection");
             return FALSE;
         }
     }
