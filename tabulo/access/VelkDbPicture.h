@@ -42,6 +42,27 @@ inline void VelkDbLoadPicture(const VARIANT& value, VelkImage& image)
         pPicture->Release();
 }
 
+// Writes the picture into the stream: as its file (a bitmap, icon or
+// metafile as saved on disk), or, where the picture saves no file (Wine's
+// pictures of bitmap handles), in its persistent form, which OleLoadPicture
+// reads as well. Answers the number of bytes written.
+inline LONG VelkDbSavePicture(IPicture* pPicture, IStream* pStream)
+{
+    LONG size = 0;
+    if (SUCCEEDED(pPicture->SaveAsFile(pStream, TRUE, &size)) && size > 0)
+        return size;
+    IPersistStream* pPersist = 0;
+    if (FAILED(pPicture->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&pPersist))))
+        return 0;
+    const LARGE_INTEGER start = {};
+    STATSTG state = {};
+    if (FAILED(pStream->Seek(start, STREAM_SEEK_SET, 0)) || FAILED(pPersist->Save(pStream, TRUE)) ||
+        FAILED(pStream->Stat(&state, STATFLAG_NONAME)))
+        state.cbSize.QuadPart = 0;
+    pPersist->Release();
+    return static_cast<LONG>(state.cbSize.QuadPart);
+}
+
 // The bytes of the image's picture for its field; Null without a picture.
 inline VelkVariant VelkDbPictureBytes(VelkImage& image)
 {
@@ -50,10 +71,9 @@ inline VelkVariant VelkDbPictureBytes(VelkImage& image)
     IStream* pStream = 0;
     if (!image.m_pPicture || FAILED(CreateStreamOnHGlobal(0, TRUE, &pStream)))
         return value;
-    LONG size = 0;
+    const LONG size = VelkDbSavePicture(image.m_pPicture, pStream);
     HGLOBAL hMemory = 0;
-    if (SUCCEEDED(image.m_pPicture->SaveAsFile(pStream, TRUE, &size)) && size > 0 &&
-        SUCCEEDED(GetHGlobalFromStream(pStream, &hMemory))) {
+    if (size > 0 && SUCCEEDED(GetHGlobalFromStream(pStream, &hMemory))) {
         SAFEARRAY* pBytes = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(size));
         void* pData = 0;
         if (pBytes && SUCCEEDED(SafeArrayAccessData(pBytes, &pData))) {
