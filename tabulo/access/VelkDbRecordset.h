@@ -39,9 +39,21 @@ public:
     BOOL IsEOF() { return !IsOpen() || Property("EOF"); }
     BOOL IsBOF() { return !IsOpen() || Property("BOF"); }
     BOOL HasCurrentRow() { return !IsEOF() && !IsBOF(); }
+    // Open with rows: an open recordset is both before its first and after
+    // its last row only when it has none.
+    BOOL HasRows() { return IsOpen() && !(IsEOF() && IsBOF()); }
 
-    void MoveFirst() { Method("MoveFirst"); }
-    void MoveLast() { Method("MoveLast"); }
+    // Neither moves in a recordset without rows, where the engines refuse to.
+    void MoveFirst()
+    {
+        if (HasRows())
+            Method("MoveFirst");
+    }
+    void MoveLast()
+    {
+        if (HasRows())
+            Method("MoveLast");
+    }
     // Stops on the last row rather than after it.
     void MoveNext()
     {
