@@ -20,6 +20,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -238,6 +239,68 @@ TEST_F(ImportedFormsTest, TheSourcesCompileAsTheyStandOnEachBaseClass)
     const velkast::testing::CapturedRun compiled =
         RunTool("g++", "-fsyntax-only -Wall -Werror -I" + std::string(CLASSLIB_INCLUDE) + sources, folder + "\\as-is");
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+
+// The names the script of the fixture's dialog 100 gives its controls, as
+// the script import hands them to the reader: a repeated name carries its
+// position.
+void LookUpScriptName(std::string& result, int, int controlIndex, void*)
+{
+    static const char* const names[] = {"IDC_STATIC",   "IDC_NAME",     "IDC_CHECK",    "IDC_STATIC3",
+                                        "IDC_OPTION1",  "IDC_OPTION2",  "IDC_LIST",     "IDC_KIND",
+                                        "IDC_HSCROLL",  "IDC_VSCROLL",  "IDC_STATIC10", "IDC_STATIC11",
+                                        "IDC_STATIC12", "IDC_STATIC13", "IDC_STATIC14", "IDC_DISABLED",
+                                        "IDOK",         "IDCANCEL"};
+    result = controlIndex < static_cast<int>(std::size(names)) ? names[controlIndex] : "";
+}
+
+// A dialog imported from a script names its controls after the script's
+// identifiers, but not after IDOK and IDCANCEL, which the Windows headers
+// define as numbers: the class that the designer's save fills compiles.
+TEST_F(ImportedFormsTest, AScriptsControlsAreNamedByItsIdentifiersSaveTheCommandIdentifiers)
+{
+    WindowsDialogPlatform platform;
+    velkast::resimport::ResFileReader reader(platform);
+    ASSERT_TRUE(reader.Load(RESIMPORT_FIXTURE_RES)) << reader.ErrorText();
+    reader.SetNameLookup(LookUpScriptName, 0);
+    int index = 0;
+    while (index < reader.GetCount() && reader.GetName(index) != "DLG_100")
+        ++index;
+    ASSERT_LT(index, reader.GetCount());
+    const std::string classFolder = folder + "\\named";
+    CreateDirectoryA(classFolder.c_str(), 0);
+    ImportedDesign imported;
+    const std::string base = classFolder + "\\CNamedControls";
+    imported.design = {base + ".form", base + ".dtx", "CNamedControls", base + ".cpp", base + ".h", "VelkDialog"};
+    const std::string xml = reader.WriteDialogXml(imported.design, reader.GetOffset(index), index);
+    ASSERT_NE(xml, "") << reader.ErrorText();
+    TransformDesign(imported.recorder, xml.c_str(), imported.design.formFile.c_str(), imported.design.dtxFile.c_str(),
+                    imported.design.implementationFile.c_str(), imported.design.definitionFile.c_str());
+    DeleteFileA(xml.c_str());
+
+    designpad::Surface surface;
+    designpad::FormDocument document(surface);
+    const designpad::Bytes side(4, 0);
+    ASSERT_TRUE(document.ReadForm(ReadFile(imported.design.formFile), designpad::ByteView(side)));
+    std::vector<std::string> names;
+    for (std::int64_t site = 0; site < document.Sites().Count(); ++site)
+        names.push_back(document.Sites().Item(site)->GetName());
+    EXPECT_NE(std::find(names.begin(), names.end(), "IDC_NAME"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "IDC_STATIC10"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "IDOK"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "IDCANCEL"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Ctrl_16"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Ctrl_17"), names.end());
+
+    std::string header = ReadFile(imported.design.definitionFile);
+    std::string implementation = ReadFile(imported.design.implementationFile);
+    ASSERT_TRUE(SaveFormClass(ReadFile(imported.design.formFile), "CNamedControls", header, implementation));
+    WriteFile(base + ".h", header);
+    WriteFile(base + ".cpp", implementation);
+    WriteFile(classFolder + "\\stdafx.h", "#include <velkast.h>\r\n#include \"CNamedControls.h\"\r\n");
+    const velkast::testing::CapturedRun compiled = RunTool(
+        "g++", "-fsyntax-only -Wall -Werror -I" + std::string(CLASSLIB_INCLUDE) + " CNamedControls.cpp", classFolder);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << header << implementation;
 }
 
 // One control, a form's or a dialog's, in the report of the program.
