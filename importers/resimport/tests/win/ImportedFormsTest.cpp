@@ -5,12 +5,14 @@
 // forms, once the designer's save has filled their classes' blocks, puts
 // every control where the dialog manager puts it for the same template.
 #include "DesignerSave.h"
+#include "Enumerations.h"
 #include "DialogXmlReading.h"
 #include "ExportRecorder.h"
 #include "FormDocument.h"
 #include "ResFileReader.h"
 #include "Surface.h"
 #include "TransformDesign.h"
+#include "TreeViewCore.h"
 #include "WindowsDialogPlatform.h"
 
 #include "ComApartment.h"
@@ -29,6 +31,11 @@
 namespace {
 
 using velkast::resimport::DialogDesign;
+
+// A dialog's face, which its form, labels, buttons and frames show, and the
+// white of its text boxes and lists.
+const char FaceColour[] = "15790320";
+const char FieldColour[] = "16777215";
 
 // The fixture's dialogs that import; IDD_EXTENDED is refused.
 const char* const ImportedDialogs[] = {"DLG_100", "IDD_ABOUT", "IDD_LOWER", "IDD_NOFONT", "IDD_LONGFACE", "IDD_CLASSES"};
@@ -188,6 +195,7 @@ TEST_F(ImportedFormsTest, TheFormFileReadsInTheDesignerWithTheDialogsKindsPositi
             << name;
         EXPECT_EQ(form.GetPropertyValue("Caption"), dialog.Text("CAPTION")) << name;
         EXPECT_EQ(form.GetPropertyValue("___CClass"), name);
+        EXPECT_EQ(form.GetPropertyValue("BackColor"), FaceColour) << name;
 
         int site = 0;
         for (const DialogXmlElement& control : imported.xml.controls) {
@@ -210,12 +218,34 @@ TEST_F(ImportedFormsTest, TheFormFileReadsInTheDesignerWithTheDialogsKindsPositi
                 << where;
             if (kind == "Control!TextBox" || kind == "Control!ComboBox") {
                 EXPECT_EQ(properties.GetPropertyValue("Text"), control.Text("CAPTION")) << where;
+                EXPECT_EQ(properties.GetPropertyValue("BackColor"), FieldColour) << where;
             } else if (kind == "Control!Label" || kind == "Control!Button" || kind == "Control!CheckBox" ||
                        kind == "Control!RadioButton" || kind == "Control!Frame") {
                 EXPECT_EQ(properties.GetPropertyValue("Caption"), control.Text("CAPTION")) << where;
+                EXPECT_EQ(properties.GetPropertyValue("BackColor"), FaceColour) << where;
+                EXPECT_EQ(properties.GetPropertyValue("ForeColor"), "0") << where;
             }
         }
         EXPECT_EQ(site, document.Sites().Count()) << name;
+    }
+}
+
+// The IDE hands the builder the class that its project model finds by the
+// form's class name in the project's implementation files, and the
+// designer's save writes into the files where the model finds it: both of
+// an imported design's sources name it.
+TEST_F(ImportedFormsTest, TheProjectModelFindsEachImportedClassInBothItsSources)
+{
+    std::map<std::string, ImportedDesign> all = designs;
+    all.insert(otherBases.begin(), otherBases.end());
+    for (const auto& [name, imported] : all) {
+        codescan::TreeViewCore project;
+        project.NewProject(folder + "\\" + name + ".vkp", codescan::LANGUAGE_C, 0);
+        const auto implementation =
+            project.files().Add(imported.design.implementationFile, codescan::FILETYPE_IMPLEMENTATION);
+        const auto definition = project.files().Add(imported.design.definitionFile, codescan::FILETYPE_DEFINITION);
+        EXPECT_EQ(project.files().FindClass_File(name, codescan::FILETYPE_IMPLEMENTATION), implementation) << name;
+        EXPECT_EQ(project.files().FindClass_File(name, codescan::FILETYPE_DEFINITION), definition) << name;
     }
 }
 
