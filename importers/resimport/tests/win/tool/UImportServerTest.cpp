@@ -103,11 +103,14 @@ protected:
         ASSERT_EQ(velkast::testing::RunProgram(velkast::testing::QuoteArgument(RESIMPORT_EXE) + L" /RegServer"), 0);
         ASSERT_TRUE(ToolWindows().empty());
     }
+    // The prefix is shared: the builder's tests expect the ProgID free, or
+    // held by the stand-in they register themselves.
     void TearDown() override
     {
         for (HWND window : ToolWindows())
             PostMessageW(window, WM_CLOSE, 0, 0);
         PumpUntil([] { return ToolWindows().empty(); });
+        velkast::testing::RunProgram(velkast::testing::QuoteArgument(RESIMPORT_EXE) + L" /UnregServer");
     }
 
     velkast::testing::ComApartment apartment;
