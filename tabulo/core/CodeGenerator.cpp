@@ -271,7 +271,7 @@ std::wstring RefreshLine(const GenerationInput& input, bool ado, const MemberRow
     if (IsType(member, L"VelkLabel"))
         return name + L".SetCaption(" + CallOnField(get + L"_String", member) + L"));";
     if (IsType(member, L"VelkImage"))
-        return CallOnField(AccessFunction(ado, L"LoadPicture(this,"), member) + L"," + name + L");";
+        return AccessFunction(ado, L"LoadPicture(this,") + CppLiteral(member.fieldName) + L"," + name + L");";
     if (IsType(member, L"VelkComboBox")) {
         const clsOneCombo* combo = ComboOf(input, member);
         if (!combo)
@@ -340,7 +340,8 @@ std::wstring UpdateCode(const GenerationInput& input, bool ado)
             text += Line(kTab3, CallOnField(set + L"_Int", member) + L"," + name + L".GetItemData(" + name +
                                     L".GetListIndex()));");
         else if (IsType(member, L"VelkImage"))
-            text += Line(kTab3, CallOnField(AccessFunction(ado, L"SavePicture(this,"), member) + L"," + name + L");");
+            text += Line(kTab3, AccessFunction(ado, L"SavePicture(this,") + CppLiteral(member.fieldName) + L"," + name +
+                                    L");");
         else {
             text += Line(kTab3, name + L".GetText(val);");
             text += Line(kTab3, CallOnField(set + L"_String", member) + L",val);");

@@ -217,6 +217,21 @@ TEST(SimpleFormGeneration, ComboFormOnEitherWrapper)
     }
 }
 
+TEST(SimpleFormGeneration, PictureIsLoadedAndSavedByItsFieldName)
+{
+    for (const bool ado : {true, false}) {
+        SCOPED_TRACE(ado ? "ADO" : "DAO");
+        StoreTemplates store(ado);
+        GenerationInput input = CustomersForm(FormLayout::SimpleForm);
+        input.members = {Member(L"Photo", L"m_imgPhoto", L"VelkImage", dbLongBinary)};
+        const std::wstring code = Lf(WindowImplementationText(input, store.Get()));
+        const std::wstring prefix = ado ? L"VelkADO" : L"VelkDao";
+        EXPECT_NE(code.find(L"\t\t\t" + prefix + L"LoadPicture(this,\"Photo\",m_imgPhoto);\n"), std::wstring::npos);
+        EXPECT_NE(code.find(L"\t\t\tm_imgPhoto.SetImage(NULL);\n"), std::wstring::npos);
+        EXPECT_NE(code.find(L"\t\t\t" + prefix + L"SavePicture(this,\"Photo\",m_imgPhoto);\n"), std::wstring::npos);
+    }
+}
+
 TEST(WindowGeneration, WindowClassFollowsTheFormKind)
 {
     StoreTemplates store(false);

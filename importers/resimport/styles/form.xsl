@@ -21,6 +21,14 @@
   <xsl:variable name="CR" select="'&#13;'"/>
   <xsl:variable name="identifierStart" select="'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_'"/>
   <xsl:variable name="identifierCharacters" select="concat($identifierStart, '0123456789')"/>
+  <!-- The dialog box command identifiers, which the Windows headers define
+       as numbers: a member of that name would not compile. -->
+  <xsl:variable name="commandIdentifiers" select="' IDOK IDCANCEL IDABORT IDRETRY IDIGNORE IDYES IDNO IDCLOSE IDHELP IDTRYAGAIN IDCONTINUE IDTIMEOUT '"/>
+
+  <!-- The colours of a dialog's face (the grey of a new form) and of the
+       text boxes and lists on it. -->
+  <xsl:variable name="faceColour" select="15790320"/>
+  <xsl:variable name="fieldColour" select="16777215"/>
 
   <!-- The sign bit of a 32-bit number, and window styles. -->
   <xsl:variable name="signBit" select="2147483648"/>
@@ -63,6 +71,7 @@
     <xsl:call-template name="property"><xsl:with-param name="key" select="' (Left)'"/><xsl:with-param name="value" select="0"/></xsl:call-template>
     <xsl:call-template name="property"><xsl:with-param name="key" select="' (Height)'"/><xsl:with-param name="value" select="$height - $captionHeight"/></xsl:call-template>
     <xsl:call-template name="property"><xsl:with-param name="key" select="' (Width)'"/><xsl:with-param name="value" select="$width"/></xsl:call-template>
+    <xsl:call-template name="colours"><xsl:with-param name="back" select="$faceColour"/></xsl:call-template>
     <xsl:apply-templates select="FONT"/>
     <xsl:call-template name="property">
       <xsl:with-param name="key" select="' ScrollBars'"/>
@@ -230,10 +239,21 @@
         <xsl:call-template name="text-property"><xsl:with-param name="key" select="'  Caption'"/><xsl:with-param name="text" select="CAPTION"/></xsl:call-template>
       </xsl:when>
     </xsl:choose>
-    <xsl:if test="$kind = 'Control!TextBox' or $kind = 'Control!ComboBox' or $kind = 'Control!ListBox'">
-      <xsl:call-template name="property"><xsl:with-param name="key" select="'  BackColor'"/><xsl:with-param name="value" select="16777215"/></xsl:call-template>
-      <xsl:call-template name="property"><xsl:with-param name="key" select="'  ForeColor'"/><xsl:with-param name="value" select="0"/></xsl:call-template>
-    </xsl:if>
+    <xsl:choose>
+      <xsl:when test="$kind = 'Control!TextBox' or $kind = 'Control!ComboBox' or $kind = 'Control!ListBox'">
+        <xsl:call-template name="colours">
+          <xsl:with-param name="indent" select="' '"/>
+          <xsl:with-param name="back" select="$fieldColour"/>
+        </xsl:call-template>
+      </xsl:when>
+      <!-- Without a colour of their own these draw black in the designer. -->
+      <xsl:when test="$kind = 'Control!Label' or $kind = 'Control!Button' or $kind = 'Control!CheckBox' or $kind = 'Control!RadioButton' or $kind = 'Control!Frame'">
+        <xsl:call-template name="colours">
+          <xsl:with-param name="indent" select="' '"/>
+          <xsl:with-param name="back" select="$faceColour"/>
+        </xsl:call-template>
+      </xsl:when>
+    </xsl:choose>
     <xsl:call-template name="property"><xsl:with-param name="key" select="'  Enabled'"/><xsl:with-param name="value" select="ENABLED"/></xsl:call-template>
     <xsl:apply-templates select="FONT"><xsl:with-param name="indent" select="' '"/></xsl:apply-templates>
     <xsl:call-template name="style-properties">
@@ -338,13 +358,21 @@
     </xsl:call-template>
   </xsl:template>
 
+  <!-- A background colour and black text. -->
+  <xsl:template name="colours">
+    <xsl:param name="indent" select="''"/>
+    <xsl:param name="back"/>
+    <xsl:call-template name="property"><xsl:with-param name="key" select="concat($indent, ' BackColor')"/><xsl:with-param name="value" select="$back"/></xsl:call-template>
+    <xsl:call-template name="property"><xsl:with-param name="key" select="concat($indent, ' ForeColor')"/><xsl:with-param name="value" select="0"/></xsl:call-template>
+  </xsl:template>
+
   <!-- The symbolic name when it can name a C++ member, else "Ctrl_" and the
        control's position in the template. -->
   <xsl:template name="control-name">
     <xsl:param name="position"/>
     <xsl:variable name="symbol" select="normalize-space(SYMBOLICID)"/>
     <xsl:choose>
-      <xsl:when test="$symbol != '' and contains($identifierStart, substring($symbol, 1, 1)) and translate($symbol, $identifierCharacters, '') = ''">
+      <xsl:when test="$symbol != '' and contains($identifierStart, substring($symbol, 1, 1)) and translate($symbol, $identifierCharacters, '') = '' and not(contains($commandIdentifiers, concat(' ', $symbol, ' ')))">
         <xsl:value-of select="$symbol"/>
       </xsl:when>
       <xsl:otherwise><xsl:value-of select="concat('Ctrl_', $position)"/></xsl:otherwise>

@@ -30,20 +30,10 @@ bool EndsWith(const std::string& text, const std::string& end)
 
 class FinishTest : public WizardWindowTest {
 protected:
-    // Walks to step 10 with every field and names the files in a folder of
-    // the test's own.
     std::wstring ToNamesStep(int whatToMake, const std::wstring& folderName)
     {
-        ToRecordsetStep(whatToMake, L"Customers");
-        Next();
-        Next();
-        EXPECT_EQ(wizard_->CurrentStep(), 10);
-        const std::wstring folder = TestFolder(folderName) + L"\\";
-        wizard_->txtImplementation.SetText(folder + L"Gen.cpp");
-        wizard_->txtDefinition.SetText(folder + L"Gen.h");
-        return folder;
+        return WizardWindowTest::ToNamesStep(whatToMake, L"Customers", folderName);
     }
-    void Finish() { Click(wizard_->cmdButton[btnFinish]); }
 };
 
 } // namespace

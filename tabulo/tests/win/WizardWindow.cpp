@@ -53,6 +53,19 @@ void WizardWindowTest::ToRecordsetStep(int whatToMake, const std::wstring& recor
     Choose(wizard_->cboRecordset, recordset);
 }
 
+std::wstring WizardWindowTest::ToNamesStep(int whatToMake, const std::wstring& recordset,
+                                          const std::wstring& folderName)
+{
+    ToRecordsetStep(whatToMake, recordset);
+    Next();
+    Next();
+    EXPECT_EQ(wizard_->CurrentStep(), 10);
+    const std::wstring folder = TestFolder(folderName) + L"\\";
+    wizard_->txtImplementation.SetText(folder + L"Gen.cpp");
+    wizard_->txtDefinition.SetText(folder + L"Gen.h");
+    return folder;
+}
+
 std::vector<std::wstring> WizardWindowTest::ListEntries(const velkast::forms::ComboBox& box) const
 {
     std::vector<std::wstring> entries;

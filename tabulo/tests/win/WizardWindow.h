@@ -28,6 +28,11 @@ protected:
     static void Choose(velkast::forms::ComboBox& box, const std::wstring& entry);
     // Walks a form or a class to step 3 over the fixture and chooses the recordset.
     void ToRecordsetStep(int whatToMake, const std::wstring& recordset);
+    // Walks on to step 10 with every field and names the files Gen.cpp and
+    // Gen.h in a fresh folder of the test's own, which it answers with a
+    // "\" at its end.
+    std::wstring ToNamesStep(int whatToMake, const std::wstring& recordset, const std::wstring& folderName);
+    void Finish() { Click(wizard_->cmdButton[btnFinish]); }
     std::vector<std::wstring> ListEntries(const velkast::forms::ComboBox& box) const;
     // The member list's rows as "field|member|type".
     std::vector<std::wstring> MemberRows();

@@ -5,12 +5,14 @@
 // forms, once the designer's save has filled their classes' blocks, puts
 // every control where the dialog manager puts it for the same template.
 #include "DesignerSave.h"
+#include "Enumerations.h"
 #include "DialogXmlReading.h"
 #include "ExportRecorder.h"
 #include "FormDocument.h"
 #include "ResFileReader.h"
 #include "Surface.h"
 #include "TransformDesign.h"
+#include "TreeViewCore.h"
 #include "WindowsDialogPlatform.h"
 
 #include "ComApartment.h"
@@ -20,6 +22,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -28,6 +31,11 @@
 namespace {
 
 using velkast::resimport::DialogDesign;
+
+// A dialog's face, which its form, labels, buttons and frames show, and the
+// white of its text boxes and lists.
+const char FaceColour[] = "15790320";
+const char FieldColour[] = "16777215";
 
 // The fixture's dialogs that import; IDD_EXTENDED is refused.
 const char* const ImportedDialogs[] = {"DLG_100", "IDD_ABOUT", "IDD_LOWER", "IDD_NOFONT", "IDD_LONGFACE", "IDD_CLASSES"};
@@ -187,6 +195,7 @@ TEST_F(ImportedFormsTest, TheFormFileReadsInTheDesignerWithTheDialogsKindsPositi
             << name;
         EXPECT_EQ(form.GetPropertyValue("Caption"), dialog.Text("CAPTION")) << name;
         EXPECT_EQ(form.GetPropertyValue("___CClass"), name);
+        EXPECT_EQ(form.GetPropertyValue("BackColor"), FaceColour) << name;
 
         int site = 0;
         for (const DialogXmlElement& control : imported.xml.controls) {
@@ -209,12 +218,34 @@ TEST_F(ImportedFormsTest, TheFormFileReadsInTheDesignerWithTheDialogsKindsPositi
                 << where;
             if (kind == "Control!TextBox" || kind == "Control!ComboBox") {
                 EXPECT_EQ(properties.GetPropertyValue("Text"), control.Text("CAPTION")) << where;
+                EXPECT_EQ(properties.GetPropertyValue("BackColor"), FieldColour) << where;
             } else if (kind == "Control!Label" || kind == "Control!Button" || kind == "Control!CheckBox" ||
                        kind == "Control!RadioButton" || kind == "Control!Frame") {
                 EXPECT_EQ(properties.GetPropertyValue("Caption"), control.Text("CAPTION")) << where;
+                EXPECT_EQ(properties.GetPropertyValue("BackColor"), FaceColour) << where;
+                EXPECT_EQ(properties.GetPropertyValue("ForeColor"), "0") << where;
             }
         }
         EXPECT_EQ(site, document.Sites().Count()) << name;
+    }
+}
+
+// The IDE hands the builder the class that its project model finds by the
+// form's class name in the project's implementation files, and the
+// designer's save writes into the files where the model finds it: both of
+// an imported design's sources name it.
+TEST_F(ImportedFormsTest, TheProjectModelFindsEachImportedClassInBothItsSources)
+{
+    std::map<std::string, ImportedDesign> all = designs;
+    all.insert(otherBases.begin(), otherBases.end());
+    for (const auto& [name, imported] : all) {
+        codescan::TreeViewCore project;
+        project.NewProject(folder + "\\" + name + ".vkp", codescan::LANGUAGE_C, 0);
+        const auto implementation =
+            project.files().Add(imported.design.implementationFile, codescan::FILETYPE_IMPLEMENTATION);
+        const auto definition = project.files().Add(imported.design.definitionFile, codescan::FILETYPE_DEFINITION);
+        EXPECT_EQ(project.files().FindClass_File(name, codescan::FILETYPE_IMPLEMENTATION), implementation) << name;
+        EXPECT_EQ(project.files().FindClass_File(name, codescan::FILETYPE_DEFINITION), definition) << name;
     }
 }
 
@@ -238,6 +269,68 @@ TEST_F(ImportedFormsTest, TheSourcesCompileAsTheyStandOnEachBaseClass)
     const velkast::testing::CapturedRun compiled =
         RunTool("g++", "-fsyntax-only -Wall -Werror -I" + std::string(CLASSLIB_INCLUDE) + sources, folder + "\\as-is");
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+
+// The names the script of the fixture's dialog 100 gives its controls, as
+// the script import hands them to the reader: a repeated name carries its
+// position.
+void LookUpScriptName(std::string& result, int, int controlIndex, void*)
+{
+    static const char* const names[] = {"IDC_STATIC",   "IDC_NAME",     "IDC_CHECK",    "IDC_STATIC3",
+                                        "IDC_OPTION1",  "IDC_OPTION2",  "IDC_LIST",     "IDC_KIND",
+                                        "IDC_HSCROLL",  "IDC_VSCROLL",  "IDC_STATIC10", "IDC_STATIC11",
+                                        "IDC_STATIC12", "IDC_STATIC13", "IDC_STATIC14", "IDC_DISABLED",
+                                        "IDOK",         "IDCANCEL"};
+    result = controlIndex < static_cast<int>(std::size(names)) ? names[controlIndex] : "";
+}
+
+// A dialog imported from a script names its controls after the script's
+// identifiers, but not after IDOK and IDCANCEL, which the Windows headers
+// define as numbers: the class that the designer's save fills compiles.
+TEST_F(ImportedFormsTest, AScriptsControlsAreNamedByItsIdentifiersSaveTheCommandIdentifiers)
+{
+    WindowsDialogPlatform platform;
+    velkast::resimport::ResFileReader reader(platform);
+    ASSERT_TRUE(reader.Load(RESIMPORT_FIXTURE_RES)) << reader.ErrorText();
+    reader.SetNameLookup(LookUpScriptName, 0);
+    int index = 0;
+    while (index < reader.GetCount() && reader.GetName(index) != "DLG_100")
+        ++index;
+    ASSERT_LT(index, reader.GetCount());
+    const std::string classFolder = folder + "\\named";
+    CreateDirectoryA(classFolder.c_str(), 0);
+    ImportedDesign imported;
+    const std::string base = classFolder + "\\CNamedControls";
+    imported.design = {base + ".form", base + ".dtx", "CNamedControls", base + ".cpp", base + ".h", "VelkDialog"};
+    const std::string xml = reader.WriteDialogXml(imported.design, reader.GetOffset(index), index);
+    ASSERT_NE(xml, "") << reader.ErrorText();
+    TransformDesign(imported.recorder, xml.c_str(), imported.design.formFile.c_str(), imported.design.dtxFile.c_str(),
+                    imported.design.implementationFile.c_str(), imported.design.definitionFile.c_str());
+    DeleteFileA(xml.c_str());
+
+    designpad::Surface surface;
+    designpad::FormDocument document(surface);
+    const designpad::Bytes side(4, 0);
+    ASSERT_TRUE(document.ReadForm(ReadFile(imported.design.formFile), designpad::ByteView(side)));
+    std::vector<std::string> names;
+    for (std::int64_t site = 0; site < document.Sites().Count(); ++site)
+        names.push_back(document.Sites().Item(site)->GetName());
+    EXPECT_NE(std::find(names.begin(), names.end(), "IDC_NAME"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "IDC_STATIC10"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "IDOK"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "IDCANCEL"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Ctrl_16"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Ctrl_17"), names.end());
+
+    std::string header = ReadFile(imported.design.definitionFile);
+    std::string implementation = ReadFile(imported.design.implementationFile);
+    ASSERT_TRUE(SaveFormClass(ReadFile(imported.design.formFile), "CNamedControls", header, implementation));
+    WriteFile(base + ".h", header);
+    WriteFile(base + ".cpp", implementation);
+    WriteFile(classFolder + "\\stdafx.h", "#include <velkast.h>\r\n#include \"CNamedControls.h\"\r\n");
+    const velkast::testing::CapturedRun compiled = RunTool(
+        "g++", "-fsyntax-only -Wall -Werror -I" + std::string(CLASSLIB_INCLUDE) + " CNamedControls.cpp", classFolder);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << header << implementation;
 }
 
 // One control, a form's or a dialog's, in the report of the program.

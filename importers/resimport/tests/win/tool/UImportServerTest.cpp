@@ -5,6 +5,7 @@
 
 #include "ComApartment.h"
 #include "DispatchDriver.h"
+#include "OwnDialogs.h"
 #include "Programs.h"
 #include "RegistryReader.h"
 
@@ -24,6 +25,8 @@ const GUID LIBID_ResImport = {0x2EC13B35, 0x6E2F, 0x11D3, {0xBF, 0x7C, 0x00, 0x0
 const IID IID_IUImport = {0x14D36A6B, 0x6E30, 0x11D3, {0xBF, 0x7C, 0x00, 0x08, 0xC7, 0x24, 0x30, 0x0C}};
 const std::wstring UImportKey = L"CLSID\\{14D36A6D-6E30-11D3-BF7C-0008C724300C}";
 const DWORD ServerTimeout = 60000;
+// The main window's commands.
+const WPARAM ID_FILE_OPEN = 6, ID_FILE_EXPORT = 7;
 
 std::wstring WindowsPath(std::wstring path)
 {
@@ -100,11 +103,14 @@ protected:
         ASSERT_EQ(velkast::testing::RunProgram(velkast::testing::QuoteArgument(RESIMPORT_EXE) + L" /RegServer"), 0);
         ASSERT_TRUE(ToolWindows().empty());
     }
+    // The prefix is shared: the builder's tests expect the ProgID free, or
+    // held by the stand-in they register themselves.
     void TearDown() override
     {
         for (HWND window : ToolWindows())
             PostMessageW(window, WM_CLOSE, 0, 0);
         PumpUntil([] { return ToolWindows().empty(); });
+        velkast::testing::RunProgram(velkast::testing::QuoteArgument(RESIMPORT_EXE) + L" /UnregServer");
     }
 
     velkast::testing::ComApartment apartment;
@@ -247,6 +253,97 @@ TEST_F(UImportServer, ShowWithAProjectAsksItsFileForTheOutputFolder)
     EXPECT_TRUE(Ended(process, ServerTimeout));
     CloseHandle(process);
     EXPECT_EQ(project.references, 0);
+}
+
+// The text of another process's window.
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[1024] = L"";
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                        &copied);
+    return text;
+}
+
+// The box of the tool's process with that title, once it shows.
+HWND WaitForBox(DWORD process, const wchar_t* title)
+{
+    HWND box = nullptr;
+    PumpUntil([&] { return (box = velkast::testing::FindProcessBox(process, title)) != nullptr; }, ServerTimeout);
+    return box;
+}
+
+// The file name box of the open dialog: the edit inside its name combo.
+HWND FileNameBox(HWND dialog)
+{
+    HWND edit = nullptr;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM found) -> BOOL {
+            wchar_t className[16] = L"";
+            GetClassNameW(child, className, 16);
+            if (GetDlgCtrlID(child) != 0x47C || std::wstring(className) != L"Edit")
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&edit));
+    return edit;
+}
+
+// The folder that Show takes from the project becomes the output folder and
+// the current one: the open dialog finds a bare file name there, and the
+// export writes the designs' files there.
+TEST_F(UImportServer, ShowWithAProjectMakesItsFolderTheOutputFolderAndTheCurrentOne)
+{
+    const std::wstring folder = velkast::testing::MakeTemporaryFolder(L"resimport server project");
+    for (const wchar_t* name : {L"IDD_ALPHA.form", L"IDD_ALPHA.cpp", L"IDD_ALPHA.h", L"IDD_ZETA.form"})
+        DeleteFileW((folder + L"\\" + name).c_str());
+    ASSERT_TRUE(CopyFileW(WindowsPath(RESIMPORT_TWO_DIALOGS_RES).c_str(), (folder + L"\\two.res").c_str(), FALSE));
+    CountedProject project(folder + L"\\app.vkp");
+    DispatchDriver tool;
+    ASSERT_EQ(DispatchDriver::Create(L"ResImport.UImport", tool), S_OK);
+    ASSERT_EQ(tool.PutReference(L"Project", Variant(static_cast<IDispatch*>(&project))), S_OK);
+    ASSERT_EQ(tool.Call(L"Show"), S_OK);
+    ASSERT_TRUE(PumpUntil([] { return ToolWindows().size() == 1; }));
+    const HWND window = ToolWindows()[0];
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    // However the test ends, the server goes before the project does.
+    struct ServerEnd
+    {
+        DWORD process;
+        HANDLE handle;
+        DispatchDriver& tool;
+        ~ServerEnd()
+        {
+            for (const wchar_t* title : {L"Select file...", L"Project import"})
+                if (HWND box = velkast::testing::FindProcessBox(process, title))
+                    PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            for (HWND shown : ToolWindows())
+                PostMessageW(shown, WM_CLOSE, 0, 0);
+            tool = DispatchDriver();
+            Ended(handle, ServerTimeout);
+            CloseHandle(handle);
+        }
+    } serverEnd{process, ProcessOf(window), tool};
+
+    PostMessageW(window, WM_COMMAND, ID_FILE_OPEN, 0);
+    const HWND open = WaitForBox(process, L"Select file...");
+    ASSERT_NE(open, nullptr);
+    const HWND name = FileNameBox(open);
+    ASSERT_NE(name, nullptr);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"two.res"));
+    PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(open, IDOK)));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(open); }, 10000)) << "the dialog found no two.res";
+
+    PostMessageW(window, WM_COMMAND, ID_FILE_EXPORT, 0);
+    const HWND message = WaitForBox(process, L"Project import");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(TextOf(GetDlgItem(message, 0xFFFF)), L"Exported 2 dialog(s)");
+    PostMessageW(message, WM_COMMAND, IDOK, 0);
+    for (const wchar_t* file : {L"IDD_ALPHA.form", L"IDD_ALPHA.cpp", L"IDD_ALPHA.h", L"IDD_ZETA.form"})
+        EXPECT_NE(GetFileAttributesW((folder + L"\\" + file).c_str()), INVALID_FILE_ATTRIBUTES) << file;
 }
 
 } // namespace
