@@ -6,13 +6,12 @@
 // built with the project, the imported servers listed); the interface
 // choice on names holding quotes; the control tab and the wrapper offer on
 // the editor control.
-#include "LedgerInIde.h"
+#include "InsertClassDialog.h"
 
 #include "ComExportWindows.h"
 #include "clsClasses.h"
 #include "frmInsertAX.h"
 #include "frmInsertAXInterfaces.h"
-#include "frmInsertClass.h"
 
 #include "clsEnumActiveX.h"
 
@@ -66,22 +65,13 @@ TimerAct WhenChoiceShown(InterfaceChoice& choice)
                      [&choice](velkast::forms::Form& form) { Answer(static_cast<frmInsertAXInterfaces&>(form), choice); });
 }
 
-class ImportWrapperWindow : public LedgerInIdeTest {
+class ImportWrapperWindow : public InsertClassDialogTest {
 protected:
+    // The dialog creates its importer when it is made.
     void SetUp() override
     {
-        LedgerInIdeTest::SetUp();
         ASSERT_EQ(velkast::testing::RegisterServer(LIBSIFT_DLL), 0);
-        OpenLedger();
-        dialog = std::make_unique<frmInsertClass>(library);
-        dialog->InitDialog(nullptr);
-        dialog->Show();
-    }
-    void TearDown() override
-    {
-        dialog->Unload();
-        dialog.reset();
-        LedgerInIdeTest::TearDown();
+        InsertClassDialogTest::SetUp();
     }
 
     void OpenServerTabWithFigures()
@@ -103,8 +93,6 @@ protected:
     }
     bool InProject(const std::string& file) { return File(folder / file) != nullptr; }
     std::string BuilderFile(const std::string& file) const { return FileText(fs::path(library.builderFolder) / file); }
-
-    std::unique_ptr<frmInsertClass> dialog;
 };
 
 TEST_F(ImportWrapperWindow, TheServerTabImportsTheCheckedInterfacesAndTheProjectBuildsWithThem)
