@@ -156,6 +156,58 @@ TEST_F(ImportWrapperWindow, TheServerTabImportsTheCheckedInterfacesAndTheProject
     EXPECT_NE(build.output.find("Figures.cpp"), std::string::npos) << build.output;
 }
 
+// A program of the user's on the wrapper of a real server (the importer
+// itself, registered here): built with the project's compiler, it reaches
+// the server through the wrapper's members.
+TEST_F(ImportWrapperWindow, AProgramDrivesARealServerThroughItsWrapper)
+{
+    dialog->tsClasses.SetSelectedItem(3);
+    dialog->AddCOMServer(velkast::com::AnsiFromWide(LIBSIFT_DLL));
+    ASSERT_EQ(dialog->txtDefinition.Caption(), L"Libsift.h");
+    InterfaceChoice choice;
+    {
+        TimerAct answer = WhenChoiceShown(choice);
+        Press(dialog->cmdInsert.hWnd());
+    }
+    EXPECT_EQ(choice.offered, std::vector<std::wstring>{L"AXIImporter"});
+    ASSERT_TRUE(InProject("Libsift.h"));
+    RunPass();
+    const velkast::testing::CapturedRun build = Make();
+    ASSERT_EQ(build.exitCode, 0) << build.output;
+
+    const fs::path program = folder / "driver";
+    fs::create_directories(program);
+    for (const char* file : {"Libsift.h", "Libsift.cpp"})
+        fs::copy_file(folder / file, program / file);
+    std::ofstream(program / "stdafx.h", std::ios::binary) << "#include <velkast.h>\n#include \"Libsift.h\"\n";
+    std::ofstream(program / "main.cpp", std::ios::binary) << R"(#include "stdafx.h"
+#include <stdio.h>
+
+int main(int argc, char** argv)
+{
+    CoInitialize(NULL);
+    {
+        AXIImporter importer;
+        if (argc < 2 || !importer.CreateDispatch("Libsift.Importer"))
+            return 2;
+        printf("library %s\n", (const char*)importer.GetLibraryName(argv[1]));
+    }
+    CoUninitialize();
+    return 0;
+}
+)";
+    // The compiler as the build found it (Make set its environment).
+    const std::string compile = std::string("\"") + CBUILDER_TOOLS_DIR +
+                                "\\g++.exe\" main.cpp Libsift.cpp -o driver.exe -l\"velkast_MWD\" -lole32 -loleaut32 "
+                                "-luuid -lgdi32 -luser32 -lkernel32";
+    const velkast::testing::CapturedRun compiled = velkast::testing::RunCapturingOutput(W(compile), program.wstring());
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.output;
+    const velkast::testing::CapturedRun run = velkast::testing::RunCapturingOutput(
+        (program / "driver.exe").wstring() + L" " + W(FIGURES_TLB), program.wstring());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("library Figures"), std::string::npos) << run.output;
+}
+
 TEST_F(ImportWrapperWindow, CancelInTheInterfaceChoiceChangesNothing)
 {
     OpenServerTabWithFigures();
