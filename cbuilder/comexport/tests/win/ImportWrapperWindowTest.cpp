@@ -15,8 +15,11 @@
 
 #include "clsEnumActiveX.h"
 
+#include "clsSaveForm.h"
+
 #include "Bstr.h"
 #include "DialogResponder.h"
+#include "NamedDispatch.h"
 #include "Programs.h"
 
 #include <algorithm>
@@ -64,6 +67,29 @@ TimerAct WhenChoiceShown(InterfaceChoice& choice)
     return WhenShown(L"frmInsertAXInterfaces",
                      [&choice](velkast::forms::Form& form) { Answer(static_cast<frmInsertAXInterfaces&>(form), choice); });
 }
+
+// A control newly placed on a form, as the designer hands it to the builder.
+class PlacedControl : public velkast::testing::NamedDispatch {
+public:
+    explicit PlacedControl(const char* classText)
+        : NamedDispatch({L"GetClass", L"AddUserProperty", L"AddUserEvent", L"SortProperties", L"SortEvents"}),
+          classText_(W(classText))
+    {
+    }
+
+protected:
+    HRESULT InvokeMember(std::size_t index, DISPPARAMS&, VARIANT* result) override
+    {
+        if (result && index == 0) {
+            V_VT(result) = VT_BSTR;
+            V_BSTR(result) = SysAllocString(classText_.c_str());
+        }
+        return S_OK;
+    }
+
+private:
+    std::wstring classText_;
+};
 
 class ImportWrapperWindow : public InsertClassDialogTest {
 protected:
@@ -360,6 +386,45 @@ TEST_F(ImportWrapperWindow, ThePlacedControlIsOfferedItsWrapper)
     EXPECT_TRUE(choice.shown);
     EXPECT_TRUE(InProject("HilitorCtrl.h"));
     EXPECT_NE(library.projectTree->files().FindClass_ByUserData(HilitorProgID, FILETYPE_DEFINITION), nullptr);
+}
+
+// With the builder's AutoAX option on (as it is unless set), a control
+// placed on a form is offered its wrapper once: a control that has one is
+// not asked about again.
+TEST_F(ImportWrapperWindow, ThePlacedControlIsAskedAboutThroughTheFormService)
+{
+    velkast::documents::ActiveXCatalogue().BuildControlList();
+    codegen::clsSaveForm forms(library);
+    PlacedControl editor(HilitorProgID);
+    int offers = 0;
+    InterfaceChoice choice;
+    {
+        TimerAct answer([&] {
+            for (velkast::forms::Form* form : velkast::forms::Forms()) {
+                if (form->Visible() && form->Name() == L"frmInsertAX") {
+                    ++offers;
+                    Press(static_cast<frmInsertAX&>(*form).cmdYes.hWnd());
+                    return false;
+                }
+                if (form->Visible() && form->Name() == L"frmInsertAXInterfaces") {
+                    Answer(static_cast<frmInsertAXInterfaces&>(*form), choice);
+                    return true;
+                }
+            }
+            return false;
+        });
+        forms.WhenNewControlCreated(0, &editor);
+    }
+    EXPECT_EQ(offers, 1);
+    ASSERT_TRUE(InProject("HilitorCtrl.h"));
+    {
+        TimerAct answer = WhenShown(L"frmInsertAX", [&](velkast::forms::Form& form) {
+            ++offers;
+            Press(static_cast<frmInsertAX&>(form).cmdNo.hWnd());
+        });
+        forms.WhenNewControlCreated(0, &editor);
+    }
+    EXPECT_EQ(offers, 1);
 }
 
 } // namespace
