@@ -254,12 +254,13 @@ void MenuBar::Fill(HMENU handle, const std::vector<Menu*>& items)
     for (Menu* item : items) {
         if (!item->visible_)
             continue;
+        // A drop-down made now is filled now; one made before keeps its
+        // items, which each change to them fills again.
         if (!item->children_.empty() && !item->popup_) {
             item->popup_ = CreatePopupMenu();
             popups_.push_back(item->popup_);
-        }
-        if (item->popup_)
             Fill(item->popup_, item->children_);
+        }
         UINT flags = item->enabled_ ? MF_ENABLED : MF_GRAYED;
         if (item->checked_)
             flags |= MF_CHECKED;
