@@ -186,9 +186,10 @@ void Main(const std::wstring& commandLine)
         windows.main->Show();
         forms::DoEvents();
     });
-    // The search, property and output windows start hidden: they load once
-    // the main window shows, before the command line's files open, in the
-    // order that gives each the dock site it would take before the showing.
+    // The search, property and output windows start hidden, so they load
+    // once the main window shows: still before the command line's files
+    // open, and in their order after the workspace window, so that each
+    // takes the dock site it took when they loaded before the showing.
     stepWhileMainWindowOpen(10, [&] {
         windows.search = std::make_unique<workspace::frmSearch>();
         windows.search->Load();

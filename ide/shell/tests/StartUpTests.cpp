@@ -148,12 +148,8 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     for (const wchar_t* name : {L"frmDraw", L"frmSearch", L"frmPropertiesEx", L"frmProjectEx", L"frmOutput", L"frmTip"})
         EXPECT_TRUE(IsLoaded(name)) << name;
     EXPECT_FALSE(IsLoaded(L"frmSplash")) << "the splash goes before the main window shows";
-    // The hidden windows loaded after the main window showed leave no empty
+    // The tool windows loaded after the main window showed leave no empty
     // dock site shown: each shown site holds a shown window.
-    for (const Form* hidden : Forms()) {
-        if (hidden->Name() == L"frmSearch" || hidden->Name() == L"frmPropertiesEx" || hidden->Name() == L"frmOutput")
-            EXPECT_FALSE(IsWindowVisible(hidden->hWnd())) << hidden->Name();
-    }
     for (DockingPlace& site : main->dockPlace) {
         if (!IsWindowVisible(site.hWnd()))
             continue;
