@@ -201,3 +201,32 @@ TEST(Menus, ADropDownKeepsItsItemsThroughChangesAroundIt)
     EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_GRAYED);
     form.Unload();
 }
+
+// Changes made while the filling is held reach the menus when it ends, each
+// drop-down filled once.
+TEST(Menus, HeldChangesReachTheMenusWhenTheHoldEnds)
+{
+    frmMenus form;
+    form.Load();
+    const HMENU file = form.mnuFile.SubMenu();
+    {
+        const Form::MenuChanges changes(form);
+        form.mnuFileSep.SetVisible(false);
+        form.mnuFileOpen.SetCaption(L"&Open project...");
+        form.mnuPopup1.SetVisible(false);
+        form.mnuWindowList.Load(1).SetCaption(L"&1 first.cpp");
+        form.mnuWindowList.Load(2);
+        form.mnuWindowList.Unload(2);
+        EXPECT_EQ(GetMenuItemCount(file), 3) << "nothing is filled while the hold lasts";
+        EXPECT_EQ(GetMenuItemCount(GetMenu(form.hWnd())), 3);
+    }
+    ASSERT_EQ(GetMenuItemCount(file), 2);
+    EXPECT_EQ(ItemText(file, 0), L"&Open project...");
+    EXPECT_EQ(ItemText(file, 1), L"E&xit");
+    EXPECT_EQ(GetMenuItemCount(GetMenu(form.hWnd())), 2);
+    ASSERT_EQ(GetMenuItemCount(form.mnuWindow.SubMenu()), 2);
+    EXPECT_EQ(ItemText(form.mnuWindow.SubMenu(), 1), L"&1 first.cpp");
+    form.mnuFileSep.SetVisible(true);
+    EXPECT_EQ(GetMenuItemCount(file), 3) << "after the hold, each change fills at once again";
+    form.Unload();
+}
