@@ -9,13 +9,42 @@
 
 namespace velkast::documents {
 
+namespace {
+
+std::vector<ActiveXEntry> ReadInstalledControls()
+{
+    if (const std::unique_ptr<ClassKey> classes = RegistryClassKey::Open(HKEY_CLASSES_ROOT, "CLSID"))
+        return WalkControls(*classes);
+    return {};
+}
+
+}
+
 clsEnumActiveX::clsEnumActiveX() : DualObject(DIID_clsEnumActiveX) {}
 
 void clsEnumActiveX::BuildControlList()
 {
+    FinishWalk();
+    entries_ = ReadInstalledControls();
+}
+
+void clsEnumActiveX::BuildControlListInBackground()
+{
+    FinishWalk();
     entries_.clear();
-    if (const std::unique_ptr<ClassKey> classes = RegistryClassKey::Open(HKEY_CLASSES_ROOT, "CLSID"))
-        entries_ = WalkControls(*classes);
+    walk_ = std::async(std::launch::async, ReadInstalledControls);
+}
+
+void clsEnumActiveX::FinishWalk() const
+{
+    if (walk_.valid())
+        entries_ = walk_.get();
+}
+
+const std::vector<ActiveXEntry>& clsEnumActiveX::Entries() const
+{
+    FinishWalk();
+    return entries_;
 }
 
 const ActiveXEntry* clsEnumActiveX::Entry(long Index) const
@@ -28,7 +57,7 @@ void clsEnumActiveX::FindDataAboutClass(const std::wstring& szClsId, std::wstrin
 {
     szName.clear();
     szServer.clear();
-    if (const ActiveXEntry* entry = FindActiveXEntry(entries_, com::AnsiFromWide(szClsId))) {
+    if (const ActiveXEntry* entry = FindActiveXEntry(Entries(), com::AnsiFromWide(szClsId))) {
         szName = com::WideFromAnsi(entry->Name);
         szServer = com::WideFromAnsi(entry->ServerPath);
         szClass = com::WideFromAnsi(entry->ClsId);
@@ -89,7 +118,7 @@ clsEnumActiveX& ActiveXCatalogue()
 
 void EnumerateActiveX()
 {
-    ActiveXCatalogue().BuildControlList();
+    ActiveXCatalogue().BuildControlListInBackground();
 }
 
 }

@@ -174,29 +174,35 @@ void Main(const std::wstring& commandLine)
         if (MainWindowOpen())
             proc.Step(n, statement);
     };
-    stepWhileMainWindowOpen(7, [&] {
-        windows.search = std::make_unique<workspace::frmSearch>();
-        windows.search->Load();
-        windows.properties = std::make_unique<documents::frmPropertiesEx>();
-        windows.properties->Load();
-        windows.properties->SelectControl(nullptr, nullptr);
-    });
-    stepWhileMainWindowOpen(8, [&] { windows.output = std::make_unique<frmOutput>(); });
-    proc.Step(9, [&] { UnloadAndRelease(windows.splash); });
-    stepWhileMainWindowOpen(10, [&] {
+    proc.Step(7, [&] { UnloadAndRelease(windows.splash); });
+    stepWhileMainWindowOpen(8, [&] {
         windows.workspace->Load();
         windows.workspace->Init();
     });
-    stepWhileMainWindowOpen(11, [&] { windows.output->Load(); });
-    stepWhileMainWindowOpen(12, [&] {
+    stepWhileMainWindowOpen(9, [&] {
         forms::DoEvents();
         if (!MainWindowOpen())
             return;
         windows.main->Show();
         forms::DoEvents();
     });
-    stepWhileMainWindowOpen(13, [&] { ParseCommandLine(commandLine); });
-    stepWhileMainWindowOpen(14, [&] {
+    // The search, property and output windows start hidden, so they load
+    // once the main window shows: still before the command line's files
+    // open, and in their order after the workspace window, so that each
+    // takes the dock site it took when they loaded before the showing.
+    stepWhileMainWindowOpen(10, [&] {
+        windows.search = std::make_unique<workspace::frmSearch>();
+        windows.search->Load();
+        windows.properties = std::make_unique<documents::frmPropertiesEx>();
+        windows.properties->Load();
+        windows.properties->SelectControl(nullptr, nullptr);
+    });
+    stepWhileMainWindowOpen(11, [&] {
+        windows.output = std::make_unique<frmOutput>();
+        windows.output->Load();
+    });
+    stepWhileMainWindowOpen(12, [&] { ParseCommandLine(commandLine); });
+    stepWhileMainWindowOpen(13, [&] {
         windows.tip = std::make_shared<frmTip>();
         windows.tip->Load();
         // The user's tip of the day comes before anything else is done.
@@ -204,7 +210,7 @@ void Main(const std::wstring& commandLine)
             tip->Show(true, windows.main.get());
         SetTipForm(windows.tip.get());
     });
-    proc.Step(15, [] {
+    proc.Step(14, [] {
         forms::SaveSetting(forms::App().Title, L"General", L"Version", VersionText());
         forms::SaveSetting(forms::App().Title, L"General", L"InstallPath", forms::App().Path);
     });

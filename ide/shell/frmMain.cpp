@@ -323,8 +323,11 @@ void frmMain::MDIForm_Load()
         if (!button.Key().empty() && button.Style() == tbrDefault)
             button.SetImage(imgMenu.IndexOf(button.Key()));
     }
-    LoadMenuArrays();
-    SetDesignStates();
+    {
+        const MenuChanges changes(*this);
+        LoadMenuArrays();
+        SetDesignStates();
+    }
     for (DockingPlace& site : dockPlace) {
         site.SethWndContainer(hWnd());
         site.SetSliderSize(75);
@@ -333,7 +336,10 @@ void frmMain::MDIForm_Load()
     SetActiveForm(nullptr);
     LoadRecentProjects();
     ManageSubclass(false);
-    graphMenus_->Init(imgMenu);
+    {
+        const MenuChanges changes(*this);
+        graphMenus_->Init(imgMenu);
+    }
     ConnectAddIns();
     sbStatusBar.SetStyle(sbrSimple);
     DragAcceptFiles(hWnd(), TRUE);

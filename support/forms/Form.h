@@ -134,6 +134,19 @@ public:
     double PixelsToScaleX(int pixels) const;
     double PixelsToScaleY(int pixels) const;
 
+    // For its lifetime, the form's menus are filled once for a run of item
+    // changes instead of once for each (MenuBar::HoldFilling).
+    class MenuChanges {
+    public:
+        explicit MenuChanges(Form& form) : bar_(form.menuBar_) { bar_.HoldFilling(); }
+        ~MenuChanges() { bar_.ReleaseFilling(); }
+        MenuChanges(const MenuChanges&) = delete;
+        MenuChanges& operator=(const MenuChanges&) = delete;
+
+    private:
+        MenuBar& bar_;
+    };
+
     // Chooses the menu item whose shortcut is the key with the modifiers
     // (FCONTROL, FSHIFT, FALT): its drop-downs get their Click first, as when
     // they open, then the item's Click runs when it is enabled and shown.

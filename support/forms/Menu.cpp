@@ -6,6 +6,7 @@
 #include "Shortcut.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velkast::forms {
 
@@ -178,6 +179,7 @@ void MenuBar::Insert(Menu& item, Menu* parent, Menu* after)
 
 void MenuBar::Forget(Menu& item)
 {
+    unfilled_.erase(std::remove(unfilled_.begin(), unfilled_.end(), &item), unfilled_.end());
     all_.erase(std::remove(all_.begin(), all_.end(), &item), all_.end());
     top_.erase(std::remove(top_.begin(), top_.end(), &item), top_.end());
     for (Menu* other : all_) {
@@ -193,6 +195,7 @@ void MenuBar::Forget(Menu& item)
 
 void MenuBar::Destroy()
 {
+    unfilled_.clear();
     for (Menu* item : all_)
         item->bar_ = nullptr;
     all_.clear();
@@ -241,10 +244,24 @@ void MenuBar::Rebuild(Menu* container)
         popups_.push_back(container->popup_);
         Rebuild(container->parent_);
     }
+    if (fillingHeld_ > 0) {
+        if (std::find(unfilled_.begin(), unfilled_.end(), container) == unfilled_.end())
+            unfilled_.push_back(container);
+        return;
+    }
     Fill(container ? container->popup_ : bar_, container ? container->children_ : top_);
     // A drop-down is drawn as it opens; only the bar itself shows at once.
     if (!container && form_ && form_->hWnd() && GetMenu(form_->hWnd()) == bar_)
         DrawMenuBar(form_->hWnd());
+}
+
+void MenuBar::ReleaseFilling()
+{
+    if (fillingHeld_ == 0 || --fillingHeld_ > 0)
+        return;
+    const std::vector<Menu*> noted = std::exchange(unfilled_, {});
+    for (Menu* container : noted)
+        Rebuild(container);
 }
 
 void MenuBar::Fill(HMENU handle, const std::vector<Menu*>& items)
@@ -254,12 +271,13 @@ void MenuBar::Fill(HMENU handle, const std::vector<Menu*>& items)
     for (Menu* item : items) {
         if (!item->visible_)
             continue;
+        // A drop-down made now is filled now; one made before keeps its
+        // items, which each change to them fills again.
         if (!item->children_.empty() && !item->popup_) {
             item->popup_ = CreatePopupMenu();
             popups_.push_back(item->popup_);
-        }
-        if (item->popup_)
             Fill(item->popup_, item->children_);
+        }
         UINT flags = item->enabled_ ? MF_ENABLED : MF_GRAYED;
         if (item->checked_)
             flags |= MF_CHECKED;

@@ -144,6 +144,12 @@ public:
     void Insert(Menu& item, Menu* parent, Menu* after);
     void Forget(Menu& item);
     void Rebuild(Menu* container);
+    // While the filling is held, a change only notes the drop-down (or the
+    // bar) that holds the item: the last release fills each noted one once
+    // and draws the bar once, so that a run of changes costs no more than
+    // one. A drop-down an item gains is made at once all the same.
+    void HoldFilling() { ++fillingHeld_; }
+    void ReleaseFilling();
 
 private:
     Menu* FindByName(const std::wstring& name) const;
@@ -154,6 +160,8 @@ private:
     std::vector<Menu*> top_;
     std::vector<Menu*> all_;
     std::vector<HMENU> popups_;
+    int fillingHeld_ = 0;
+    std::vector<Menu*> unfilled_;  // null stands for the bar itself
 };
 
 }

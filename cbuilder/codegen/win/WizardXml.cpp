@@ -9,8 +9,10 @@
 
 #include "WizardNames.h"
 
-// MinGW's header names the node interface without tying its id to the type.
+// MinGW's header names the node and element interfaces without tying their
+// ids to the types.
 __CRT_UUID_DECL(IXMLDOMNode, 0x2933BF80, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
+__CRT_UUID_DECL(IXMLDOMElement, 0x2933BF86, 0x7B36, 0x11D2, 0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60)
 
 namespace cbuilder::codegen {
 
@@ -68,6 +70,23 @@ std::wstring XmlNode::Text() const
     Bstr text;
     Check(node_->get_text(text.Receive()), "reading a text");
     return WideFromBstr(text.Get());
+}
+
+std::wstring XmlNode::Attribute(const std::wstring& name) const
+{
+    ComPtr<IXMLDOMElement> element;
+    Variant value;
+    if (FAILED(node_.As(element)) || element->getAttribute(Bstr(name).Get(), value.Receive()) != S_OK ||
+        value.Get().vt != VT_BSTR)
+        return L"";
+    return WideFromBstr(value.Get().bstrVal);
+}
+
+void XmlNode::SetAttribute(const std::wstring& name, const std::wstring& value) const
+{
+    ComPtr<IXMLDOMElement> element;
+    Check(node_.As(element), "reading an element");
+    Check(element->setAttribute(Bstr(name).Get(), Variant(std::wstring_view(value)).Get()), "setting an attribute");
 }
 
 void XmlNode::SetText(const std::wstring& text) const
@@ -171,6 +190,11 @@ std::optional<XmlParseError> XmlDocument::Load(const std::wstring& path)
     if (error.code == 0)
         error.code = FAILED(result) ? static_cast<long>(result) : static_cast<long>(E_FAIL);
     return error;
+}
+
+bool XmlDocument::Save(const std::wstring& path) const
+{
+    return SUCCEEDED(document_->save(Variant(std::wstring_view(path)).Get()));
 }
 
 XmlParseError XmlDocument::LastError() const

@@ -27,6 +27,9 @@ public:
 
     std::wstring Text() const;
     void SetText(const std::wstring& text) const;
+    // An attribute of an element; empty when it has none.
+    std::wstring Attribute(const std::wstring& name) const;
+    void SetAttribute(const std::wstring& name, const std::wstring& value) const;
     // The text of the first child element of this name (empty when none).
     std::wstring ChildText(const std::wstring& name) const;
     bool HasChild(const std::wstring& name) const;
@@ -59,6 +62,8 @@ public:
     // Loads the file at path from its "file://" URL; the parse error when it
     // does not load.
     std::optional<XmlParseError> Load(const std::wstring& path);
+    // Writes the document to the file; false when it cannot be written.
+    bool Save(const std::wstring& path) const;
     // The parse error of the last load (after a failed transform too).
     XmlParseError LastError() const;
 

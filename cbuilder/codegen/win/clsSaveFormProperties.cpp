@@ -109,7 +109,9 @@ void clsSaveForm::AutoInsertAX(const std::string& classString)
 {
     if (library_.projectTree && library_.projectTree->files().FindClass_ByUserData(classString, FILETYPE_DEFINITION))
         return;
-    comexport::frmInsertClass::AutoInsertAX(classString, builder_);
+    comexport::frmInsertClass dialog(library_);
+    dialog.AutoInsertAX(classString, builder_);
+    dialog.Unload();
 }
 
 } // namespace cbuilder::codegen

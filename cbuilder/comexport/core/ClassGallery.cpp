@@ -57,6 +57,20 @@ std::string ClassTemplateDescription(LibraryState& library, const std::string& t
     return *text;
 }
 
+std::string ComStylesFolder(const LibraryState& library)
+{
+    return library.builderFolder + "\\galery\\COM Styles\\";
+}
+
+bool MayReplaceFiles(LibraryState& library, const std::vector<std::string>& targets, const YesNoQuestion& ask)
+{
+    library.os->SetCurrentFolder(library.ProjectFolder());
+    for (const std::string& target : targets)
+        if (library.os->FileLength(target) && !ask("File " + target + " already exists. Do you want to replace it?"))
+            return false;
+    return true;
+}
+
 bool ClassExists(LibraryState& library, const std::string& className)
 {
     ProjectFiles& files = library.projectTree->files();
@@ -87,12 +101,12 @@ GalleryInsertOutcome InsertVelkClass(LibraryState& library, const GalleryClassCh
         files.push_back(std::move(*file));
     // A file of the same name that holds no class of the project is the
     // user's own work: it goes only when the user says so.
-    library.os->SetCurrentFolder(library.ProjectFolder());
+    std::vector<std::string> targets;
     if (!classExists)
         for (const ClassFileToWrite& file : files)
-            if (library.os->FileLength(file.target) &&
-                !ask("File " + file.target + " already exists. Do you want to replace it?"))
-                return GalleryInsertOutcome::declined;
+            targets.push_back(file.target);
+    if (!MayReplaceFiles(library, targets, ask))
+        return GalleryInsertOutcome::declined;
 
     for (const ClassFileToWrite& file : files) {
         if (SaveAsFile(*library.os, file.target, file.text))

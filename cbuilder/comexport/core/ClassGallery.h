@@ -42,6 +42,13 @@ enum class GalleryInsertOutcome {
 // Asks the user a yes/no question; true for Yes.
 using YesNoQuestion = std::function<bool(const std::string& question)>;
 
+// The folder of the wrapper style sheets, complete ("...\galery\COM Styles\").
+std::string ComStylesFolder(const LibraryState& library);
+
+// Each of the files that exists (a relative name read against the project
+// folder) is replaced only after Yes to the question; false at the first No.
+bool MayReplaceFiles(LibraryState& library, const std::vector<std::string>& targets, const YesNoQuestion& ask);
+
 // Whether the project holds a class of that name, in a definition file or
 // else in an implementation file.
 bool ClassExists(LibraryState& library, const std::string& className);

@@ -10,10 +10,14 @@ constexpr int definitionFileKind = 2;
 
 } // namespace
 
+// The reader splits the mark at its first "/": a server path written with
+// forward slashes (Windows takes them) is marked with backslashes, or its
+// folders would be read as the library's name.
 std::string MakeImportedServerTag(std::string_view serverFile, std::string_view libraryName)
 {
     std::string tag(tagStart);
-    tag += serverFile;
+    for (const char c : serverFile)
+        tag += c == '/' ? '\\' : c;
     tag += '/';
     tag += libraryName;
     return tag;

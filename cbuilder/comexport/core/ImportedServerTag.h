@@ -15,6 +15,7 @@ struct ImportedServer {
     std::string LibraryName;
 };
 
+// The server path's forward slashes are written as backslashes.
 std::string MakeImportedServerTag(std::string_view serverFile, std::string_view libraryName);
 
 // The server named by a file's UserData; none unless it begins with "asvr:"

@@ -106,6 +106,7 @@ TEST(InsertClassRules, TheClassListNamesTheFirstNonSourceClassOfTheControlsSecti
 TEST(InsertClassRules, ImportedServerMarksAreReadFromDefinitionFilesOnly)
 {
     EXPECT_EQ(MakeImportedServerTag("C:\\Servers\\calc.dll", "CalcLib"), "asvr:C:\\Servers\\calc.dll/CalcLib");
+    EXPECT_EQ(MakeImportedServerTag("Z:/servers/calc.dll", "CalcLib"), "asvr:Z:\\servers\\calc.dll/CalcLib");
     struct Case {
         const char* userData;
         std::optional<std::pair<const char*, const char*>> server;

@@ -3,13 +3,20 @@
 
 #include "HelpContexts.h"
 
+#include "ImporterEventSink.h"
+#include "frmInsertAXInterfaces.h"
+
 #include "ClassGallery.h"
+#include "ClassListReader.h"
+#include "ImportedServerTag.h"
 #include "InsertClassNames.h"
 #include "ProgIDStem.h"
 
 #include "frmChangeFileName.h"
 
 #include "DialogHandler.h"
+#include "LateBound.h"
+#include "RecentFileDialog.h"
 #include "UtilsEditor.h"
 #include "UtilsProjectFiles.h"
 #include "mdlBuild.h"
@@ -17,12 +24,55 @@
 #include "Application.h"
 #include "FormPlacement.h"
 #include "Hourglass.h"
+#include "Screen.h"
+
+#include "RuntimeError.h"
+#include "SafeArray.h"
 
 namespace cbuilder::comexport {
 
 namespace {
 
 enum InsertTab { galleryTab = 0, controlTab = 1, serverTab = 2 };
+
+using win::AnsiArgument;
+using win::AnsiOf;
+using win::Variant;
+
+constexpr char ServerFilter[] =
+    "COM Files (*.olb;*.tlb;*.dll;*.exe;*.ocx)|*.olb;*.tlb;*.dll;*.exe;*.ocx|All files (*.*)|*.*";
+
+// The texts as one array of strings from 1, as the importer's file lists take them.
+Variant TextArray(const std::vector<std::string>& texts)
+{
+    SAFEARRAYBOUND bounds = {static_cast<ULONG>(texts.size()), 1};
+    velkast::com::SafeArray array = velkast::com::SafeArray::Attach(SafeArrayCreate(VT_BSTR, 1, &bounds));
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        LONG position = static_cast<LONG>(index + 1);
+        velkast::com::Bstr text(velkast::com::WideFromAnsi(texts[index]));
+        SafeArrayPutElement(array.Get(), &position, text.Get());
+    }
+    Variant result;
+    VARIANT* value = result.Receive();
+    V_VT(value) = VT_ARRAY | VT_BSTR;
+    V_ARRAY(value) = array.Detach();
+    return result;
+}
+
+std::vector<std::string> StylePaths(const LibraryState& library, std::initializer_list<const char*> sheets)
+{
+    std::vector<std::string> paths;
+    for (const char* sheet : sheets)
+        paths.push_back(ComStylesFolder(library) + sheet);
+    return paths;
+}
+
+std::string WithoutTrailingControls(std::string text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.pop_back();
+    return text;
+}
 
 } // namespace
 
@@ -32,6 +82,12 @@ frmInsertClass::frmInsertClass(LibraryState& library)
                                                          false}),
       library_(library)
 {
+    if (SUCCEEDED(velkast::com::DispatchDriver::Create(L"Libsift.Importer", importer_))) {
+        importerEvents_ = velkast::com::ComPtr<ImporterEventSink>(new ImporterEventSink([this](const std::string& xml) {
+            win::RunHandler(library_, "frmInsertClass", "m_importer_XMLCreated", [&] { m_importer_XMLCreated(xml); });
+        }));
+        importerEvents_->Connect(importer_.Object());
+    }
     HelpContextID = ClassWizHelpContext;
     tsClasses.ToolTips = true;
     lstOptions.Sorted = true;
@@ -39,6 +95,9 @@ frmInsertClass::frmInsertClass(LibraryState& library)
     cmdClose.Cancel = true;
     tsClasses.Click = [this] { win::RunHandler(library_, "frmInsertClass", "tsClasses_Click", [&] { tsClasses_Click(); }); };
     lstOptions.Click = [this] { win::RunHandler(library_, "frmInsertClass", "lstOptions_Click", [&] { lstOptions_Click(); }); };
+    lstOptions.DblClick = [this] {
+        win::RunHandler(library_, "frmInsertClass", "lstOptions_DblClick", [&] { lstOptions_DblClick(); });
+    };
     txtClassName.Change = [this] { txtClassName_Change(); };
     txtClassName.GotFocus = [this] { txtClassName.SetSelection(0, 1024); };
     cmdChangeImplementation.Click = [this] { ChangeFileName(0); };
@@ -47,6 +106,12 @@ frmInsertClass::frmInsertClass(LibraryState& library)
     cmdInsert.Click = [this] { win::RunHandler(library_, "frmInsertClass", "cmdInsert_Click", [&] { cmdInsert_Click(); }); };
     cmdClose.Click = [this] { cmdClose_Click(); };
     cmdHelp.Click = [this] { cmdHelp_Click(); };
+}
+
+frmInsertClass::~frmInsertClass()
+{
+    if (importerEvents_)
+        importerEvents_->Disconnect();
 }
 
 std::vector<velkast::forms::ControlLayout> frmInsertClass::Layout()
@@ -283,8 +348,20 @@ void frmInsertClass::cmdInsert_Click()
     velkast::forms::Hourglass hourglass;
     velkast::forms::DoEvents();
     // The modal loop ends; the caller unloads the dialog.
-    if (WhatIsSelected__() == galleryTab && InsertVelkClass())
-        Hide();
+    switch (WhatIsSelected__()) {
+    case galleryTab:
+        if (InsertVelkClass())
+            Hide();
+        break;
+    case controlTab:
+    case serverTab:
+        if (WhatIsSelected__() == controlTab ? InsertControl_New() : InsertCOMServer_New()) {
+            CreateSTDAFXFile(library_, *library_.projectTree);
+            MakeMakefile(library_);
+            Hide();
+        }
+        break;
+    }
 }
 
 void frmInsertClass::cmdClose_Click()
@@ -295,6 +372,251 @@ void frmInsertClass::cmdClose_Click()
 void frmInsertClass::cmdHelp_Click()
 {
     PresentFormHelp(library_, HelpContextID, "");
+}
+
+void frmInsertClass::lstOptions_DblClick()
+{
+    if (WhatIsSelected__() != serverTab || lstOptions.ListIndex() != 0 || lstOptions.List(0) != AddServerRow)
+        return;
+    const std::string file = win::AskForRecentFile(
+        {ServerFilter, library_.builderFolder + "\\recent_files.ini", "ActiveXImportServer", "Select ActiveX server"},
+        library_.documents->GetMainWindow());
+    if (!file.empty())
+        AddCOMServer(file);
+}
+
+void frmInsertClass::AddCOMServer(const std::string& fileName)
+{
+    while (lstOptions.ListCount() > 1)
+        lstOptions.RemoveItem(1);
+    // A second importer, so that the dialog's own keeps its lists.
+    velkast::com::DispatchDriver namer;
+    const HRESULT created = velkast::com::DispatchDriver::Create(L"Libsift.Importer", namer);
+    if (FAILED(created))
+        throw velkast::errors::RuntimeError(static_cast<long>(created), "Can not create Libsift.Importer");
+    const std::string name =
+        WithoutTrailingControls(AnsiOf(win::CallMember(namer, L"GetLibraryName", {AnsiArgument(fileName)})));
+    if (name.empty())
+        library_.ShowMessage(AnsiOf(win::GetMember(namer, L"LastError")));
+    lstOptions.AddItem(win::Wide(fileName), 1);
+    txtClassName.SetText(L"AX");
+    txtImplementation.SetCaption(win::Wide(name + ".cpp"));
+    txtDefinition.SetCaption(win::Wide(name + ".h"));
+}
+
+bool frmInsertClass::MayImportInto(const std::vector<std::string>& outputs)
+{
+    if (!IsLegalClassPrefix(win::Ansi(txtClassName.Text()))) {
+        library_.ShowMessage("Enter valid C++ name for the class!");
+        txtClassName.SetFocus();
+        return false;
+    }
+    if (!importer_.Object())
+        throw velkast::errors::RuntimeError(429, "Can not create Libsift.Importer");
+    // The files of an earlier import of the project are its own; any other
+    // file of the name is the user's.
+    std::vector<std::string> foreign;
+    for (const std::string& output : outputs)
+        if (!library_.projectTree->files().FindFile(output))
+            foreign.push_back(output);
+    return MayReplaceFiles(library_, foreign, win::AskYesNo);
+}
+
+bool frmInsertClass::ImporterKeeps(const wchar_t* listMember, const std::vector<std::string>& files)
+{
+    return win::NumberOf(win::CallMember(importer_, listMember, {TextArray(files)})) ==
+           static_cast<long>(files.size());
+}
+
+bool frmInsertClass::RunImport(const std::function<Variant()>& importCall, const std::vector<std::string>& outputs,
+                               const std::string& serverFile)
+{
+    win::PutMember(importer_, L"ImportDualInterfaces", Variant(chkDual.Value() == velkast::forms::vbChecked));
+    win::PutMember(importer_, L"LateBinding", Variant(LateBinding()));
+    pbImport.SetMin(0);
+    pbImport.SetMax(2);
+    ShowImportProgress(1, "Importing server, please wait (this can take some time)...");
+    continue_ = true;
+    if (!win::BooleanOf(importCall()))
+        return ImportFailed();
+    // The programmer cancelled the interface choice: the importer still
+    // wrote its files, the project takes none of them.
+    if (!continue_)
+        return false;
+    ShowImportProgress(2, "Saving files....");
+    SaveImportedFiles__(outputs, AnsiOf(win::GetMember(importer_, L"LibName")), serverFile);
+    return true;
+}
+
+void frmInsertClass::ShowImportProgress(long value, const std::string& tip)
+{
+    pbImport.SetValue(value);
+    SetTipCaption(tip);
+    UpdateWindow(hWnd());
+}
+
+bool frmInsertClass::ImportFailed()
+{
+    library_.ShowMessage(AnsiOf(win::GetMember(importer_, L"LastError")));
+    return false;
+}
+
+void frmInsertClass::EndImport(const std::string& finishedTip)
+{
+    pbImport.SetVisible(false);
+    SetTipCaption(continue_ ? finishedTip : "Import process canceled");
+}
+
+bool frmInsertClass::InsertCOMServer_New()
+{
+    if (lstOptions.ListCount() < 2) {
+        library_.ShowMessage("Select OLE (COM) server by double-clicking on the list!");
+        return false;
+    }
+    const std::vector<std::string> outputs{MakeFileName__(win::Ansi(txtDefinition.Caption())),
+                                           MakeFileName__(win::Ansi(txtImplementation.Caption()))};
+    if (!MayImportInto(outputs))
+        return false;
+    pbImport.SetVisible(true);
+    const std::string server = win::Ansi(lstOptions.List(1));
+    if (!ImporterKeeps(L"SetTransformFiles", StylePaths(library_, {"HTlb.xsl", "CPPTlb.xsl"})) ||
+        !ImporterKeeps(L"SetOutputFiles", outputs)) {
+        pbImport.SetVisible(false);
+        return ImportFailed();
+    }
+    const bool result = RunImport(
+        [&] {
+            return win::CallMember(importer_, L"ImportCompleteServer",
+                                   {AnsiArgument(server), AnsiArgument(win::Ansi(txtClassName.Text()))});
+        },
+        outputs, server);
+    EndImport("Finished importing server");
+    return result;
+}
+
+bool frmInsertClass::InsertControl_New()
+{
+    const long row = lstOptions.ListIndex();
+    if (row < 0) {
+        library_.ShowMessage("Choose ActiveX control you want to insert!");
+        return false;
+    }
+    const std::optional<std::vector<ActiveXControlEntry>> controls = library_.documents->GetActiveXList();
+    const std::size_t index = static_cast<std::size_t>(lstOptions.ItemData(row));
+    if (!controls || index < 1 || index > controls->size()) {
+        library_.ShowMessage("Unexpected error");
+        return false;
+    }
+    const ActiveXControlEntry& control = (*controls)[index - 1];
+    const std::vector<std::string> outputs{MakeFileName__(win::Ansi(txtDefinition.Caption())),
+                                           MakeFileName__(win::Ansi(txtImplementation.Caption())),
+                                           library_.ProjectFolder() + "class_data.temp"};
+    if (!MayImportInto({outputs[0], outputs[1]}))
+        return false;
+    pbImport.SetVisible(true);
+    // A class list of an earlier import would name the classes of another control.
+    library_.os->RemoveFile(outputs[2]);
+    if (!ImporterKeeps(L"SetOutputFiles", outputs) ||
+        !ImporterKeeps(L"SetTransformFiles",
+                       StylePaths(library_, {"VelkCtrl_Def_Tlb.xsl", "CPPTlb.xsl", "GeneratedCOCLASS.xsl"}))) {
+        pbImport.SetVisible(false);
+        return ImportFailed();
+    }
+    const bool result = RunImport(
+        [&] {
+            return win::CallMember(importer_, L"ImportOnlyOneServer",
+                                   {AnsiArgument(control.ServerPath), AnsiArgument(win::Ansi(txtClassName.Text())),
+                                    AnsiArgument(control.ClsId)});
+        },
+        outputs, control.ServerPath);
+    if (result)
+        MarkControlClass(outputs[2], control);
+    EndImport("Finished importing control");
+    return result;
+}
+
+// The control's wrapper class, named by the class list, carries the
+// control's ProgID: the form code generator finds it by it.
+void frmInsertClass::MarkControlClass(const std::string& classListFile, const ActiveXControlEntry& control)
+{
+    const std::optional<std::string> classList = library_.os->ReadFile(classListFile);
+    if (!classList) {
+        library_.ShowMessage("No file is generated - check TLB of the control!", MessageIcon::information);
+        return;
+    }
+    const std::string className = WrapperClassOf(*classList, control.ClsId);
+    if (className.empty())
+        return;
+    ProjectFiles& files = library_.projectTree->files();
+    for (const std::int16_t kind : {FILETYPE_IMPLEMENTATION, FILETYPE_DEFINITION})
+        if (std::unique_ptr<ClassObject> found = files.FindClass(className, kind))
+            found->SetUserData(control.ProgID);
+    library_.projectTree->Save();
+}
+
+void frmInsertClass::SaveImportedFiles__(const std::vector<std::string>& files, const std::string& libraryName,
+                                         const std::string& serverFile)
+{
+    const std::string tag = MakeImportedServerTag(serverFile, libraryName);
+    ProjectFiles& projectFiles = library_.projectTree->files();
+    const std::pair<std::size_t, std::int16_t> added[] = {{0, FILETYPE_DEFINITION}, {1, FILETYPE_IMPLEMENTATION}};
+    for (const auto& [index, kind] : added) {
+        projectFiles.Add(files[index], kind);
+        if (std::shared_ptr<ProjectFile> file = projectFiles.FindFile(files[index])) {
+            file->UpdateFile();
+            file->SetUserData(tag);
+        }
+    }
+    library_.projectTree->Save();
+}
+
+void frmInsertClass::m_importer_XMLCreated(const std::string& xmlFile)
+{
+    SetTipCaption("Transforming type library - please wait (this can take time)....");
+    velkast::forms::DoEvents();
+    frmInsertAXInterfaces interfaces(library_);
+    continue_ = interfaces.ManageActiveX_XMLFile(xmlFile);
+    interfaces.Unload();
+}
+
+void frmInsertClass::AutoInsertAX(const std::string& progID, IDispatch* builder)
+{
+    InitDialog(builder);
+    const std::optional<std::vector<ActiveXControlEntry>> controls = library_.documents->GetActiveXList();
+    if (!controls)
+        return;
+    tsClasses.SetSelectedItem(2);
+    long found = -1;
+    for (long row = 0; row < lstOptions.ListCount() && found < 0; ++row) {
+        const std::size_t index = static_cast<std::size_t>(lstOptions.ItemData(row));
+        if (index >= 1 && index <= controls->size() && (*controls)[index - 1].ProgID == progID)
+            found = row;
+    }
+    if (found < 0)
+        return;
+    lstOptions.SetListIndex(found);
+    frmInsertAX offer(library_);
+    offer.InitDialog(win::Ansi(txtClassName.Text()), win::Ansi(txtImplementation.Caption()),
+                     win::Ansi(txtDefinition.Caption()), win::Ansi(frmInsertAX::WrapperCaption));
+    {
+        const velkast::forms::MousePointerConstants saved = velkast::forms::Screen::MousePointer();
+        velkast::forms::Screen::SetMousePointer(velkast::forms::vbDefault);
+        offer.Show(true);
+        velkast::forms::Screen::SetMousePointer(saved);
+    }
+    const bool accepted = offer.result();
+    const std::wstring prefix = offer.txtClassName.Text();
+    const std::wstring implementation = offer.txtImplementation.Caption();
+    const std::wstring definition = offer.txtDefinition.Caption();
+    offer.Unload();
+    if (!accepted)
+        return;
+    velkast::forms::Screen::SetMousePointer(velkast::forms::vbHourglass);
+    txtClassName.SetText(prefix);
+    txtImplementation.SetCaption(implementation);
+    txtDefinition.SetCaption(definition);
+    velkast::forms::DoEvents();
+    cmdInsert_Click();
 }
 
 } // namespace cbuilder::comexport

@@ -9,6 +9,9 @@
 
 #include "LibraryState.h"
 
+#include "ComPtr.h"
+#include "DispatchDriver.h"
+
 #include "Buttons.h"
 #include "Form.h"
 #include "ListControls.h"
@@ -18,15 +21,21 @@
 
 #include <oaidl.h>
 
+#include <functional>
 #include <string>
 
 namespace cbuilder::comexport {
+
+class ImporterEventSink;
 
 class frmInsertClass : public velkast::forms::Form {
 public:
     static constexpr wchar_t AddServerRow[] = L"Dbl-click here to add OLE server";
 
+    // Creates the dialog's type library importer (Libsift's Importer) and
+    // listens to its XMLCreated event.
     explicit frmInsertClass(LibraryState& library);
+    ~frmInsertClass() override;
 
     velkast::forms::TabStrip tsClasses;
     velkast::forms::Label lblOptions;
@@ -61,12 +70,27 @@ public:
     // IDispatch" is checked.
     bool LateBinding() const;
 
-    // Offers a wrapper for a control newly placed on a form. The wrapper
-    // offer is not built yet: it offers nothing.
-    static void AutoInsertAX(const std::string&, IDispatch*) {}
+    // Offers the wrapper class of the catalogue's control of that ProgID,
+    // newly placed on a form, through "Insert ActiveX Control Wrapper
+    // Class"; "Yes, create" imports it as the Insert button does.
+    void AutoInsertAX(const std::string& progID, IDispatch* builder);
+    // The server file as the server tab's second row, its type library's
+    // name proposing the file names.
+    void AddCOMServer(const std::string& fileName);
+    // The imports of the server tab and of the control tab; true when the
+    // wrapper was added to the project.
+    bool InsertCOMServer_New();
+    bool InsertControl_New();
+    // Adds the header (the first file) and the implementation (the second),
+    // each marked with the imported server, and saves the project.
+    void SaveImportedFiles__(const std::vector<std::string>& files, const std::string& libraryName,
+                             const std::string& serverFile);
+    // The importer wrote its XML: the programmer chooses the interfaces.
+    void m_importer_XMLCreated(const std::string& xmlFile);
 
     void tsClasses_Click();
     void lstOptions_Click();
+    void lstOptions_DblClick();
     void txtClassName_Change();
     // 0 the implementation's field, 1 the definition's.
     void ChangeFileName(int which);
@@ -87,6 +111,26 @@ private:
     void FillServerTab();
     void ShowImportOptions(bool shown);
     void ShowControlOfRow(long row);
+    // The checks before an import: a legal class prefix, and Yes for each
+    // output that exists outside the project.
+    bool MayImportInto(const std::vector<std::string>& outputs);
+    // Whether the importer kept every file of the list it was given.
+    bool ImporterKeeps(const wchar_t* listMember, const std::vector<std::string>& files);
+    // The import call with the check boxes' options and the progress shown;
+    // true when it succeeded, the choice was confirmed and the outputs were
+    // added to the project.
+    bool RunImport(const std::function<velkast::com::Variant()>& importCall, const std::vector<std::string>& outputs,
+                   const std::string& serverFile);
+    void ShowImportProgress(long value, const std::string& tip);
+    // The importer's LastError in a box; false.
+    bool ImportFailed();
+    void EndImport(const std::string& finishedTip);
+    void MarkControlClass(const std::string& classListFile, const ActiveXControlEntry& control);
+
+    velkast::com::DispatchDriver importer_;
+    velkast::com::ComPtr<ImporterEventSink> importerEvents_;
+    // Set before an import; the interface choice's answer once XMLCreated came.
+    bool continue_ = false;
 
     LibraryState& library_;
     IDispatch* builder_ = nullptr;

@@ -112,3 +112,29 @@ TEST_F(ControlCatalogue, RegistersTheProjectFileTypeTheSameWayTwice)
         EXPECT_EQ(velkast::testing::ReadClassesRootValue(L"Velkast\\DefaultIcon"), program);
     }
 }
+
+// The start-up's walk on a thread of its own: whoever reads first, by name
+// or from the IDE, waits for it and finds the catalogue that a walk on the
+// caller's thread finds.
+TEST_F(ControlCatalogue, AWalkInTheBackgroundCataloguesTheSameControls)
+{
+    const ComPtr<clsEnumActiveX> background{new clsEnumActiveX()};
+    background->BuildControlListInBackground();
+    const long count = shell::LongOf(shell::GetMember(static_cast<IDispatch*>(background.Get()), L"count"));
+    ASSERT_EQ(count, catalogue->count());
+    for (long index = 1; index <= count; ++index) {
+        for (const wchar_t* member : {L"Name", L"ProgID", L"BITMAP", L"ClsId", L"ServerPath"}) {
+            EXPECT_EQ(shell::TextOf(shell::GetMember(static_cast<IDispatch*>(background.Get()), member,
+                                                     {Variant(static_cast<short>(index))})),
+                      Member(member, index))
+                << member << index;
+        }
+    }
+    // A walk under way when the catalogue is built again ends first.
+    background->BuildControlListInBackground();
+    background->BuildControlList();
+    std::wstring name, server, found;
+    background->FindDataAboutClass(kBothBitmaps, name, server, found);
+    EXPECT_EQ(name, L"Fixture Both Bitmaps");
+    EXPECT_EQ(background->Entries().size(), catalogue->Entries().size());
+}

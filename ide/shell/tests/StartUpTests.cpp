@@ -148,6 +148,16 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     for (const wchar_t* name : {L"frmDraw", L"frmSearch", L"frmPropertiesEx", L"frmProjectEx", L"frmOutput", L"frmTip"})
         EXPECT_TRUE(IsLoaded(name)) << name;
     EXPECT_FALSE(IsLoaded(L"frmSplash")) << "the splash goes before the main window shows";
+    // The tool windows loaded after the main window showed leave no empty
+    // dock site shown: each shown site holds a shown window.
+    for (DockingPlace& site : main->dockPlace) {
+        if (!IsWindowVisible(site.hWnd()))
+            continue;
+        bool holdsShownWindow = false;
+        for (HWND child = GetWindow(site.hWnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            holdsShownWindow = holdsShownWindow || (child != site.ms() && IsWindowVisible(child));
+        EXPECT_TRUE(holdsShownWindow) << "site " << site.Tag;
+    }
     ASSERT_NE(TipForm(), nullptr);
     EXPECT_EQ(TipForm()->Name(), L"frmTip");
     EXPECT_FALSE(TipForm()->Visible());

@@ -145,3 +145,88 @@ TEST(Menus, AHiddenMenuPopsUpAsAContextMenu)
     EXPECT_EQ(form.log, std::vector<std::wstring>{L"mnuPopup1_Click"});
     form.Unload();
 }
+
+namespace {
+
+// A drop-down inside a drop-down: File > Recent > two files.
+class frmNestedMenus : public Form {
+public:
+    frmNestedMenus() : Form(L"frmNestedMenus", FormDesign{L"Nested menus", 0, 0, 6000, 4000}) {}
+
+    Menu mnuFile, mnuFileRecent, mnuFileRecentFirst, mnuFileRecentSecond, mnuFileExit, mnuHelp;
+
+protected:
+    std::vector<MenuLayout> Menus() override
+    {
+        return {
+            {&mnuFile, L"mnuFile", L"&File"},
+            {&mnuFileRecent, L"mnuFileRecent", L"&Recent", L"mnuFile"},
+            {&mnuFileRecentFirst, L"mnuFileRecentFirst", L"&1 first.cpp", L"mnuFileRecent"},
+            {&mnuFileRecentSecond, L"mnuFileRecentSecond", L"&2 second.cpp", L"mnuFileRecent"},
+            {&mnuFileExit, L"mnuFileExit", L"E&xit", L"mnuFile"},
+            {&mnuHelp, L"mnuHelp", L"&Help"},
+        };
+    }
+};
+
+}
+
+// A change fills again the drop-down that holds the item; the drop-downs
+// inside it keep their items, also those changed while a menu around them
+// was hidden.
+TEST(Menus, ADropDownKeepsItsItemsThroughChangesAroundIt)
+{
+    frmNestedMenus form;
+    form.Load();
+    const HMENU recent = form.mnuFileRecent.SubMenu();
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(GetMenuItemCount(recent), 2);
+    form.mnuFileRecent.SetCaption(L"Recent &files");
+    form.mnuFileExit.SetEnabled(false);
+    form.mnuHelp.SetVisible(false);
+    form.mnuFile.SetVisible(false);
+    form.mnuFileRecentSecond.SetCaption(L"&2 third.cpp");
+    form.mnuFile.SetVisible(true);
+    form.mnuHelp.SetVisible(true);
+
+    const HMENU bar = GetMenu(form.hWnd());
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    const HMENU file = GetSubMenu(bar, 0);
+    ASSERT_EQ(GetMenuItemCount(file), 2);
+    EXPECT_EQ(ItemText(file, 0), L"Recent &files");
+    EXPECT_EQ(GetSubMenu(file, 0), recent);
+    ASSERT_EQ(GetMenuItemCount(recent), 2);
+    EXPECT_EQ(ItemText(recent, 0), L"&1 first.cpp");
+    EXPECT_EQ(ItemText(recent, 1), L"&2 third.cpp");
+    EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_GRAYED);
+    form.Unload();
+}
+
+// Changes made while the filling is held reach the menus when it ends, each
+// drop-down filled once.
+TEST(Menus, HeldChangesReachTheMenusWhenTheHoldEnds)
+{
+    frmMenus form;
+    form.Load();
+    const HMENU file = form.mnuFile.SubMenu();
+    {
+        const Form::MenuChanges changes(form);
+        form.mnuFileSep.SetVisible(false);
+        form.mnuFileOpen.SetCaption(L"&Open project...");
+        form.mnuPopup1.SetVisible(false);
+        form.mnuWindowList.Load(1).SetCaption(L"&1 first.cpp");
+        form.mnuWindowList.Load(2);
+        form.mnuWindowList.Unload(2);
+        EXPECT_EQ(GetMenuItemCount(file), 3) << "nothing is filled while the hold lasts";
+        EXPECT_EQ(GetMenuItemCount(GetMenu(form.hWnd())), 3);
+    }
+    ASSERT_EQ(GetMenuItemCount(file), 2);
+    EXPECT_EQ(ItemText(file, 0), L"&Open project...");
+    EXPECT_EQ(ItemText(file, 1), L"E&xit");
+    EXPECT_EQ(GetMenuItemCount(GetMenu(form.hWnd())), 2);
+    ASSERT_EQ(GetMenuItemCount(form.mnuWindow.SubMenu()), 2);
+    EXPECT_EQ(ItemText(form.mnuWindow.SubMenu(), 1), L"&1 first.cpp");
+    form.mnuFileSep.SetVisible(true);
+    EXPECT_EQ(GetMenuItemCount(file), 3) << "after the hold, each change fills at once again";
+    form.Unload();
+}

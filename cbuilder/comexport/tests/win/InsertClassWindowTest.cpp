@@ -5,12 +5,11 @@
 // before anything is written, a class inserted from the real gallery; the
 // catalogue's control with its proposed names; the server tab's row and
 // check boxes; and the imported servers the service lists.
-#include "LedgerInIde.h"
+#include "InsertClassDialog.h"
 
 #include "ComExportWindows.h"
 #include "ImportedServerTag.h"
 #include "clsClasses.h"
-#include "frmInsertClass.h"
 
 #include "clsEnumActiveX.h"
 
@@ -46,23 +45,8 @@ std::vector<std::wstring> Items(velkast::forms::ListBox& list)
     return items;
 }
 
-class InsertClassWindow : public LedgerInIdeTest {
+class InsertClassWindow : public InsertClassDialogTest {
 protected:
-    void SetUp() override
-    {
-        LedgerInIdeTest::SetUp();
-        OpenLedger();
-        dialog = std::make_unique<frmInsertClass>(library);
-        dialog->InitDialog(nullptr);
-        dialog->Show();
-    }
-    void TearDown() override
-    {
-        dialog->Unload();
-        dialog.reset();
-        LedgerInIdeTest::TearDown();
-    }
-
     void SelectTab(long index) { dialog->tsClasses.SetSelectedItem(index); }
     void SelectRow(const std::wstring& text)
     {
@@ -71,8 +55,6 @@ protected:
                 dialog->lstOptions.SetListIndex(row);
         ASSERT_EQ(dialog->lstOptions.Text(), text);
     }
-
-    std::unique_ptr<frmInsertClass> dialog;
 };
 
 TEST_F(InsertClassWindow, TheThreeTabsCarryTheirTipsAndTheGalleryOpensFirst)
