@@ -10,9 +10,10 @@
 #
 # Each set is compiled once per tree, by a small holder target, and every
 # target of its kind that is compiled like the holder reuses that one header:
-# the tree's C++ standard and definitions, and no options of its own. A
-# target compiled otherwise (the class library and its programs are ANSI
-# C++17, and its archives are optimised or not) precompiles the set of its
+# the tree's C++ standard and definitions, and no options of its own. The
+# ANSI folders (the class library and the programs on it) have holders of
+# their own, without UNICODE. A target compiled otherwise (the class
+# library's archives are C++17, optimised or not) precompiles the set of its
 # kind itself when it has enough sources to pay for it, and else keeps plain
 # includes. A core source that a Windows target compiles itself keeps them
 # too.
@@ -56,21 +57,39 @@ endfunction()
 # below it, compiling the set costs more than it saves.
 set(VELKAST_OWN_HEADERS_FROM 4)
 
-function(velkast_compiles_like_the_tree target result)
+# Whether a target is compiled like a holder: its folder's definitions and
+# options, no options of its own and the tree's C++ standard.
+function(velkast_compiles_like target holder result)
     set(${result} OFF PARENT_SCOPE)
     get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(holder_dir ${holder} SOURCE_DIR)
     get_directory_property(definitions DIRECTORY ${source_dir} COMPILE_DEFINITIONS)
-    get_directory_property(root_definitions DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_DEFINITIONS)
+    get_directory_property(holder_definitions DIRECTORY ${holder_dir} COMPILE_DEFINITIONS)
     get_directory_property(options DIRECTORY ${source_dir} COMPILE_OPTIONS)
-    get_directory_property(root_options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+    get_directory_property(holder_options DIRECTORY ${holder_dir} COMPILE_OPTIONS)
     # A target's own options start as its directory's: only options added to
     # the target itself make it differ.
     get_target_property(target_options ${target} COMPILE_OPTIONS)
     get_target_property(standard ${target} CXX_STANDARD)
-    if(definitions STREQUAL root_definitions AND options STREQUAL root_options
+    if(definitions STREQUAL holder_definitions AND options STREQUAL holder_options
        AND target_options STREQUAL options AND standard EQUAL CMAKE_CXX_STANDARD)
         set(${result} ON PARENT_SCOPE)
     endif()
+endfunction()
+
+# The holder of a kind of header set that a target is compiled like, the
+# tree's or the ANSI folders'; empty when there is none.
+function(velkast_holder_for target kind result)
+    set(${result} "" PARENT_SCOPE)
+    foreach(holder velkast_${kind}_headers velkast_ansi_${kind}_headers)
+        if(TARGET ${holder})
+            velkast_compiles_like(${target} ${holder} fits)
+            if(fits)
+                set(${result} ${holder} PARENT_SCOPE)
+                return()
+            endif()
+        endif()
+    endforeach()
 endfunction()
 
 # The C++ targets of our own, GoogleTest's left out.
@@ -95,7 +114,9 @@ function(velkast_use_precompiled_headers)
     velkast_header_holder(velkast_test_headers ${VELKAST_TEST_HEADERS})
     target_link_libraries(velkast_test_headers PRIVATE GTest::gtest)
     velkast_header_holder(velkast_program_headers ${VELKAST_PROGRAM_HEADERS})
-    set(holders velkast_portable_headers velkast_test_headers velkast_program_headers)
+    add_subdirectory(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ansi-headers ${CMAKE_BINARY_DIR}/precompiled/ansi)
+    set(holders velkast_portable_headers velkast_test_headers velkast_program_headers
+                velkast_ansi_test_headers velkast_ansi_program_headers)
 
     velkast_targets_below(${CMAKE_SOURCE_DIR} targets)
     list(REMOVE_ITEM targets ${holders})
@@ -109,13 +130,13 @@ function(velkast_use_precompiled_headers)
         velkast_sources_matching(${target} "(^|/)core/.*\\.(cpp|cc|cxx)$" core_sources)
         list(REMOVE_ITEM cxx_sources ${core_sources})
         if("GTest::gtest" IN_LIST libraries OR "GTest::gmock" IN_LIST libraries)
-            set(holder velkast_test_headers)
+            set(kind test)
             set(headers ${VELKAST_TEST_HEADERS})
         elseif(cxx_sources)
-            set(holder velkast_program_headers)
+            set(kind program)
             set(headers ${VELKAST_PROGRAM_HEADERS})
         else()
-            set(holder velkast_portable_headers)
+            set(kind portable)
             set(headers ${VELKAST_PORTABLE_HEADERS})
         endif()
 
@@ -130,9 +151,9 @@ function(velkast_use_precompiled_headers)
             set(counted_sources ${core_sources})
         endif()
 
-        velkast_compiles_like_the_tree(${target} fits)
+        velkast_holder_for(${target} ${kind} holder)
         list(LENGTH counted_sources source_count)
-        if(fits)
+        if(holder)
             target_precompile_headers(${target} REUSE_FROM ${holder})
         elseif(source_count GREATER_EQUAL VELKAST_OWN_HEADERS_FROM)
             target_precompile_headers(${target} PRIVATE ${headers})

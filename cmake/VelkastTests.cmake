@@ -21,6 +21,19 @@ function(velkast_lock_across_prefixes test lock)
     set_property(TEST ${test} PROPERTY COST 1000)
 endfunction()
 
+# velkast_add_test_fixture(<name> SOURCES <files...> LIBS <libs...>)
+# Sources that several test programs share (a fixture, a recorder), compiled
+# once into an object library instead of once for every program that names
+# them. A program links the fixture as a library and gets its objects, its
+# include folders and its libraries. The fixture's own definitions (the
+# paths it names) stay its own: a program that names the same paths defines
+# them itself.
+function(velkast_add_test_fixture name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} OBJECT ${arg_SOURCES})
+    target_link_libraries(${name} PUBLIC ${arg_LIBS} GTest::gtest)
+endfunction()
+
 # velkast_add_test(<name> SOURCES <files...> LIBS <libs...> [LOCKS <locks...>])
 # One test executable, registered as one CTest entry. LOCKS names shared
 # resources (such as a COM server's registration) that tests must not touch
