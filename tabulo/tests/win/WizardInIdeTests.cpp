@@ -10,6 +10,7 @@
 
 #include "LateBound.h"
 #include "Programs.h"
+#include "PumpUntil.h"
 
 #include <atomic>
 #include <fstream>
@@ -123,6 +124,13 @@ protected:
     }
     static void TearDownTestSuite() { velkast::testing::RunProgram(std::wstring(L"\"") + TABULO_EXE + L"\" /UnregServer"); }
 
+    // The wizard's window belongs to another process: the activation that
+    // its closing hands back reaches the main window as messages.
+    bool ActivatedAgain() const
+    {
+        return velkast::testing::PumpUntil([this] { return GetActiveWindow() == main.hWnd(); });
+    }
+
     static std::wstring database_;
 };
 
@@ -144,7 +152,7 @@ TEST_F(WizardInIde, FinishAddsTheFilesToTheProjectAndTellsEveryAddIn)
         user.join();
         ASSERT_TRUE(finished);
         EXPECT_TRUE(IsWindowEnabled(main.hWnd()));
-        EXPECT_EQ(GetActiveWindow(), main.hWnd());
+        EXPECT_TRUE(ActivatedAgain()) << "the main window is active again";
     }
     EXPECT_TRUE(fs::exists(project.parent_path() / L"CCustomers.h"));
     EXPECT_TRUE(fs::exists(project.parent_path() / L"CCustomers.cpp"));
@@ -185,7 +193,7 @@ TEST_F(WizardInIde, ToolsItemRunsTheWizardOverTheIde)
     EXPECT_EQ(walk.recordsets, 3) << "Customers, the odd table and the view";
     EXPECT_TRUE(walk.cancelled);
     EXPECT_TRUE(IsWindowEnabled(main.hWnd()));
-    EXPECT_EQ(GetActiveWindow(), main.hWnd());
+    EXPECT_TRUE(ActivatedAgain()) << "the main window is active again";
     EXPECT_EQ(FindWindowW(nullptr, kWindowCaption), nullptr);
 
     AddIns().UnloadAddins();
