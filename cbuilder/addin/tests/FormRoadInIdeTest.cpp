@@ -19,7 +19,10 @@
 // bar inserts the item's command handler, OnCommand with its dispatch block
 // and the item's line in it, a second click only goes to the handler; a line
 // typed into the handler shows, in the built program, when the program's
-// menu sends the item's command.
+// menu sends the item's command. Last the road of a wrapper: the editor
+// control, placed with the builder's AutoAX option on, is offered its
+// wrapper class; the wrapper made, the saved form class creates the control
+// through it, and the built program reaches the control through the wrapper.
 #include "FormDesignerFixture.h"
 #include "FileText.h"
 #include "NewFormProgramByMessages.h"
@@ -33,6 +36,7 @@
 #include "ProjectModel.h"
 #include "ProjectWizardByMessages.h"
 #include "clsDocuments.h"
+#include "clsEnumActiveX.h"
 #include "frmDocument.h"
 
 #include "clsToolbox.h"
@@ -73,6 +77,10 @@ constexpr long kFileMenu = 1, kOpenFile = 2;
 constexpr WORD kOpenFileCommand = 40001;
 constexpr wchar_t kOpenFileHandler[] = L"When_FileOpen_fileClick";
 constexpr wchar_t kShowOpened[] = L"SetWindowTextA(m_hWnd, \"Opened\");";
+// The line typed into the editor's Dirty handler: it asks the editor through
+// its wrapper class.
+constexpr wchar_t kAskThroughWrapper[] =
+    L"SetWindowTextA(m_hWnd, Hilitor.GetDirty() ? \"Dirty through the wrapper\" : \"Clean\");";
 // The event wizard's entry for a handler without wizard code.
 constexpr wchar_t kNoCode[] = L"Don't create any code";
 
@@ -641,6 +649,106 @@ TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBarWhoseItemsGetT
     // The command the menu sends for Open file.
     PostMessageW(program, WM_COMMAND, MAKEWPARAM(kOpenFileCommand, 0), 0);
     EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"Opened") == program; }, std::chrono::seconds(30)));
+    velkast::testing::HoldSceneOnScreen();
+    PostMessageW(program, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));
+}
+
+// Presses the button of that caption in the shown window of that caption;
+// false while no such window shows.
+bool PressInWindow(const wchar_t* window, const wchar_t* button)
+{
+    HWND shown = FindWindowW(nullptr, window);
+    if (!shown || !IsWindowVisible(shown))
+        return false;
+    HWND pressed = cbuilder::testing::FindShownChild(shown, L"Button", [button](HWND child) {
+        wchar_t text[64] = {};
+        GetWindowTextW(child, text, 64);
+        return std::wstring(text) == button;
+    });
+    if (!pressed)
+        return false;
+    PostMessageW(pressed, BM_CLICK, 0, 0);
+    return true;
+}
+
+TEST_F(FormRoadInIde, ThePlacedEditorIsOfferedItsWrapperWhichTheFormAndTheBuiltProgramUse)
+{
+    // The IDE's start-up walks the installed controls; the catalogue is
+    // where the builder finds the placed control's server. The wrapper is
+    // written by the type library importer, registered as its setup does.
+    documents::EnumerateActiveX();
+    ASSERT_EQ(velkast::testing::RegisterServer(LIBSIFT_DLL), 0);
+    const struct ImporterRegistration {
+        ~ImporterRegistration() { velkast::testing::UnregisterServer(LIBSIFT_DLL); }
+    } importerRegistered;
+    const fs::path location = NewFormProgram(kProject, kCaption);
+    documents::frmDocForm& form = OpenMainForm(location);
+    const DesignSurface surface(form.fc.Dispatch());
+    HWND surfaceWindow = form.fc.Window();
+    // Room for the editor below the greeting.
+    Click(surfaceWindow, {390, 5});
+    TypeValue(L"(Height)", L"440");
+
+    // The editor placed with its tool: the offer answered "Yes, create", the
+    // interfaces' choice taken as offered.
+    std::vector<std::wstring> answered;
+    {
+        const velkast::testing::TimerAct answer([&answered] {
+            if (PressInWindow(L"Insert ActiveX Control Wrapper Class", L"Yes, create"))
+                answered.push_back(L"offer");
+            else if (PressInWindow(L"Interfaces to insert", L"OK"))
+                answered.push_back(L"interfaces");
+            return false;
+        });
+        ClickTool(kEditor);
+        Drag(surfaceWindow, {20, 330}, {260, 400});
+        ASSERT_EQ(surface.ControlCount(), 2);
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(location / L"HilitorCtrl.h"); }, std::chrono::seconds(60)));
+        forms::DoEvents();
+    }
+    EXPECT_EQ(answered, (std::vector<std::wstring>{L"offer", L"interfaces"}));
+    EXPECT_EQ(ProjectFileKind(location / L"HilitorCtrl.h"), 2);
+    EXPECT_EQ(ProjectFileKind(location / L"HilitorCtrl.cpp"), 1);
+    const std::string wrapper = ReadText(location / L"HilitorCtrl.h");
+    EXPECT_NE(wrapper.find("class AX_DHilitor : public VelkControl"), std::string::npos) << wrapper;
+    EXPECT_NE(wrapper.find("GetCLSID"), std::string::npos);
+    EXPECT_NE(ReadText(location / L"stdafx.h").find("HilitorCtrl.h"), std::string::npos);
+
+    // The Dirty handler with a line that asks the editor through the wrapper.
+    Click(surfaceWindow, {140, 365});
+    WaitForRebuild();
+    ASSERT_EQ(PropertySet(properties.GetSelectedProps(form.fc.Dispatch())).GetPropertyValue(L"(Name)"), L"Hilitor");
+    HandleEventWithCode(L"Dirty", kNoCode);
+    documents::frmDocument* code = documents::Documents().FindDocument((location / L"CroadForm.cpp").wstring());
+    ASSERT_NE(code, nullptr) << "the handler's code window did not open";
+    TypeLineAfter(*code, L"::When_HilitorDirty(", 1, kAskThroughWrapper);
+    main.mnuFileSaveAll.Click();
+    const std::string formClass = ReadText(location / L"CroadForm.h") + ReadText(location / L"CroadForm.cpp");
+    EXPECT_NE(formClass.find("AX_DHilitor Hilitor;"), std::string::npos) << formClass;
+    EXPECT_NE(formClass.find("AddControl(Hilitor,Hilitor.GetCLSID(),_T(\"Hilitor\"));"), std::string::npos)
+        << formClass;
+
+    // The built program shows the editor; a key typed into it reaches the
+    // handler, which reads the editor's Dirty through the wrapper.
+    ClickProjectItem(kRun);
+    const auto started = [] {
+        HWND window = WindowCaptioned(kCaption);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return window && process != GetCurrentProcessId() ? window : nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return started() != nullptr; }, kBuildTime)) << BuildText();
+    HWND program = started();
+    HWND editor = GetDlgItem(program, 2);
+    while (HWND inner = editor ? GetWindow(editor, GW_CHILD) : nullptr)
+        editor = inner;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(IsWindowVisible(editor));
+    velkast::testing::HoldSceneOnScreen();
+    PostMessageW(editor, WM_CHAR, L'x', 1);
+    EXPECT_TRUE(WaitUntil([&] { return WindowCaptioned(L"Dirty through the wrapper") == program; },
+                          std::chrono::seconds(30)));
     velkast::testing::HoldSceneOnScreen();
     PostMessageW(program, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(program); }, std::chrono::seconds(60)));

@@ -4,7 +4,9 @@
 // two parameters, a string property with its member variable and an event
 // added through "Add OLE Method" and "Add OLE Parameter", the check, the
 // build step and MinGW make, the server registered and driven by name from
-// a script. A changed dispatch id reaches the library at the next build; a
+// a script; its type library imported on the "COM object" tab of "Insert
+// new class" and a program of the user's driving it through the wrapper. A
+// changed dispatch id reaches the library at the next build; a
 // deleted method leaves a project that still builds.
 #include "LedgerInIde.h"
 
@@ -15,6 +17,8 @@
 #include "frmClassProp.h"
 #include "frmClassWiz.h"
 #include "frmInsertAX.h"
+#include "frmInsertAXInterfaces.h"
+#include "frmInsertClass.h"
 #include "WizardXml.h"
 #include "frmWizard.h"
 
@@ -346,6 +350,77 @@ TEST_F(NewComServer, ADllWithAClassOfTheOLEWizardIsBuiltRegisteredAndDrivenByNam
 
     Build();
     RunScript("myserver.js", L"without-sum");
+}
+
+// The server's type library imported on the "COM object" tab, its interface
+// taken as offered, into files named apart from the server's own; a program
+// on the wrapper, built with the project's compiler, calls the server's
+// method and property through the wrapper's members.
+TEST_F(NewComServer, TheServersLibraryImportedAsAComObjectDrivesTheServerThroughItsWrapper)
+{
+    Register(LIBSIFT_DLL);
+    NewProject(L"COM server DLL");
+    OpenWizard();
+    NewClass(L"CMyServer");
+    AddMember(L"cls_CMyServer", wizard->mnuNewMethod, {L"Sum", L"long", {{L"long", L"a"}, {L"long", L"b"}}});
+    AddMember(L"cls_CMyServer", wizard->mnuNewProperty, {L"Title", L"BSTR", {}});
+    WriteSumBody();
+    Build();
+    Register(folder / "Debug" / "MyServer.DLL");
+
+    frmInsertClass dialog(library);
+    dialog.InitDialog(nullptr);
+    dialog.Show();
+    dialog.tsClasses.SetSelectedItem(3);
+    dialog.AddCOMServer(Ansi(folder / "MyServer.tlb"));
+    // As the file name dialog leaves chosen names.
+    dialog.txtImplementation.SetCaption(L"ServerWrapper.cpp");
+    dialog.txtImplementation.Tag = L"1";
+    dialog.txtDefinition.SetCaption(L"ServerWrapper.h");
+    dialog.txtDefinition.Tag = L"1";
+    std::vector<std::wstring> offered;
+    {
+        const auto answer = WhenShown(L"frmInsertAXInterfaces", [&offered](Form& form) {
+            auto& interfaces = dynamic_cast<frmInsertAXInterfaces&>(form);
+            for (long row = 0; row < interfaces.lstInterfaces.ListCount(); ++row)
+                offered.push_back(interfaces.lstInterfaces.List(row));
+            Press(interfaces.cmdOK.hWnd());
+        });
+        Press(dialog.cmdInsert.hWnd());
+    }
+    if (dialog.Loaded())
+        dialog.Unload();
+    ASSERT_EQ(offered.size(), 1u);
+    const std::string wrapperClass = Ansi(offered[0]);
+    const std::string wrapper = FileText(folder / "ServerWrapper.h");
+    EXPECT_NE(wrapper.find("class " + wrapperClass + " : public VelkDispatchDriver"), std::string::npos) << wrapper;
+    Build();
+
+    const fs::path program = folder / "driver";
+    fs::create_directories(program);
+    for (const char* file : {"ServerWrapper.h", "ServerWrapper.cpp"})
+        fs::copy_file(folder / file, program / file);
+    std::ofstream(program / "stdafx.h", std::ios::binary) << "#include <velkast.h>\n#include \"ServerWrapper.h\"\n";
+    std::ofstream(program / "main.cpp", std::ios::binary) << "#include \"stdafx.h\"\n#include <stdio.h>\n\n"
+                                                             "int main()\n{\n    CoInitialize(NULL);\n    {\n        "
+                                                          << wrapperClass
+                                                          << " server;\n"
+                                                             "        if (!server.CreateDispatch(\"MyServer.CMyServer\"))\n"
+                                                             "            return 2;\n"
+                                                             "        server.SetTitle(\"wrapped\");\n"
+                                                             "        printf(\"sum %ld title %s\\n\", (long)server.Sum(2, 3), "
+                                                             "(const char*)server.GetTitle());\n"
+                                                             "    }\n    CoUninitialize();\n    return 0;\n}\n";
+    const std::string compile = std::string("\"") + CBUILDER_TOOLS_DIR +
+                                "\\g++.exe\" main.cpp ServerWrapper.cpp -o driver.exe -l\"velkast_MWD\" -lole32 "
+                                "-loleaut32 -luuid -lgdi32 -luser32 -lkernel32";
+    const velkast::testing::CapturedRun compiled =
+        velkast::testing::RunCapturingOutput(velkast::com::WideFromAnsi(compile), program.wstring());
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.output;
+    const velkast::testing::CapturedRun run =
+        velkast::testing::RunCapturingOutput((program / "driver.exe").wstring(), program.wstring());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("sum 5 title wrapped"), std::string::npos) << run.output;
 }
 
 // The program: started by COM it shows no window, serves the script and
