@@ -1,18 +1,46 @@
 // Creation, property tables and writing of the built-in controls.
 #include "BuiltinControlSite.h"
 
+#include "PropertyListing.h"
 #include "QPropertyBag.h"
 #include "Surface.h"
 
+#include <vector>
+
 namespace designpad {
+
+namespace {
+
+void ListKindEntries(std::int32_t kind, EntryTable& properties, EntryTable& events)
+{
+    for (const PropertyDescriptor& property : KindProperties(kind))
+        AddListedProperty(properties, property.name, property.dispid, property.code);
+    for (const EventDescriptor& event : KindEvents(kind))
+        AddListedEvent(events, event.name, event.dispid);
+}
+
+} // namespace
 
 int BuiltinControlSite::ReadControlProps(Properties& set)
 {
-    for (const PropertyDescriptor& property : KindProperties(kind_))
-        set.AddEntry(property.name, property.dispid, property.code);
-    for (const EventDescriptor& event : KindEvents(kind_))
-        set.AddEvent(event.name, event.dispid);
+    ListKindEntries(kind_, set.PropertyEntries(), set.EventEntries());
     return 0;
+}
+
+const PropertyListing* BuiltinControlSite::KindListing() const
+{
+    // Made once for every kind, and only read from then on.
+    static const std::vector<PropertyListing> listings = [] {
+        std::vector<PropertyListing> made(kBuiltinKindCount);
+        for (std::int32_t kind = 0; kind < kBuiltinKindCount; ++kind) {
+            PropertyListing& listing = made[static_cast<std::size_t>(kind)];
+            AppendPseudoProperties(listing.properties);
+            ListKindEntries(kind, listing.properties, listing.events);
+            listing.properties.Prune();
+        }
+        return made;
+    }();
+    return kind_ >= 0 && kind_ < kBuiltinKindCount ? &listings[static_cast<std::size_t>(kind_)] : nullptr;
 }
 
 bool BuiltinControlSite::EnumEventParameters(std::int32_t dispid, const EventParamCallback& callback)

@@ -53,6 +53,9 @@ public:
     std::uint32_t Style() const { return style_; }
     std::uint32_t ExStyle() const { return exStyle_; }
 
+protected:
+    const PropertyListing* KindListing() const override;
+
 private:
     void SetDefaults();
     void ReadNamedValues(QPropertyBag& bag);

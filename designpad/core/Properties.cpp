@@ -2,6 +2,7 @@
 // plain queries and user entries of the tables.
 #include "Properties.h"
 
+#include "PropertyListing.h"
 #include "Surface.h"
 #include "ValueText.h"
 
@@ -14,40 +15,41 @@ bool Properties::Build(std::string_view className, std::int32_t miscStatus)
 {
     properties_.Clear();
     events_.Clear();
-    static constexpr std::pair<const char*, std::uint32_t> kPseudo[] = {{"(Name)", kTypeName}, {"(Class)", kTypeClass},
-        {"(Height)", kTypeHeight}, {"(Width)", kTypeWidth}, {"(Top)", kTypeTop}, {"(Left)", kTypeLeft}};
-    for (const auto& [name, code] : kPseudo)
-        properties_.Append({name, "", code, 0, 0, 0});
+    AppendPseudoProperties(properties_);
     if (object_.ReadControlProps(*this) < 0) {
         properties_.Clear();
         events_.Clear();
         return false;
     }
-    SetClassText(className);
     properties_.Prune();
+    FinishBuilding(className, miscStatus);
+    return true;
+}
+
+void Properties::BuildFromListing(const PropertyListing& listing, std::string_view className, std::int32_t miscStatus)
+{
+    properties_ = listing.properties;
+    events_ = listing.events;
+    FinishBuilding(className, miscStatus);
+}
+
+void Properties::FinishBuilding(std::string_view className, std::int32_t miscStatus)
+{
+    SetClassText(className);
     Refresh();
     surface_.FireNewPropertySetCreated(miscStatus, *this);
     properties_.Sort();
     events_.Sort();
-    return true;
 }
 
 void Properties::AddEntry(std::string_view name, std::int32_t dispid, std::uint32_t code)
 {
-    const int index = properties_.Find(name.substr(0, PropertyEntry::kNameLimit));
-    if (index >= 0) {
-        properties_[index].typeWord = code;
-        properties_[index].putDispid = properties_[index].getDispid = dispid;
-        return;
-    }
-    properties_.Append({std::string(name), "", code, kNoEnumReference, dispid, dispid});
+    AddListedProperty(properties_, name, dispid, code);
 }
 
 bool Properties::AddEvent(std::string_view name, std::int32_t dispid)
 {
-    if (events_.Find(name.substr(0, PropertyEntry::kNameLimit)) >= 0)
-        return false;
-    return events_.Append({std::string(name), "", kTypeEvent, kNoEnumReference, dispid, dispid});
+    return AddListedEvent(events_, name, dispid);
 }
 
 void Properties::CopyFrom(const Properties& other)

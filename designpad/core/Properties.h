@@ -20,6 +20,7 @@
 namespace designpad {
 
 class QPropertyBag;
+struct PropertyListing;
 class Surface;
 
 class Properties {
@@ -34,6 +35,9 @@ public:
     // Pseudo entries, the object's own entries, pruning, value texts, sorting;
     // false (and an empty set) when the object cannot list its entries.
     bool Build(std::string_view className, std::int32_t miscStatus);
+    // The same from a listing the object's kind keeps: the set is what Build
+    // would make of the entries the object lists.
+    void BuildFromListing(const PropertyListing& listing, std::string_view className, std::int32_t miscStatus);
     void AddEntry(std::string_view name, std::int32_t dispid, std::uint32_t code);
     bool AddEvent(std::string_view name, std::int32_t dispid);
     // Both tables of another set; handler texts emptied; values read again.
@@ -106,6 +110,8 @@ public:
     const LifeToken& Lifetime() const { return lifetime_; }
 
 private:
+    // The class text, the values read, the host told, both tables sorted.
+    void FinishBuilding(std::string_view className, std::int32_t miscStatus);
     std::string TextOf(std::string_view name) const;
     Result ReadValue(PropertyEntry& entry);
     Result SetValueAt(int index, std::string_view text, bool apply);

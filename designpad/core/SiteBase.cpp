@@ -65,8 +65,11 @@ bool SiteBase::MakePropertySet(std::string_view className, QPropertyBag* bag)
         // its own.
         properties_->CopyFrom(*other->PropertySet());
         surface_.FireNewPropertySetCreated(miscStatus_, *properties_);
-    } else if (!properties_->Build(className, miscStatus_))
+    } else if (const PropertyListing* listing = KindListing()) {
+        properties_->BuildFromListing(*listing, className, miscStatus_);
+    } else if (!properties_->Build(className, miscStatus_)) {
         return false;
+    }
     if (bag) {
         properties_->SetClassText(className);
         properties_->LoadFromBag(*bag);

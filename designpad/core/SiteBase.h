@@ -88,6 +88,9 @@ protected:
     virtual bool SharesPropertySets() const { return true; }
     // The site of the same class whose set a new set copies; none to build.
     virtual const SiteBase* SiteToCopy(std::string_view className) const;
+    // The listing every site of this one's kind starts its set from; none
+    // when the site lists its entries itself.
+    virtual const PropertyListing* KindListing() const { return nullptr; }
     // A new property set: copied from a site of the same class when the
     // collection has one, else built, and announced to the host either way;
     // with a bag it then reads the block.

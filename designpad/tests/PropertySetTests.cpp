@@ -2,8 +2,11 @@
 // user properties, hidden entries and the table limits.
 #include "TestSupport.h"
 
+#include "BuiltinKinds.h"
 #include "FormDocument.h"
 #include "PropertyEntry.h"
+
+#include <tuple>
 
 namespace designpad::test {
 namespace {
@@ -291,6 +294,37 @@ TEST(PropertySet, EverySetOfAClassIsAnnouncedWithItsSitesStatus)
     const std::vector<std::pair<std::string, std::int32_t>> expected{
         {"Form", -1}, {"Control!Label", 0x6000}, {"Control!Label", 0x6000}, {"Control!Button", 0x5000}};
     EXPECT_EQ(surface.newSets, expected);
+}
+
+using EntryFields = std::tuple<std::string, std::string, std::uint32_t, std::uint32_t, std::int32_t, std::int32_t>;
+
+std::vector<EntryFields> FieldsOf(const EntryTable& table)
+{
+    std::vector<EntryFields> fields;
+    for (const PropertyEntry& e : table)
+        fields.emplace_back(e.name, e.valueText, e.typeWord, e.enumReference, e.putDispid, e.getDispid);
+    return fields;
+}
+
+// A built-in control's set starts from the listing its kind keeps: it must
+// be, entry for entry and in order, the set built from what the control
+// lists.
+TEST(PropertySet, ABuiltInKindsListingGivesTheSetItsControlListsItself)
+{
+    for (std::int32_t kind = 0; kind < kBuiltinKindCount; ++kind) {
+        const std::string className = std::string("Control!") + KindInfo(kind).tag;
+        SCOPED_TRACE(className);
+        RecordingSurface surface;
+        FormDocument form(surface);
+        Properties* made = form.Sites().CreateControl(className, "", {0, 0, 80, 20});
+        ASSERT_NE(made, nullptr);
+        Properties listed(surface, made->Object());
+        ASSERT_TRUE(listed.Build(className, 0));
+        // The collection names a site once its set is made.
+        listed.SetValueByName("(Name)", made->GetName(), false);
+        EXPECT_EQ(FieldsOf(made->PropertyTable()), FieldsOf(listed.PropertyTable()));
+        EXPECT_EQ(FieldsOf(made->EventEntries()), FieldsOf(listed.EventEntries()));
+    }
 }
 
 } // namespace

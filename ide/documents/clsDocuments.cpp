@@ -449,18 +449,20 @@ void clsDocuments::SetStatusText(const std::wstring& StatusText, short Level)
     shell::frmMain* main = MainWindow();
     if (!main)
         return;
+    // The text and the picture go in together, so the bar draws once: a
+    // search sets it for every file that holds the text.
     forms::StatusBar& bar = main->sbStatusBar;
     if (Level == kBusyLevel) {
-        bar.SetSimpleText(StatusText);
         const long picture = main->imgMenu.IndexOf(L"Hourglass");
-        bar.SetSimplePicture(picture ? ImageList_GetIcon(main->imgMenu.Handle(), static_cast<int>(picture - 1),
-                                                         ILD_TRANSPARENT)
-                                     : nullptr);
+        bar.SetSimpleTextAndPicture(StatusText, picture ? ImageList_GetIcon(main->imgMenu.Handle(),
+                                                                             static_cast<int>(picture - 1),
+                                                                             ILD_TRANSPARENT)
+                                                        : nullptr);
     } else if (Level == 0) {
-        bar.SetSimpleText(StatusText);
-        bar.SetSimplePicture(nullptr);
+        bar.SetSimpleTextAndPicture(StatusText, nullptr);
+    } else {
+        bar.Refresh();
     }
-    bar.Refresh();
 }
 
 }

@@ -48,8 +48,15 @@ void PacedMessagePump::HoldDrawing(bool hold)
     if (!list_)
         return;
     SendMessageW(list_, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
-    if (!hold)
-        InvalidateRect(list_, nullptr, TRUE);
+    if (hold)
+        return;
+    // Rows that went in while the drawing was held were scrolled into view
+    // before the list laid out its scroll bars: a horizontal bar that came
+    // with them would cover the last one.
+    const LRESULT rows = SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0);
+    if (rows > 0)
+        SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(rows - 1), FALSE);
+    InvalidateRect(list_, nullptr, TRUE);
 }
 
 }

@@ -83,15 +83,17 @@ void frmFindInFiles::RunSearch()
     HitCount = 0;
     searchBytes_ = com::AnsiFromWide(SearchText);
     {
+        // The closing row goes in while the pane's drawing is still held, so
+        // the pane draws once with it rather than once more for it.
         PacedMessagePump pump(output ? output->lvFind[Pane - 1].hWnd() : nullptr);
         if (SearchesProject(ext))
             SearchProject(pump);
         else
             SearchFolders(pump);
+        if (output)
+            output->EndSearch(Pane, SearchEndMessage(HitCount));
     }
     fileBytes_ = {};
-    if (output)
-        output->EndSearch(Pane, SearchEndMessage(HitCount));
     Unload();
     documents::Documents().SetStatusText(L"Ready", 0);
 }

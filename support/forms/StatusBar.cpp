@@ -57,10 +57,22 @@ StatusBar::~StatusBar()
 
 void StatusBar::SetSimplePicture(HICON picture)
 {
+    TakeSimplePicture(picture);
+    Refresh();
+}
+
+void StatusBar::SetSimpleTextAndPicture(const std::wstring& text, HICON picture)
+{
+    simpleText_ = text;
+    TakeSimplePicture(picture);
+    Refresh();
+}
+
+void StatusBar::TakeSimplePicture(HICON picture)
+{
     if (simplePicture_ && simplePicture_ != picture)
         DestroyIcon(simplePicture_);
     simplePicture_ = picture;
-    Refresh();
 }
 
 void StatusBar::Refresh()

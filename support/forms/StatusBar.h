@@ -52,6 +52,8 @@ public:
     // bar owns the icon handed to it (null removes the picture).
     HICON SimplePicture() const { return simplePicture_; }
     void SetSimplePicture(HICON picture);
+    // The simple text and its picture together, the bar drawn once.
+    void SetSimpleTextAndPicture(const std::wstring& text, HICON picture);
 
     // Lays the panels out again and shows their texts.
     void Refresh();
@@ -62,6 +64,9 @@ protected:
     void AfterCreate() override { Refresh(); }
 
 private:
+    // Keeps picture, destroying the one it replaces.
+    void TakeSimplePicture(HICON picture);
+
     Collection<std::unique_ptr<Panel>, std::wstring> panels_;
     SbarStyleConstants style_ = sbrNormal;
     std::wstring simpleText_;
