@@ -1,6 +1,7 @@
 // Tabulo.exe as the IDE meets it: registered with "/RegServer" as a COM
 // local server and driven late-bound by name through "Tabulo.Wizard", with
 // a stand-in document manager and menu handler of this test.
+#include "ChildWindows.h"
 #include "ComApartment.h"
 #include "DispatchDriver.h"
 #include "NamedDispatch.h"
@@ -18,6 +19,8 @@ using velkast::com::DispatchDriver;
 using velkast::com::Variant;
 
 namespace {
+
+using tabulo::testing::FindChild;
 
 constexpr wchar_t kCaption[] = L"Database C++ form wizard";
 constexpr wchar_t kWindowCaption[] = L"Velkast Database wizard";
@@ -81,25 +84,6 @@ Variant OnEvent(DispatchDriver& wizard, long id, const Variant& p1, const Varian
     Variant answer;
     EXPECT_EQ(wizard.Call(L"OnEvent", {Variant(id), p1, p2, Variant(L"")}, &answer), S_OK);
     return answer;
-}
-
-HWND FindButton(HWND window, const wchar_t* caption)
-{
-    struct Search {
-        const wchar_t* caption;
-        HWND found;
-    } search{caption, nullptr};
-    EnumChildWindows(window, [](HWND child, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        wchar_t text[64] = {};
-        GetWindowTextW(child, text, 64);
-        if (wcscmp(text, s->caption) == 0) {
-            s->found = child;
-            return FALSE;
-        }
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 class WizardAddIn : public ::testing::Test {
@@ -176,7 +160,7 @@ TEST_F(WizardAddIn, ConnectsRunsTheWizardOverTheIdeAndDisconnects)
             if (!window || !IsWindowVisible(window))
                 continue;
             sawDisabled = !IsWindowEnabled(main_);
-            if (HWND cancel = FindButton(window, L"Cancel")) {
+            if (HWND cancel = FindChild(window, nullptr, L"Cancel")) {
                 PostMessageW(cancel, BM_CLICK, 0, 0);
                 cancelled = true;
             }

@@ -5,6 +5,7 @@
 // lines into the resource script, and the project, the generated form with
 // it, builds with MinGW from the Project menu.
 #include "BuilderBuildFixture.h"
+#include "ChildWindows.h"
 #include "SqliteFixture.h"
 
 #include "clsAddIns.h"
@@ -20,89 +21,38 @@
 namespace velkast::shell::testing {
 namespace {
 
+using tabulo::testing::FindChild;
+using tabulo::testing::WaitFor;
+
 constexpr long kWizardId = -32767;
 constexpr wchar_t kWindowCaption[] = L"Velkast Database wizard";
-
-HWND FindButton(HWND window, const wchar_t* caption)
-{
-    return FindWindowExW(window, nullptr, L"Button", caption);
-}
-
-// The first shown child of that class, looked for through every level.
-HWND FindChildOfClass(HWND window, const wchar_t* className)
-{
-    struct Search {
-        const wchar_t* className;
-        HWND found = nullptr;
-    } search{className};
-    EnumChildWindows(window, [](HWND child, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        wchar_t kind[64] = {};
-        GetClassNameW(child, kind, 64);
-        if (_wcsicmp(kind, s->className) == 0) {
-            s->found = child;
-            return FALSE;
-        }
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND FindCaption(HWND window, const wchar_t* caption)
-{
-    struct Search {
-        const wchar_t* caption;
-        HWND found = nullptr;
-    } search{caption};
-    EnumChildWindows(window, [](HWND child, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        wchar_t text[128] = {};
-        GetWindowTextW(child, text, 128);
-        if (wcscmp(text, s->caption) == 0) {
-            s->found = child;
-            return FALSE;
-        }
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-bool WaitOnThread(const std::function<bool()>& condition)
-{
-    for (int tries = 0; tries < 400; ++tries) {
-        if (condition())
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
 
 // The user's walk: a FORM with the simple layout over Customers, Finish with
 // the names the wizard proposes.
 void FinishSimpleForm(const std::wstring& database, std::atomic<bool>& finished)
 {
     HWND wizard = nullptr;
-    if (!WaitOnThread([&] { return (wizard = FindWindowW(nullptr, kWindowCaption)) && IsWindowVisible(wizard); }))
+    if (!WaitFor([&] { return (wizard = FindWindowW(nullptr, kWindowCaption)) && IsWindowVisible(wizard); }))
         return;
-    HWND next = FindCaption(wizard, L"Next &>>");
-    SendMessageW(FindCaption(wizard, L"I would like to insert a &FORM representing a recordset"), BM_CLICK, 0, 0);
+    HWND next = FindChild(wizard, nullptr, L"Next &>>");
+    SendMessageW(FindChild(wizard, nullptr, L"I would like to insert a &FORM representing a recordset"), BM_CLICK, 0, 0);
     SendMessageW(next, BM_CLICK, 0, 0);
     SendMessageW(next, BM_CLICK, 0, 0);
-    HWND edit = FindChildOfClass(wizard, L"Edit");
-    HWND list = FindChildOfClass(wizard, L"ComboBox");
-    if (!WaitOnThread([&] { return IsWindowVisible(edit) != FALSE; }))
+    HWND edit = FindChild(wizard, L"Edit", nullptr);
+    HWND list = FindChild(wizard, L"ComboBox", nullptr);
+    if (!WaitFor([&] { return IsWindowVisible(edit) != FALSE; }))
         return;
     SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(database.c_str()));
     SendMessageW(next, BM_CLICK, 0, 0);
-    if (!WaitOnThread([&] { return IsWindowVisible(list) != FALSE; }))
+    if (!WaitFor([&] { return IsWindowVisible(list) != FALSE; }))
         return;
     const LRESULT customers = SendMessageW(list, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(L"Customers"));
     SendMessageW(list, CB_SETCURSEL, WPARAM(customers), 0);
     SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), LPARAM(list));
     SendMessageW(next, BM_CLICK, 0, 0);
     SendMessageW(next, BM_CLICK, 0, 0);
-    SendMessageW(FindCaption(wizard, L"&Finish"), BM_CLICK, 0, 0);
-    finished = WaitOnThread([] { return FindWindowW(nullptr, kWindowCaption) == nullptr; });
+    SendMessageW(FindChild(wizard, nullptr, L"&Finish"), BM_CLICK, 0, 0);
+    finished = WaitFor([] { return FindWindowW(nullptr, kWindowCaption) == nullptr; });
 }
 
 std::string ReadText(const fs::path& file)

@@ -4,6 +4,7 @@
 // SQLite database and cancels; unloading the add-ins (251) takes the item
 // away again.
 #include "AddInFixture.h"
+#include "ChildWindows.h"
 #include "SqliteFixture.h"
 
 #include "clsAddIns.h"
@@ -22,40 +23,11 @@ using namespace velkast::shell::testing;
 
 namespace {
 
+using tabulo::testing::FindChild;
+using tabulo::testing::WaitFor;
+
 constexpr long kWizardId = -32767;
 constexpr wchar_t kWindowCaption[] = L"Velkast Database wizard";
-
-// The first child window of a class, or with a caption.
-HWND FindChild(HWND window, const wchar_t* className, const wchar_t* caption)
-{
-    struct Search {
-        const wchar_t* className;
-        const wchar_t* caption;
-        HWND found = nullptr;
-    } search{className, caption};
-    EnumChildWindows(window, [](HWND child, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        wchar_t text[128] = {}, kind[64] = {};
-        GetWindowTextW(child, text, 128);
-        GetClassNameW(child, kind, 64);
-        if ((s->className && _wcsicmp(kind, s->className) == 0) || (s->caption && wcscmp(text, s->caption) == 0)) {
-            s->found = child;
-            return FALSE;
-        }
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    for (int tries = 0; tries < 400; ++tries) {
-        if (condition())
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
 
 // What the user saw while walking the wizard from another thread.
 struct Walk {
