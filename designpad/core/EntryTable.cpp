@@ -2,6 +2,7 @@
 #include "PropertyEntry.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace designpad {
 
@@ -84,8 +85,17 @@ void EntryTable::Prune()
 
 void EntryTable::Sort()
 {
-    std::stable_sort(entries_.begin(), entries_.end(),
-        [](const PropertyEntry& a, const PropertyEntry& b) { return a.name < b.name; });
+    // An insertion sort: a table holds few entries, listed nearly in order,
+    // so this compares each with its neighbour, moves only those out of
+    // place, past the last entry of the same or a smaller name, and needs no
+    // buffer.
+    const auto byName = [](const PropertyEntry& a, const PropertyEntry& b) { return a.name < b.name; };
+    for (auto next = entries_.begin(); next != entries_.end(); ++next) {
+        if (next == entries_.begin() || !byName(*next, *std::prev(next)))
+            continue;
+        const auto place = std::upper_bound(entries_.begin(), next, *next, byName);
+        std::rotate(place, next, std::next(next));
+    }
 }
 
 } // namespace designpad

@@ -31,7 +31,7 @@ std::string StartModeText(std::int32_t value)
 
 } // namespace
 
-void FormAttributes::Enumerate(const std::function<bool(std::int32_t, const char*, std::uint32_t)>& callback) const
+void FormAttributes::Enumerate(const std::function<bool(std::int32_t, const char*, std::uint32_t)>& callback)
 {
     static constexpr struct {
         std::int32_t id;

@@ -37,8 +37,8 @@ public:
     }
 
     // Calls back once per attribute (id, name, type code) until it answers
-    // false.
-    void Enumerate(const std::function<bool(std::int32_t, const char*, std::uint32_t)>& callback) const;
+    // false. Every form has the same attributes.
+    static void Enumerate(const std::function<bool(std::int32_t, const char*, std::uint32_t)>& callback);
     Value GetValue(std::int32_t id) const;
     Result SetValue(std::int32_t id, const Value& value);
     // The value text of ScrollBars and StartMode; empty for the others.

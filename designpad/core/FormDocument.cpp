@@ -14,7 +14,7 @@ FormDocument::FormDocument(Surface& surface, ActiveXSiteFactory activeXFactory)
     , formObject_(surface, attributes_, controls_)
     , formSet_(surface, formObject_)
 {
-    formSet_.Build("Form", -1);
+    formSet_.BuildFromListing(FormObject::Listing(), "Form", -1);
     formSet_.SetClassText("Form");
 }
 

@@ -3,17 +3,46 @@
 
 #include "Controls.h"
 #include "Properties.h"
+#include "PropertyListing.h"
 #include "Surface.h"
+
+#include <functional>
+#include <string_view>
 
 namespace designpad {
 
-int FormObject::ReadControlProps(Properties& set)
+namespace {
+
+// Hands add each attribute a form lists in its property set.
+void ListAttributes(const std::function<void(std::string_view, std::int32_t, std::uint32_t)>& add)
 {
-    attributes_.Enumerate([&](std::int32_t id, const char* name, std::uint32_t code) {
+    FormAttributes::Enumerate([&](std::int32_t id, const char* name, std::uint32_t code) {
         if (id != 0)
-            set.AddEntry(name, id, code);
+            add(name, id, code);
         return id != 0;
     });
+}
+
+} // namespace
+
+const PropertyListing& FormObject::Listing()
+{
+    static const PropertyListing listing = [] {
+        PropertyListing made;
+        AppendPseudoProperties(made.properties);
+        ListAttributes([&](std::string_view name, std::int32_t id, std::uint32_t code) {
+            AddListedProperty(made.properties, name, id, code);
+        });
+        made.properties.Prune();
+        return made;
+    }();
+    return listing;
+}
+
+int FormObject::ReadControlProps(Properties& set)
+{
+    ListAttributes(
+        [&](std::string_view name, std::int32_t id, std::uint32_t code) { set.AddEntry(name, id, code); });
     return 0;
 }
 

@@ -8,6 +8,7 @@
 namespace designpad {
 
 class Controls;
+struct PropertyListing;
 class Surface;
 
 class FormObject : public PropertyObject {
@@ -18,6 +19,10 @@ public:
         , controls_(controls)
     {
     }
+
+    // The entries of a form's property set before any value is read, the
+    // same for every form: made once, then only read.
+    static const PropertyListing& Listing();
 
     bool IsForm() const override { return true; }
     int ReadControlProps(Properties& set) override;

@@ -1,6 +1,7 @@
 // The line rules of the form reader.
 #include "FormParser.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace designpad {
@@ -77,7 +78,9 @@ FormEntry EntryOfLine(std::string_view line)
 
 std::vector<FormEntry> ParseFormText(std::string_view text)
 {
+    // One entry at most per line: the table is allocated once.
     std::vector<FormEntry> entries;
+    entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\r', start);

@@ -95,6 +95,19 @@ INSTANTIATE_TEST_SUITE_P(Table, Sort,
             {"(Class)", "(Height)", "(Left)", "(Name)", "(Top)", "(Width)", "Caption", "Value"}},
         SortCase {{"_x", "Zed", "zed", "\xE4t"}, {"Zed", "_x", "zed", "\xE4t"}}));
 
+TEST(Sort, KeepsEntriesOfOneNameInTheirOrder)
+{
+    EntryTable table;
+    for (const auto& [name, text] : {std::pair {"b", "1"}, {"a", "1"}, {"b", "2"}, {"(Name)", "1"}, {"a", "2"},
+             {"b", "3"}, {"(Name)", "2"}, {"a", "3"}})
+        table.Append({name, text, kTypeLong, 0, 0, 0});
+    table.Sort();
+    std::vector<std::string> order;
+    for (const PropertyEntry& entry : table)
+        order.push_back(entry.name + entry.valueText);
+    EXPECT_EQ(order, (std::vector<std::string> {"(Name)1", "(Name)2", "a1", "a2", "a3", "b1", "b2", "b3"}));
+}
+
 TEST(PropertySet, FormSetIsBuiltSorted)
 {
     RecordingSurface surface;
@@ -325,6 +338,18 @@ TEST(PropertySet, ABuiltInKindsListingGivesTheSetItsControlListsItself)
         EXPECT_EQ(FieldsOf(made->PropertyTable()), FieldsOf(listed.PropertyTable()));
         EXPECT_EQ(FieldsOf(made->EventEntries()), FieldsOf(listed.EventEntries()));
     }
+}
+
+// A form's set starts from the listing every form shares: it must be the set
+// built from what the form lists.
+TEST(PropertySet, TheFormsListingGivesTheSetItsFormListsItself)
+{
+    RecordingSurface surface;
+    FormDocument form(surface);
+    Properties listed(surface, form.FormProperties().Object());
+    ASSERT_TRUE(listed.Build("Form", -1));
+    EXPECT_EQ(FieldsOf(form.FormProperties().PropertyTable()), FieldsOf(listed.PropertyTable()));
+    EXPECT_EQ(FieldsOf(form.FormProperties().EventEntries()), FieldsOf(listed.EventEntries()));
 }
 
 } // namespace
