@@ -84,10 +84,36 @@ clsDocuments& Documents()
     return *documents;
 }
 
+namespace {
+
+// Whether the registry names this program as the object model's library;
+// the registration may give the name in its long form ("\\?\" first).
+bool ObjectModelRegisteredFor(const std::wstring& program)
+{
+    com::Bstr registered;
+    if (FAILED(QueryPathOfRegTypeLib(LIBID_Velkast, 1, 0, LOCALE_NEUTRAL, registered.Receive())))
+        return false;
+    std::wstring_view path = registered.View();
+    constexpr std::wstring_view kLongForm = L"\\\\?\\";
+    if (path.starts_with(kLongForm))
+        path.remove_prefix(kLongForm.size());
+    return CompareStringOrdinal(path.data(), static_cast<int>(path.size()), program.c_str(),
+                                static_cast<int>(program.size()), TRUE) == CSTR_EQUAL;
+}
+
+}
+
+
 bool RegisterObjectModel()
 {
+    // The library's interfaces are fixed, so a registration that names this
+    // program already holds all of it; writing it again on every start only
+    // costs the start its time.
+    const std::wstring program = errors::ProgramPath();
+    if (ObjectModelRegisteredFor(program))
+        return true;
     com::ComPtr<ITypeLib> library;
-    return SUCCEEDED(LoadTypeLibEx(errors::ProgramPath().c_str(), REGKIND_REGISTER, library.Receive()));
+    return SUCCEEDED(LoadTypeLibEx(program.c_str(), REGKIND_REGISTER, library.Receive()));
 }
 
 clsDocuments::clsDocuments() : DualObject(DIID_clsDocuments) {}

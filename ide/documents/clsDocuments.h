@@ -106,7 +106,8 @@ private:
 clsDocuments& Documents();
 
 // Registers the type library of the object model (for marshalling to
-// add-ins in other processes); false when it could not be registered.
+// add-ins in other processes) unless the registry names this program for it
+// already; false when it could not be registered.
 bool RegisterObjectModel();
 
 }

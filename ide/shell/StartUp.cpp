@@ -155,15 +155,9 @@ void Main(const std::wstring& commandLine)
         windows.splash->ShowNow(VersionText());
     });
     proc.Step(3, [] { documents::EnumerateActiveX(); });
-    proc.Step(4, [&] {
-        windows.draw = std::make_unique<frmDraw>();
-        windows.draw->Load();
-        windows.draw->CoverScreen();
-    });
     proc.Step(5, [&] {
         windows.toolbox = std::make_unique<clsToolbox>();
         windows.codeToolbox = std::make_unique<clsCodeToolbox>();
-        documents::FormWindows().DrawGrid();
     });
     proc.Step(6, [&] {
         windows.main = std::make_unique<frmMain>();
@@ -185,6 +179,15 @@ void Main(const std::wstring& commandLine)
             return;
         windows.main->Show();
         forms::DoEvents();
+    });
+    // The hidden drawing form and the grid's settings serve only the
+    // property window's grid and the form windows, none of which is loaded
+    // before the showing: they come right after it, before any of them.
+    stepWhileMainWindowOpen(4, [&] {
+        windows.draw = std::make_unique<frmDraw>();
+        windows.draw->Load();
+        windows.draw->CoverScreen();
+        documents::FormWindows().DrawGrid();
     });
     // The search, property and output windows start hidden, so they load
     // once the main window shows: still before the command line's files

@@ -196,7 +196,17 @@ void frmProjectEx::Form_Load()
         for (const wchar_t* flag : {L"AsyncLoad", L"CreateBackup", L"AutoToolTip"})
             driver.Put(flag, com::Variant(true));
     }
-    BaseClass.Init(*this, SettingIsOn(L"PROJECT_EXPLORER_DOCKABLE"), &dckForm);
+    // Its frame, saved place, dock site and showing each resize the window:
+    // it is laid out once, where it ends up.
+    takingPlace_ = true;
+    try {
+        BaseClass.Init(*this, SettingIsOn(L"PROJECT_EXPLORER_DOCKABLE"), &dckForm);
+    } catch (...) {
+        takingPlace_ = false;
+        throw;
+    }
+    takingPlace_ = false;
+    Form_Resize();
     if (clsToolbox* palette = clsToolbox::Instance())
         palette->Init(m_toolbox, ImageList2, Toolbar);
     if (documents::clsCodeToolbox* snippets = documents::clsCodeToolbox::Instance())
@@ -210,7 +220,7 @@ void frmProjectEx::Form_Load()
 // that fails to move is passed over.
 void frmProjectEx::Form_Resize()
 {
-    if (!dckForm.hWnd() || !tTab.hWnd())
+    if (takingPlace_ || !dckForm.hWnd() || !tTab.hWnd())
         return;
     RECT area{};
     GetClientRect(hWnd(), &area);

@@ -155,6 +155,9 @@ private:
 
     win32::UniqueGdiObject<HFONT> helpFont_, linkFont_, propFont_;
     std::array<COLORREF, 3> linkColours_{};
+    // While the window takes its saved place and dock site at load, the
+    // resizes that come with each move lay nothing out.
+    bool takingPlace_ = false;
 };
 
 }

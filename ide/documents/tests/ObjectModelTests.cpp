@@ -240,6 +240,58 @@ TEST_F(ObjectModel, ASecondApartmentGetsTheManagerThroughMarshallingAndCallsIt)
     EXPECT_EQ(fontName, L"Courier New");
 }
 
+namespace {
+
+const wchar_t kLibraryVersionKey[] = L"TypeLib\\{a27cdaba-0be5-11d4-9940-0008c724300c}\\1.0";
+
+std::wstring RegisteredText(const std::wstring& subKey)
+{
+    wchar_t text[MAX_PATH] = {};
+    DWORD size = sizeof(text);
+    const std::wstring key = std::wstring(kLibraryVersionKey) + L"\\" + subKey;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
+        return {};
+    return text;
+}
+
+// Whether the registered name is the program's, in its short or long form.
+bool NamesProgram(const std::wstring& registered)
+{
+    const std::wstring program = velkast::errors::ProgramPath();
+    return registered == program || registered == L"\\\\?\\" + program;
+}
+
+void Register(const std::wstring& subKey, const std::wstring& text)
+{
+    const std::wstring key = std::wstring(kLibraryVersionKey) + L"\\" + subKey;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, REG_SZ, text.c_str(),
+                              static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+}
+
+}
+
+// A registration that names the program is left as it stands (the start-up
+// registers on every start); a missing one, or one naming another file, is
+// written anew, and the library's flags with it.
+TEST_F(ObjectModel, TheLibraryIsRegisteredWhereTheRegistryDoesNotNameTheProgramAlready)
+{
+    UnRegisterTypeLib(LIBID_Velkast, 1, 0, LOCALE_NEUTRAL, SYS_WIN64);
+    ASSERT_TRUE(RegisterObjectModel());
+    EXPECT_TRUE(NamesProgram(RegisteredText(L"0\\win64")));
+    const std::wstring flags = RegisteredText(L"FLAGS");
+    ASSERT_FALSE(flags.empty());
+
+    Register(L"FLAGS", L"99");
+    ASSERT_TRUE(RegisterObjectModel());
+    EXPECT_EQ(RegisteredText(L"FLAGS"), L"99") << "a registration in place is not written again";
+
+    Register(L"0\\win64", L"C:\\elsewhere\\other.exe");
+    ASSERT_TRUE(RegisterObjectModel());
+    EXPECT_TRUE(NamesProgram(RegisteredText(L"0\\win64")));
+    EXPECT_EQ(RegisteredText(L"FLAGS"), flags);
+}
+
 TEST_F(ObjectModel, ACodeWindowHandedToAnAddInAnswersByNameUntilItIsGone)
 {
     Open(header);

@@ -129,6 +129,15 @@ bool IsLoaded(const wchar_t* name)
     return std::any_of(forms.begin(), forms.end(), [name](Form* form) { return form->Name() == name; });
 }
 
+// The loaded windows' names, in the order they loaded.
+std::vector<std::wstring> LoadOrder()
+{
+    std::vector<std::wstring> names;
+    for (Form* form : Forms())
+        names.push_back(form->Name());
+    return names;
+}
+
 }
 
 TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
@@ -148,6 +157,14 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
     for (const wchar_t* name : {L"frmDraw", L"frmSearch", L"frmPropertiesEx", L"frmProjectEx", L"frmOutput", L"frmTip"})
         EXPECT_TRUE(IsLoaded(name)) << name;
     EXPECT_FALSE(IsLoaded(L"frmSplash")) << "the splash goes before the main window shows";
+    // The drawing form loads once, after the main window and before the
+    // property window whose grid draws on it and the command line's file.
+    const std::vector<std::wstring> order = LoadOrder();
+    EXPECT_EQ(std::count(order.begin(), order.end(), L"frmDraw"), 1);
+    const auto place = [&order](const wchar_t* name) { return std::find(order.begin(), order.end(), name); };
+    EXPECT_LT(place(L"frmMain"), place(L"frmDraw"));
+    EXPECT_LT(place(L"frmDraw"), place(L"frmPropertiesEx"));
+    EXPECT_LT(place(L"frmDraw"), place(L"frmDocument"));
     // The tool windows loaded after the main window showed leave no empty
     // dock site shown: each shown site holds a shown window.
     for (DockingPlace& site : main->dockPlace) {

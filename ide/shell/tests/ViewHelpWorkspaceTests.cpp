@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <htmlhelp.h>
 
 #include <memory>
@@ -88,6 +89,43 @@ protected:
     }
 };
 
+}
+
+namespace {
+
+// A window's rectangle in the client coordinates of another.
+RECT PlaceIn(HWND window, HWND other)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, other, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+}
+
+// The window is laid out once at load, where it ended up: the tab strip
+// reaches the client area's far corner, the tree and each page box fill the
+// strip's page area.
+TEST_F(WorkspaceCommands, TheLoadedWorkspaceIsLaidOutWhereItsPlaceAndDockSitePutIt)
+{
+    RECT area{};
+    GetClientRect(workspace.hWnd(), &area);
+    ASSERT_GT(area.right, 0);
+    const RECT strip = PlaceIn(workspace.tTab.hWnd(), workspace.hWnd());
+    EXPECT_EQ(strip.right, area.right);
+    EXPECT_EQ(strip.bottom, area.bottom);
+    RECT inner = strip;
+    TabCtrl_AdjustRect(workspace.tTab.hWnd(), FALSE, &inner);
+    ASSERT_NE(workspace.tView.Window(), nullptr);
+    for (HWND page : {workspace.tView.Window(), workspace.m_toolbox.hWnd(), workspace.helpBox.hWnd(),
+                      workspace.propBox.hWnd()}) {
+        const RECT place = PlaceIn(page, workspace.hWnd());
+        EXPECT_EQ(place.left, inner.left);
+        EXPECT_EQ(place.top, inner.top);
+        EXPECT_EQ(place.right, inner.right);
+        EXPECT_EQ(place.bottom, inner.bottom);
+    }
 }
 
 TEST_F(WorkspaceCommands, CtrlRShowsAndFocusesTheWorkspaceAndHidesItAgain)
