@@ -15,6 +15,15 @@ std::string LowerCase(std::string text)
     return text;
 }
 
+// A Windows name is lower-cased, as the association hands names in any case.
+// A Unix name (a path starting with "/", which the IDE maps to its Windows
+// name through Wine) keeps its case: the Linux file system tells names apart
+// by it, and a lower-cased path names another file or none.
+std::string ArgumentName(const std::string& argument, bool unixName)
+{
+    return unixName ? argument : LowerCase(argument);
+}
+
 bool EndsWith(const std::string& text, const std::string& tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -51,15 +60,16 @@ CommandLinePlan PlanCommandLine(const std::string& text, const FileExistsCheck& 
         return plan;
     }
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string name = LowerCase(args[i]);
-        if (name.empty())
+        if (args[i].empty())
             continue;
+        const bool unixName = args[i].front() == '/';
+        std::string name = ArgumentName(args[i], unixName);
         bool exists = fileExists(name);
         while (!exists && i + 1 < args.size()) {
-            name += ' ' + LowerCase(args[++i]);
+            name += ' ' + ArgumentName(args[++i], unixName);
             exists = fileExists(name);
         }
-        if (EndsWith(name, ".vkp"))
+        if (EndsWith(LowerCase(name), ".vkp"))
             plan.opens.push_back({name, true});
         else if (exists)
             plan.opens.push_back({name, false});
