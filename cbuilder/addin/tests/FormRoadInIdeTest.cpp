@@ -636,12 +636,7 @@ TEST_F(FormRoadInIde, AMenuOfTheResourcesBuildsTheDesignersMenuBarWhoseItemsGetT
     TypeLineAfter(*code, handlerStart, 1, kShowOpened);
     main.mnuFileSaveAll.Click();
     ClickProjectItem(kRun);
-    const auto started = [] {
-        HWND window = WindowCaptioned(kCaption);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        return window && process != GetCurrentProcessId() ? window : nullptr;
-    };
+    const auto started = [] { return ProgramWindowCaptioned(kCaption); };
     ASSERT_TRUE(WaitUntil([&] { return started() != nullptr; }, kBuildTime)) << BuildText();
     HWND program = started();
     ASSERT_NE(GetMenu(program), nullptr);
@@ -732,12 +727,7 @@ TEST_F(FormRoadInIde, ThePlacedEditorIsOfferedItsWrapperWhichTheFormAndTheBuiltP
     // The built program shows the editor; a key typed into it reaches the
     // handler, which reads the editor's Dirty through the wrapper.
     ClickProjectItem(kRun);
-    const auto started = [] {
-        HWND window = WindowCaptioned(kCaption);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        return window && process != GetCurrentProcessId() ? window : nullptr;
-    };
+    const auto started = [] { return ProgramWindowCaptioned(kCaption); };
     ASSERT_TRUE(WaitUntil([&] { return started() != nullptr; }, kBuildTime)) << BuildText();
     HWND program = started();
     HWND editor = GetDlgItem(program, 2);

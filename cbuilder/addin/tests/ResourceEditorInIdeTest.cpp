@@ -464,12 +464,7 @@ TEST_F(ResourceEditorInIde, ANewUsersIconMenuAndAcceleratorsCompileAndTheBuiltFo
     ChooseValue(L"Menu", values.at(L"IDM_MENU") + L" - IDM_MENU");
     main.mnuFileSaveAll.Click();
     ClickProjectItem(kRun);
-    const auto started = [] {
-        HWND window = WindowCaptioned(kCaption);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        return window && process != GetCurrentProcessId() ? window : nullptr;
-    };
+    const auto started = [] { return ProgramWindowCaptioned(kCaption); };
     ASSERT_TRUE(WaitUntil([&] { return started() != nullptr; }, kBuildTime)) << BuildText();
     const HWND program = started();
     // Menus are the program's own objects, which another process cannot

@@ -15,4 +15,14 @@ inline HWND WindowCaptioned(const std::wstring& caption)
     return window && IsWindowVisible(window) ? window : nullptr;
 }
 
+// The same, only when another process shows it: the built program, not a
+// window of the IDE that happens to bear its caption.
+inline HWND ProgramWindowCaptioned(const std::wstring& caption)
+{
+    HWND window = WindowCaptioned(caption);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return window && process != GetCurrentProcessId() ? window : nullptr;
+}
+
 } // namespace velkast::shell::testing

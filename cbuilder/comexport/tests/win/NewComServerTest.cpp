@@ -257,6 +257,18 @@ protected:
         std::ofstream(folder / "CMyServer.cpp", std::ios::binary) << source;
     }
 
+    // The class CMyServer from the OLE wizard, with the method Sum(a, b) that
+    // adds and the BSTR property Title, built.
+    void BuildServerWithSumAndTitle()
+    {
+        OpenWizard();
+        NewClass(L"CMyServer");
+        AddMember(L"cls_CMyServer", wizard->mnuNewMethod, {L"Sum", L"long", {{L"long", L"a"}, {L"long", L"b"}}});
+        AddMember(L"cls_CMyServer", wizard->mnuNewProperty, {L"Title", L"BSTR", {}});
+        WriteSumBody();
+        Build();
+    }
+
     // The dispatch id of a member in the type library the build wrote.
     MEMBERID LibraryId(const std::wstring& member)
     {
@@ -360,12 +372,7 @@ TEST_F(NewComServer, TheServersLibraryImportedAsAComObjectDrivesTheServerThrough
 {
     Register(LIBSIFT_DLL);
     NewProject(L"COM server DLL");
-    OpenWizard();
-    NewClass(L"CMyServer");
-    AddMember(L"cls_CMyServer", wizard->mnuNewMethod, {L"Sum", L"long", {{L"long", L"a"}, {L"long", L"b"}}});
-    AddMember(L"cls_CMyServer", wizard->mnuNewProperty, {L"Title", L"BSTR", {}});
-    WriteSumBody();
-    Build();
+    BuildServerWithSumAndTitle();
     Register(folder / "Debug" / "MyServer.DLL");
 
     frmInsertClass dialog(library);
@@ -429,12 +436,7 @@ TEST_F(NewComServer, AProgramWithAClassOfTheOLEWizardRegistersItselfServesAScrip
 {
     NewProject(L"COM server program");
     EXPECT_EQ(FileText(folder / "MyServer.vkp.ini").find("ProjectType=DLL"), std::string::npos);
-    OpenWizard();
-    NewClass(L"CMyServer");
-    AddMember(L"cls_CMyServer", wizard->mnuNewMethod, {L"Sum", L"long", {{L"long", L"a"}, {L"long", L"b"}}});
-    AddMember(L"cls_CMyServer", wizard->mnuNewProperty, {L"Title", L"BSTR", {}});
-    WriteSumBody();
-    Build();
+    BuildServerWithSumAndTitle();
 
     const std::wstring program = (folder / "Debug" / "MyServer.EXE").wstring();
     classlib_test::ServerProcess registering = classlib_test::ServerProcess::Start(L"\"" + program + L"\" /RegServer");
