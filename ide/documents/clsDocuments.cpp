@@ -103,7 +103,6 @@ bool ObjectModelRegisteredFor(const std::wstring& program)
 
 }
 
-
 bool RegisterObjectModel()
 {
     // The library's interfaces are fixed, so a registration that names this
