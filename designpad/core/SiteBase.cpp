@@ -25,7 +25,12 @@ bool SiteBase::PositionWindow(const Rect& rect)
     Point size {rect.Width(), rect.Height()};
     if (size.x != rect_.Width() || size.y != rect_.Height())
         size = SetSize(size);
-    rect_ = {rect.left, rect.top, rect.left + size.x, rect.top + size.y};
+    // A kind may grow the size (a polygon to hold its nodes, which a file
+    // can place anywhere); the grown rectangle must stay within bounds too.
+    const std::int64_t right = std::int64_t {rect.left} + size.x, bottom = std::int64_t {rect.top} + size.y;
+    if (right > kMaxSiteCoordinate || bottom > kMaxSiteCoordinate)
+        return false;
+    rect_ = {rect.left, rect.top, static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
     if (!surface_.IsLoadingOrPasting() && properties_)
         properties_->RefreshPositionTexts();
     surface_.SetDirty(true);

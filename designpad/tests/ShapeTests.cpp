@@ -136,6 +136,11 @@ TEST(Shapes, DeselectingNormalizesThePolygon)
     // A polygon is never sized smaller than its nodes.
     EXPECT_TRUE(poly.PositionWindow({110, 105, 120, 110}));
     EXPECT_EQ(poly.ObjectRect(), (Rect {110, 105, 140, 125}));
+
+    // Nodes a file placed far out cannot grow it past what a site may hold.
+    poly.Nodes() = {{0, 0, 1}, {2147483647, 20, 1}};
+    EXPECT_FALSE(poly.PositionWindow({30, 40, 70, 60}));
+    EXPECT_EQ(poly.ObjectRect(), (Rect {110, 105, 140, 125}));
 }
 
 } // namespace
