@@ -18,7 +18,15 @@
 #
 # Turn it off with -DVELKAST_COMPILER_CACHE=OFF, or for one run by setting
 # CCACHE_DISABLE=1 in the environment.
+#
+# With VELKAST_TOOL_BRIDGE_COMPILER_CACHE the programs that tests build through
+# the tool bridge compile through the same cache (support/toolbridge):
+# scripts/test turns it on, as many of its tests build the same small
+# projects again. It stays off for other trees, so that a user's build in the
+# IDE always runs the compiler (the cache's sloppiness would keep a stale
+# __TIME__, for one).
 option(VELKAST_COMPILER_CACHE "Compile through ccache when it is installed" ON)
+option(VELKAST_TOOL_BRIDGE_COMPILER_CACHE "Compile the tool bridge's builds through the tree's compiler cache" OFF)
 find_program(VELKAST_CCACHE ccache)
 
 if(VELKAST_COMPILER_CACHE AND VELKAST_CCACHE)

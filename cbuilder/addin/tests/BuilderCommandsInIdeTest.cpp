@@ -7,6 +7,7 @@
 #include "clsDocuments.h"
 
 #include "TimerAct.h"
+#include "UncachedSources.h"
 
 #include <algorithm>
 #include <fstream>
@@ -138,6 +139,8 @@ TEST_F(BuilderCommandsInIde, BatchBuildRunsMakeForEachConfigurationInTurn)
 TEST_F(BuilderCommandsInIde, StopDuringTheFirstConfigurationOfABatchLeavesTheSecondUnstarted)
 {
     OpenHelloProject();
+    // Compiled afresh, so that make still runs when Stop comes.
+    velkast::testing::MarkSourcesUnlikeAnyBuilt(folder.wstring());
     // OK on the dialog, then Stop once make of the first configuration runs;
     // both from inside the batch build's own waiting.
     bool pressedOK = false;

@@ -11,6 +11,7 @@
 #include "Bstr.h"
 #include "DialogResponder.h"
 #include "TimerAct.h"
+#include "UncachedSources.h"
 
 #include "FormParser.h"
 #include "NamedDispatch.h"
@@ -306,6 +307,8 @@ TEST_F(mdlBuildTest, ABatchRunsMakeForEachConfigurationInTurn)
 
 TEST_F(mdlBuildTest, StopDuringTheFirstConfigurationLeavesTheSecondUnstarted)
 {
+    // Compiled afresh, so that make still runs when Stop comes.
+    velkast::testing::MarkSourcesUnlikeAnyBuilt(velkast::com::WideFromAnsi(Path("")));
     bool pressed = false;
     velkast::testing::TimerAct pressOKThenStop([&] {
         if (!pressed) {
