@@ -18,10 +18,12 @@ PacedMessagePump::PacedMessagePump(HWND list)
       lastTurn_(std::chrono::steady_clock::now())
 {
     HoldDrawing(true);
+    HoldWindow(true);
 }
 
 PacedMessagePump::~PacedMessagePump()
 {
+    HoldWindow(false);
     HoldDrawing(false);
 }
 
@@ -34,11 +36,13 @@ void PacedMessagePump::Turn()
     // it costs far more than the turn itself.
     const LRESULT rows = list_ ? SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) : 0;
     const bool grown = rows != rowsShown_;
+    HoldWindow(false);
     if (grown)
         HoldDrawing(false);
     forms::DoEvents();
     if (grown)
         HoldDrawing(true);
+    HoldWindow(true);
     rowsShown_ = rows;
     lastTurn_ = std::chrono::steady_clock::now();
 }
@@ -57,6 +61,25 @@ void PacedMessagePump::HoldDrawing(bool hold)
     if (rows > 0)
         SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(rows - 1), FALSE);
     InvalidateRect(list_, nullptr, TRUE);
+}
+
+// Wine's list view takes WM_SETREDRAW as a flag of its own and leaves the
+// window drawable, so its scroll bars still draw each time it tries to bring
+// a new row into view beyond the range it last laid out: twice a row, which
+// cost more than the rest of the search. The message's default handling
+// marks the window as not drawn, so nothing of it draws until it is lifted.
+// It is lifted for each turn, so that the messages find the window as the
+// user sees it, and a hidden list is left alone.
+void PacedMessagePump::HoldWindow(bool hold)
+{
+    if (hold) {
+        windowHeld_ = list_ && (GetWindowLongW(list_, GWL_STYLE) & WS_VISIBLE);
+        if (windowHeld_)
+            DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
+    } else if (windowHeld_) {
+        DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
+        windowHeld_ = false;
+    }
 }
 
 }

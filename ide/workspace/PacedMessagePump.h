@@ -23,9 +23,11 @@ public:
 
 private:
     void HoldDrawing(bool hold);
+    void HoldWindow(bool hold);
 
     HWND list_;
     LRESULT rowsShown_;  // the list's rows when it last drew
+    bool windowHeld_ = false;
     std::chrono::steady_clock::time_point lastTurn_;
 };
 
