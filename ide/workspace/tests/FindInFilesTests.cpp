@@ -8,6 +8,7 @@
 #include "OptionsDriver.h"
 
 #include "EditorFindReference.h"
+#include "PacedMessagePump.h"
 #include "frmFindInFiles.h"
 
 #include "clsDocuments.h"
@@ -220,6 +221,33 @@ TEST_F(FindInFiles, PaneTwoLeavesPaneOneItsRows)
     EXPECT_EQ(PaneRows(2), (Rows{L"Search for 'needle_count'", kNeedleEverywhere[8], kFinished}));
     EXPECT_EQ(PaneRows(1), first);
     EXPECT_EQ(SelectedTab(), 3);
+}
+
+// Between turns the pane is not drawn at all (Wine's list view would draw its
+// scroll bars for each row); at a turn and after the search it is as before,
+// and a pane that was hidden stays hidden.
+TEST_F(FindInFiles, ThePumpHoldsThePaneUndrawnBetweenTurnsAndLeavesItAsItWas)
+{
+    static forms::ListView* pane;
+    static bool drawnAtTheTurn;
+    pane = &output.lvFind[0];
+    output.ShowForm();
+    for (const bool shown : {true, false}) {
+        pane->SetVisible(shown);
+        drawnAtTheTurn = !shown;
+        {
+            workspace::PacedMessagePump pump(pane->hWnd());
+            EXPECT_FALSE(pane->Visible()) << "held, shown " << shown;
+            const UINT_PTR timer =
+                SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { drawnAtTheTurn = pane->Visible(); });
+            Sleep(120);
+            pump.Turn();
+            KillTimer(nullptr, timer);
+            EXPECT_EQ(drawnAtTheTurn, shown) << "at the turn";
+            EXPECT_FALSE(pane->Visible()) << "held again, shown " << shown;
+        }
+        EXPECT_EQ(pane->Visible(), shown) << "after the pump";
+    }
 }
 
 TEST_F(FindInFiles, AFileOfOneHundredFiftyHitsWritesThemAllThenAborts)
