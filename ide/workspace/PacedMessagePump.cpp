@@ -17,14 +17,12 @@ PacedMessagePump::PacedMessagePump(HWND list)
     : list_(list), rowsShown_(list ? SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) : 0),
       lastTurn_(std::chrono::steady_clock::now())
 {
-    HoldDrawing(true);
-    HoldWindow(true);
+    Hold(true);
 }
 
 PacedMessagePump::~PacedMessagePump()
 {
-    HoldWindow(false);
-    HoldDrawing(false);
+    Release(true);
 }
 
 void PacedMessagePump::Turn()
@@ -36,50 +34,53 @@ void PacedMessagePump::Turn()
     // it costs far more than the turn itself.
     const LRESULT rows = list_ ? SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) : 0;
     const bool grown = rows != rowsShown_;
-    HoldWindow(false);
-    if (grown)
-        HoldDrawing(false);
+    Release(grown);
     forms::DoEvents();
-    if (grown)
-        HoldDrawing(true);
-    HoldWindow(true);
+    Hold(grown);
     rowsShown_ = rows;
     lastTurn_ = std::chrono::steady_clock::now();
 }
 
-void PacedMessagePump::HoldDrawing(bool hold)
+// Two holds: the list's own (WM_SETREDRAW sent to it) and its window's.
+// Wine's list view takes WM_SETREDRAW as a flag of its own and leaves the
+// window drawable, so its scroll bars still drew each time it tried to bring
+// a new row into view beyond the range it last laid out: twice a row, which
+// cost more than the rest of the search. The message's default handling
+// marks the window as not drawn, so that nothing of it draws. The window's
+// hold is lifted for each turn, so that the messages find the window as the
+// user sees it; a hidden list is left alone.
+void PacedMessagePump::Hold(bool rows)
 {
     if (!list_)
         return;
-    SendMessageW(list_, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
-    if (hold)
-        return;
-    // Rows that went in while the drawing was held were scrolled into view
-    // before the list laid out its scroll bars: a horizontal bar that came
-    // with them would cover the last one.
-    const LRESULT rows = SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0);
-    if (rows > 0)
-        SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(rows - 1), FALSE);
-    InvalidateRect(list_, nullptr, TRUE);
+    if (rows)
+        SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    windowHeld_ = (GetWindowLongW(list_, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (windowHeld_)
+        DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
 }
 
-// Wine's list view takes WM_SETREDRAW as a flag of its own and leaves the
-// window drawable, so its scroll bars still draw each time it tries to bring
-// a new row into view beyond the range it last laid out: twice a row, which
-// cost more than the rest of the search. The message's default handling
-// marks the window as not drawn, so nothing of it draws until it is lifted.
-// It is lifted for each turn, so that the messages find the window as the
-// user sees it, and a hidden list is left alone.
-void PacedMessagePump::HoldWindow(bool hold)
+// The list lays out its rows and scroll bars while its window is still held,
+// so that none of it draws there and then: it draws once, at the next paint.
+void PacedMessagePump::Release(bool rows)
 {
-    if (hold) {
-        windowHeld_ = list_ && (GetWindowLongW(list_, GWL_STYLE) & WS_VISIBLE);
-        if (windowHeld_)
-            DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
-    } else if (windowHeld_) {
+    if (!list_)
+        return;
+    if (rows) {
+        SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+        // Rows that went in while the drawing was held were scrolled into
+        // view before the list laid out its scroll bars: a horizontal bar
+        // that came with them would cover the last one.
+        const LRESULT count = SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0);
+        if (count > 0)
+            SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(count - 1), FALSE);
+    }
+    if (windowHeld_) {
         DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
         windowHeld_ = false;
     }
+    if (rows)
+        RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 }

@@ -22,8 +22,10 @@ public:
     void Turn();
 
 private:
-    void HoldDrawing(bool hold);
-    void HoldWindow(bool hold);
+    // rows: whether the list's rows are held (or released and drawn) too,
+    // or only its window.
+    void Hold(bool rows);
+    void Release(bool rows);
 
     HWND list_;
     LRESULT rowsShown_;  // the list's rows when it last drew
