@@ -13,8 +13,8 @@ constexpr std::chrono::milliseconds kTurnInterval{50};
 
 }
 
-PacedMessagePump::PacedMessagePump(HWND list)
-    : list_(list), rowsShown_(list ? SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) : 0),
+PacedMessagePump::PacedMessagePump(HWND list, std::function<void()> beforeTurn)
+    : list_(list), beforeTurn_(std::move(beforeTurn)), rowsShown_(list ? SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) : 0),
       lastTurn_(std::chrono::steady_clock::now())
 {
     Hold(true);
@@ -30,6 +30,8 @@ void PacedMessagePump::Turn()
     const auto now = std::chrono::steady_clock::now();
     if (now - lastTurn_ < kTurnInterval)
         return;
+    if (beforeTurn_)
+        beforeTurn_();
     // The list draws only when rows went in since the last turn: drawing
     // it costs far more than the turn itself.
     const LRESULT rows = list_ ? SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0) : 0;
