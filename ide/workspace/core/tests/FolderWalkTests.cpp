@@ -21,7 +21,7 @@ public:
         std::optional<FolderIdentity> identity;
     };
     std::map<std::wstring, Folder> folders;
-    Names listed;
+    Names listed, asked;
 
     std::vector<FolderEntry> List(const std::wstring& folder) override
     {
@@ -31,6 +31,7 @@ public:
     }
     std::optional<FolderIdentity> Identity(const std::wstring& folder) override
     {
+        asked.push_back(folder);
         const auto found = folders.find(folder);
         return found == folders.end() ? std::nullopt : found->second.identity;
     }
@@ -123,6 +124,30 @@ TEST(FolderWalk, LinksAndFoldersSeenBeforeAreNotEntered)
     EXPECT_EQ(std::count(recorder.files.begin(), recorder.files.end(), L"C:\\t\\s2\\other\\o.c"), 1);
     for (const std::wstring& file : recorder.files)
         EXPECT_EQ(file.find(L"loop"), std::wstring::npos) << file;
+}
+
+// A listing that tells its subfolders' identities spares the walk asking for
+// them, and what it tells counts as asked: the root under another name is
+// not entered.
+TEST(FolderWalk, IdentitiesTheListingTellsAreTakenAsTold)
+{
+    FakeLister lister = Tree();
+    FolderEntry again = Dir(L"again");
+    again.identity = FolderIdentity{1, 10};
+    lister.folders[L"C:\\t\\sub\\deep\\"].entries.push_back(again);
+    lister.folders[L"C:\\t\\sub\\deep\\again\\"] = {{File(L"loop.c")}, FolderIdentity{1, 99}};
+    FolderEntry told = Dir(L"told");
+    told.identity = FolderIdentity{1, 20};
+    lister.folders[L"C:\\t\\s2\\"].entries.push_back(told);
+    lister.folders[L"C:\\t\\s2\\told\\"] = {{File(L"t.c")}, std::nullopt};
+    Recorder recorder;
+    FolderWalk walk(lister, {L"*.C"}, true);
+    walk.Run(L"C:\\t", recorder.Actions());
+    EXPECT_EQ(std::count(recorder.files.begin(), recorder.files.end(), L"C:\\t\\s2\\told\\t.c"), 1);
+    for (const std::wstring& file : recorder.files)
+        EXPECT_EQ(file.find(L"loop"), std::wstring::npos) << file;
+    EXPECT_EQ(std::count(lister.asked.begin(), lister.asked.end(), L"C:\\t\\s2\\told\\"), 0);
+    EXPECT_EQ(std::count(lister.asked.begin(), lister.asked.end(), L"C:\\t\\sub\\deep\\again\\"), 0);
 }
 
 TEST(FolderWalk, StopsBetweenFoldersOnceTheLimitIsPassed)
