@@ -68,6 +68,22 @@ struct Recorder {
     }
 };
 
+// The "*.C" files a walk of the tree with its subfolders searches.
+Names CFilesOfTheTree(FakeLister& lister)
+{
+    Recorder recorder;
+    FolderWalk walk(lister, {L"*.C"}, true);
+    walk.Run(L"C:\\t", recorder.Actions());
+    return recorder.files;
+}
+
+// A folder seen before holds "loop.c": a walk that entered it again found it.
+void ExpectNoLoopFile(const Names& files)
+{
+    for (const std::wstring& file : files)
+        EXPECT_EQ(file.find(L"loop"), std::wstring::npos) << file;
+}
+
 }
 
 TEST(FolderWalk, BreadthFirstInListingOrder)
@@ -118,12 +134,9 @@ TEST(FolderWalk, LinksAndFoldersSeenBeforeAreNotEntered)
     // Same index on another volume is another folder.
     lister.folders[L"C:\\t\\s2\\"].entries.push_back(Dir(L"other"));
     lister.folders[L"C:\\t\\s2\\other\\"] = {{File(L"o.c")}, FolderIdentity{2, 10}};
-    Recorder recorder;
-    FolderWalk walk(lister, {L"*.C"}, true);
-    walk.Run(L"C:\\t", recorder.Actions());
-    EXPECT_EQ(std::count(recorder.files.begin(), recorder.files.end(), L"C:\\t\\s2\\other\\o.c"), 1);
-    for (const std::wstring& file : recorder.files)
-        EXPECT_EQ(file.find(L"loop"), std::wstring::npos) << file;
+    const Names files = CFilesOfTheTree(lister);
+    EXPECT_EQ(std::count(files.begin(), files.end(), L"C:\\t\\s2\\other\\o.c"), 1);
+    ExpectNoLoopFile(files);
 }
 
 // A listing that tells its subfolders' identities spares the walk asking for
@@ -140,12 +153,9 @@ TEST(FolderWalk, IdentitiesTheListingTellsAreTakenAsTold)
     told.identity = FolderIdentity{1, 20};
     lister.folders[L"C:\\t\\s2\\"].entries.push_back(told);
     lister.folders[L"C:\\t\\s2\\told\\"] = {{File(L"t.c")}, std::nullopt};
-    Recorder recorder;
-    FolderWalk walk(lister, {L"*.C"}, true);
-    walk.Run(L"C:\\t", recorder.Actions());
-    EXPECT_EQ(std::count(recorder.files.begin(), recorder.files.end(), L"C:\\t\\s2\\told\\t.c"), 1);
-    for (const std::wstring& file : recorder.files)
-        EXPECT_EQ(file.find(L"loop"), std::wstring::npos) << file;
+    const Names files = CFilesOfTheTree(lister);
+    EXPECT_EQ(std::count(files.begin(), files.end(), L"C:\\t\\s2\\told\\t.c"), 1);
+    ExpectNoLoopFile(files);
     EXPECT_EQ(std::count(lister.asked.begin(), lister.asked.end(), L"C:\\t\\s2\\told\\"), 0);
     EXPECT_EQ(std::count(lister.asked.begin(), lister.asked.end(), L"C:\\t\\sub\\deep\\again\\"), 0);
 }
