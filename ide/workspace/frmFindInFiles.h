@@ -77,7 +77,7 @@ private:
     // buffer kept for the whole search.
     std::string searchBytes_;
     std::string fileBytes_;
-    // The last file holding the text, not yet named on the status bar.
+    // The last file that may hold the text, not yet named on the status bar.
     std::wstring fileToShow_;
 
     shell::clsHistoryCombo findHistory_, whereHistory_;
