@@ -1,5 +1,6 @@
-// The folder walk's view of the file system: a folder's entries as
-// FindFirstFile lists them, and a folder's volume and file index.
+// The folder walk's view of the file system: a folder's entries as the file
+// system lists them, each subfolder with its volume and file index, and a
+// folder's volume and file index.
 #pragma once
 
 #include "FolderWalk.h"

@@ -64,6 +64,7 @@ private:
     void SearchProject(PacedMessagePump& pump);
     void SearchFolders(PacedMessagePump& pump);
     void SearchFile(const std::wstring& file);
+    void ShowSearchedFile();
 
     // Search state: lives while the dialog is loaded.
     std::vector<std::wstring> ExtensionPatterns;
@@ -76,6 +77,8 @@ private:
     // buffer kept for the whole search.
     std::string searchBytes_;
     std::string fileBytes_;
+    // The last file that may hold the text, not yet named on the status bar.
+    std::wstring fileToShow_;
 
     shell::clsHistoryCombo findHistory_, whereHistory_;
 };

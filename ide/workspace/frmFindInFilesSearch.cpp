@@ -85,7 +85,7 @@ void frmFindInFiles::RunSearch()
     {
         // The closing row goes in while the pane's drawing is still held, so
         // the pane draws once with it rather than once more for it.
-        PacedMessagePump pump(output ? output->lvFind[Pane - 1].hWnd() : nullptr);
+        PacedMessagePump pump(output ? output->lvFind[Pane - 1].hWnd() : nullptr, [this] { ShowSearchedFile(); });
         if (SearchesProject(ext))
             SearchProject(pump);
         else
@@ -94,6 +94,7 @@ void frmFindInFiles::RunSearch()
             output->EndSearch(Pane, SearchEndMessage(HitCount));
     }
     fileBytes_ = {};
+    fileToShow_.clear();
     Unload();
     documents::Documents().SetStatusText(L"Ready", 0);
 }
@@ -123,6 +124,17 @@ void frmFindInFiles::SearchFolders(PacedMessagePump& pump)
     PendingFolders = walk.PendingFolders();
 }
 
+// The status bar shows "Search " and the file when the messages run: only
+// the last file that held the text since the last turn could show, so the
+// others are not written to it at all.
+void frmFindInFiles::ShowSearchedFile()
+{
+    if (fileToShow_.empty())
+        return;
+    documents::Documents().SetStatusText(L"Search " + fileToShow_, kStatusSearching);
+    fileToShow_.clear();
+}
+
 void frmFindInFiles::SearchFile(const std::wstring& file)
 {
     // A file whose bytes plainly do not hold the text is passed over unseen:
@@ -132,7 +144,13 @@ void frmFindInFiles::SearchFile(const std::wstring& file)
         return;
     errors::Procedure proc(kModule, L"SearchFile", file);
     std::optional<std::vector<hilitor::FoundLine>> found;
-    proc.Step(1, [&] { documents::Documents().SetStatusText(L"Search " + file, kStatusSearching); });
+    // A file that could not be read is named at once: its error box comes
+    // up before the next turn.
+    proc.Step(1, [&] {
+        fileToShow_ = file;
+        if (!read)
+            ShowSearchedFile();
+    });
     // The lines are taken as a code window would hold the file, so a file
     // the editor would refuse is reported as one it cannot load. A retry
     // reads the file again.

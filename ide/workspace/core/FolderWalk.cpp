@@ -21,7 +21,7 @@ void FolderWalk::Run(const std::wstring& where, const WalkActions& actions)
 {
     PendingFolders_.clear();
     queued_.clear();
-    Queue(WithBackslash(where));
+    Queue(WithBackslash(where), std::nullopt);
     // Folders are marked done in the order they were queued, so the first
     // one not done is always the next one in the list.
     for (std::size_t next = 0; next < PendingFolders_.size(); ++next) {
@@ -39,7 +39,7 @@ void FolderWalk::SearchFolder(const std::wstring& dir, const WalkActions& action
     for (const FolderEntry& entry : lister_.List(dir)) {
         if (entry.isFolder) {
             if (subfolders_ && !entry.isReparsePoint && !entry.name.starts_with(L'.'))
-                Queue(dir + entry.name + L'\\');
+                Queue(dir + entry.name + L'\\', entry.identity);
         } else if (NameMatchesPatterns(entry.name, ExtensionPatterns_)) {
             actions.searchFile(dir + entry.name);
         }
@@ -47,12 +47,12 @@ void FolderWalk::SearchFolder(const std::wstring& dir, const WalkActions& action
     }
 }
 
-void FolderWalk::Queue(const std::wstring& folder)
+void FolderWalk::Queue(const std::wstring& folder, std::optional<FolderIdentity> identity)
 {
-    if (const std::optional<FolderIdentity> identity = lister_.Identity(folder)) {
-        if (!queued_.insert(*identity).second)
-            return;
-    }
+    if (!identity)
+        identity = lister_.Identity(folder);
+    if (identity && !queued_.insert(*identity).second)
+        return;
     PendingFolders_.push_back({folder, false});
 }
 

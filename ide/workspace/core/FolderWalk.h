@@ -25,6 +25,9 @@ struct FolderEntry {
     std::wstring name;
     bool isFolder = false;
     bool isReparsePoint = false;  // a link or junction
+    // A folder's identity, when the listing tells it (saving the walk from
+    // asking for it).
+    std::optional<FolderIdentity> identity;
 };
 
 class FolderLister {
@@ -33,7 +36,8 @@ public:
     // The entries of a folder (ending in "\"), "." and ".." included, in the
     // file system's order; nothing when it cannot be listed.
     virtual std::vector<FolderEntry> List(const std::wstring& folder) = 0;
-    // The folder's identity, when the file system tells it.
+    // The folder's identity, when the file system tells it; asked for a
+    // folder whose listed entry did not tell it.
     virtual std::optional<FolderIdentity> Identity(const std::wstring& folder) = 0;
 };
 
@@ -66,7 +70,7 @@ public:
 
 private:
     void SearchFolder(const std::wstring& dir, const WalkActions& actions);
-    void Queue(const std::wstring& folder);
+    void Queue(const std::wstring& folder, std::optional<FolderIdentity> identity);
 
     FolderLister& lister_;
     std::vector<std::wstring> ExtensionPatterns_;

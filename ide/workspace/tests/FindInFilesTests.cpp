@@ -8,6 +8,7 @@
 #include "OptionsDriver.h"
 
 #include "EditorFindReference.h"
+#include "PacedMessagePump.h"
 #include "frmFindInFiles.h"
 
 #include "clsDocuments.h"
@@ -18,6 +19,8 @@
 #include "Application.h"
 #include "DialogResponder.h"
 #include "DispatchDriver.h"
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <fstream>
@@ -222,6 +225,38 @@ TEST_F(FindInFiles, PaneTwoLeavesPaneOneItsRows)
     EXPECT_EQ(SelectedTab(), 3);
 }
 
+// Between turns the pane is not drawn at all (Wine's list view would draw its
+// scroll bars for each row); at a turn and after the search it is as before,
+// and a pane that was hidden stays hidden.
+TEST_F(FindInFiles, ThePumpHoldsThePaneUndrawnBetweenTurnsAndLeavesItAsItWas)
+{
+    static forms::ListView* pane;
+    static bool drawnAtTheTurn;
+    pane = &output.lvFind[0];
+    int ranBefore = 0;
+    output.ShowForm();
+    for (const bool shown : {true, false}) {
+        pane->SetVisible(shown);
+        drawnAtTheTurn = !shown;
+        {
+            workspace::PacedMessagePump pump(pane->hWnd(), [&ranBefore] { ++ranBefore; });
+            EXPECT_FALSE(pane->Visible()) << "held, shown " << shown;
+            pump.Turn();
+            EXPECT_EQ(ranBefore, 0) << "no turn is due yet";
+            const UINT_PTR timer =
+                SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR, DWORD) { drawnAtTheTurn = pane->Visible(); });
+            Sleep(120);
+            pump.Turn();
+            KillTimer(nullptr, timer);
+            EXPECT_EQ(drawnAtTheTurn, shown) << "at the turn";
+            EXPECT_EQ(ranBefore, 1) << "just before the turn";
+            ranBefore = 0;
+            EXPECT_FALSE(pane->Visible()) << "held again, shown " << shown;
+        }
+        EXPECT_EQ(pane->Visible(), shown) << "after the pump";
+    }
+}
+
 TEST_F(FindInFiles, AFileOfOneHundredFiftyHitsWritesThemAllThenAborts)
 {
     Run({.text = L"straw"});
@@ -302,6 +337,35 @@ TEST_F(FindInFiles, InitDialogProposesAndTheBoxesFollowTheirRules)
     std::erase_if(oneLine, [](wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\t'; });
     EXPECT_EQ(dialog.txtFind.Text(), oneLine);
     EXPECT_TRUE(dialog.cmdOK.Enabled());
+}
+
+// The status bar names a file that holds the text when the messages run,
+// and one that cannot be read at once, for its error box; never a file
+// without the text.
+TEST_F(FindInFiles, TheStatusBarNamesOnlyFilesThatMayHoldTheText)
+{
+    static std::vector<std::wstring> statusTexts;
+    statusTexts.clear();
+    const auto record = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+        if (message == SB_SETTEXTW && lParam)
+            statusTexts.push_back(reinterpret_cast<const wchar_t*>(lParam));
+        return DefSubclassProc(window, message, wParam, lParam);
+    };
+    ASSERT_TRUE(SetWindowSubclass(main.sbStatusBar.hWnd(), record, 1, 0));
+    const HANDLE held = CreateFileW(InTree(L"Util.H").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    velkast::testing::DialogResponder responder(L"", IDIGNORE);
+    Run({.text = L"needle"});
+    CloseHandle(held);
+    RemoveWindowSubclass(main.sbStatusBar.hWnd(), record, 1);
+    ASSERT_FALSE(statusTexts.empty());
+    EXPECT_NE(std::find(statusTexts.begin(), statusTexts.end(), L"Search " + InTree(L"Util.H")), statusTexts.end());
+    std::vector<std::wstring> named = {L"Ready"};
+    for (const wchar_t* file : {L"main.c", L"Util.H", L"sub\\Deep.C", L"sub\\folder.c\\in.c", L"sub\\inner\\x.c"})
+        named.push_back(L"Search " + InTree(file));
+    for (const std::wstring& text : statusTexts)
+        EXPECT_NE(std::find(named.begin(), named.end(), text), named.end()) << text;
+    EXPECT_EQ(statusTexts.back(), L"Ready");
 }
 
 TEST_F(FindInFiles, AFileThatCannotBeReadIsReportedAndIgnoreGoesOn)

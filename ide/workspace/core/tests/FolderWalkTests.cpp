@@ -21,7 +21,7 @@ public:
         std::optional<FolderIdentity> identity;
     };
     std::map<std::wstring, Folder> folders;
-    Names listed;
+    Names listed, asked;
 
     std::vector<FolderEntry> List(const std::wstring& folder) override
     {
@@ -31,6 +31,7 @@ public:
     }
     std::optional<FolderIdentity> Identity(const std::wstring& folder) override
     {
+        asked.push_back(folder);
         const auto found = folders.find(folder);
         return found == folders.end() ? std::nullopt : found->second.identity;
     }
@@ -66,6 +67,22 @@ struct Recorder {
                 [this] { return static_cast<int>(files.size()) > limitAfterFiles; }, [this] { ++entries; }};
     }
 };
+
+// The "*.C" files a walk of the tree with its subfolders searches.
+Names CFilesOfTheTree(FakeLister& lister)
+{
+    Recorder recorder;
+    FolderWalk walk(lister, {L"*.C"}, true);
+    walk.Run(L"C:\\t", recorder.Actions());
+    return recorder.files;
+}
+
+// A folder seen before holds "loop.c": a walk that entered it again found it.
+void ExpectNoLoopFile(const Names& files)
+{
+    for (const std::wstring& file : files)
+        EXPECT_EQ(file.find(L"loop"), std::wstring::npos) << file;
+}
 
 }
 
@@ -117,12 +134,30 @@ TEST(FolderWalk, LinksAndFoldersSeenBeforeAreNotEntered)
     // Same index on another volume is another folder.
     lister.folders[L"C:\\t\\s2\\"].entries.push_back(Dir(L"other"));
     lister.folders[L"C:\\t\\s2\\other\\"] = {{File(L"o.c")}, FolderIdentity{2, 10}};
-    Recorder recorder;
-    FolderWalk walk(lister, {L"*.C"}, true);
-    walk.Run(L"C:\\t", recorder.Actions());
-    EXPECT_EQ(std::count(recorder.files.begin(), recorder.files.end(), L"C:\\t\\s2\\other\\o.c"), 1);
-    for (const std::wstring& file : recorder.files)
-        EXPECT_EQ(file.find(L"loop"), std::wstring::npos) << file;
+    const Names files = CFilesOfTheTree(lister);
+    EXPECT_EQ(std::count(files.begin(), files.end(), L"C:\\t\\s2\\other\\o.c"), 1);
+    ExpectNoLoopFile(files);
+}
+
+// A listing that tells its subfolders' identities spares the walk asking for
+// them, and what it tells counts as asked: the root under another name is
+// not entered.
+TEST(FolderWalk, IdentitiesTheListingTellsAreTakenAsTold)
+{
+    FakeLister lister = Tree();
+    FolderEntry again = Dir(L"again");
+    again.identity = FolderIdentity{1, 10};
+    lister.folders[L"C:\\t\\sub\\deep\\"].entries.push_back(again);
+    lister.folders[L"C:\\t\\sub\\deep\\again\\"] = {{File(L"loop.c")}, FolderIdentity{1, 99}};
+    FolderEntry told = Dir(L"told");
+    told.identity = FolderIdentity{1, 20};
+    lister.folders[L"C:\\t\\s2\\"].entries.push_back(told);
+    lister.folders[L"C:\\t\\s2\\told\\"] = {{File(L"t.c")}, std::nullopt};
+    const Names files = CFilesOfTheTree(lister);
+    EXPECT_EQ(std::count(files.begin(), files.end(), L"C:\\t\\s2\\told\\t.c"), 1);
+    ExpectNoLoopFile(files);
+    EXPECT_EQ(std::count(lister.asked.begin(), lister.asked.end(), L"C:\\t\\s2\\told\\"), 0);
+    EXPECT_EQ(std::count(lister.asked.begin(), lister.asked.end(), L"C:\\t\\sub\\deep\\again\\"), 0);
 }
 
 TEST(FolderWalk, StopsBetweenFoldersOnceTheLimitIsPassed)
