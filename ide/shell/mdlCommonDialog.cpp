@@ -19,6 +19,7 @@ namespace {
 
 forms::Form* tipForm = nullptr;
 std::string rememberedFolder;
+SelectedFiles selection;
 
 // Shows the common dialog of that function's name, whose DLL is loaded with
 // the first dialog shown; false when the user cancels it.
@@ -29,7 +30,6 @@ bool ShowCommonDialog(const char* function, Request& request)
     Dialog* const show = win32::SystemFunction<Dialog>(L"comdlg32.dll", function);
     return show && show(&request);
 }
-SelectedFiles selection;
 
 constexpr DWORD kOpenFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
 constexpr DWORD kMultipleFlags =
