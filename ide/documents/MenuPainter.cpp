@@ -2,6 +2,7 @@
 #include "MenuPainter.h"
 
 #include "MenuCaption.h"
+#include "SystemFunction.h"
 
 namespace velkast::documents {
 
@@ -98,7 +99,10 @@ void MenuPainter::DrawPicture(HDC dc, const wchar_t* name, long x, long y)
         return;
     win32::MemoryDeviceContext source;
     win32::SelectedObject selected(source.Get(), picture.get());
-    TransparentBlt(dc, x, y, kPictureSize, kPictureSize, source.Get(), 0, 0, kPictureSize, kPictureSize, kPictureMask);
+    // The blending DLL is loaded with the first picture drawn.
+    static const auto transparentBlt = win32::SystemFunction<decltype(TransparentBlt)>(L"msimg32.dll", "TransparentBlt");
+    if (transparentBlt)
+        transparentBlt(dc, x, y, kPictureSize, kPictureSize, source.Get(), 0, 0, kPictureSize, kPictureSize, kPictureMask);
 }
 
 }

@@ -162,6 +162,7 @@ void Main(const std::wstring& commandLine)
     proc.Step(6, [&] {
         windows.main = std::make_unique<frmMain>();
         windows.workspace = std::make_unique<frmProjectEx>();
+        windows.main->LeaveAddInsToStartUp();
         windows.main->Load();
     });
     const auto stepWhileMainWindowOpen = [&proc](int n, const std::function<void()>& statement) {
@@ -169,10 +170,6 @@ void Main(const std::wstring& commandLine)
             proc.Step(n, statement);
     };
     proc.Step(7, [&] { UnloadAndRelease(windows.splash); });
-    stepWhileMainWindowOpen(8, [&] {
-        windows.workspace->Load();
-        windows.workspace->Init();
-    });
     stepWhileMainWindowOpen(9, [&] {
         forms::DoEvents();
         if (!MainWindowOpen())
@@ -188,6 +185,16 @@ void Main(const std::wstring& commandLine)
         windows.draw->Load();
         windows.draw->CoverScreen();
         documents::FormWindows().DrawGrid();
+    });
+    // The add-ins, with the workspace window whose class tree they get, come
+    // once the main window shows too: after the drawing form and before the
+    // hidden tool windows, in the order they had before the showing, so that
+    // each window takes the same dock site and the add-ins' menu items and
+    // windows land where they did.
+    stepWhileMainWindowOpen(6, [&] { windows.main->ConnectAddIns(); });
+    stepWhileMainWindowOpen(8, [&] {
+        windows.workspace->Load();
+        windows.workspace->Init();
     });
     // The search, property and output windows start hidden, so they load
     // once the main window shows: still before the command line's files

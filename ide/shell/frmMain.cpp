@@ -340,7 +340,8 @@ void frmMain::MDIForm_Load()
         const MenuChanges changes(*this);
         graphMenus_->Init(imgMenu);
     }
-    ConnectAddIns();
+    if (!addInsLeftToStartUp_)
+        ConnectAddIns();
     sbStatusBar.SetStyle(sbrSimple);
     DragAcceptFiles(hWnd(), TRUE);
     CreateFlatToolbar(tbToolBar, false, false);

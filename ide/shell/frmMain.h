@@ -91,6 +91,13 @@ public:
     // type and restores the default pointer.
     void Start();
 
+    // The start-up shows the main window before the add-ins connect: its
+    // load leaves them to ConnectAddIns, called once the window shows.
+    void LeaveAddInsToStartUp() { addInsLeftToStartUp_ = true; }
+    // Loads the add-ins with the document manager and the workspace
+    // window's class tree (loading that window when it was only created).
+    void ConnectAddIns();
+
     // Whether the main window has been activated once since it loaded.
     bool m_Activated() const { return firstActivation_; }
 
@@ -243,9 +250,6 @@ private:
     void mnuPopup1_Content_Click();
     void mnuPopup1Properties_Click();
     void im_class_goto_Click(int Index);
-    // Loads the add-ins with the document manager and the workspace
-    // window's class tree (loading that window when it was only created).
-    void ConnectAddIns();
     workspace::frmFindInFiles& FindInFilesWindow();
     void LoadMenuArrays();
     void ExecMenu(const std::wstring& MenuName);
@@ -283,6 +287,7 @@ private:
     Hook hook_{*this};
     RecentMenu recentMenu_{*this};
     bool firstActivation_ = false;
+    bool addInsLeftToStartUp_ = false;
     bool busy_ = false;
 };
 

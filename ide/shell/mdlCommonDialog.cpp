@@ -7,6 +7,7 @@
 
 #include "Bstr.h"
 #include "Settings.h"
+#include "SystemFunction.h"
 
 #include <commdlg.h>
 
@@ -19,6 +20,16 @@ namespace {
 forms::Form* tipForm = nullptr;
 std::string rememberedFolder;
 SelectedFiles selection;
+
+// Shows the common dialog of that function's name, whose DLL is loaded with
+// the first dialog shown; false when the user cancels it.
+template <class Request>
+bool ShowCommonDialog(const char* function, Request& request)
+{
+    using Dialog = BOOL WINAPI(Request*);
+    Dialog* const show = win32::SystemFunction<Dialog>(L"comdlg32.dll", function);
+    return show && show(&request);
+}
 
 constexpr DWORD kOpenFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
 constexpr DWORD kMultipleFlags =
@@ -118,7 +129,7 @@ std::wstring OpenDialog(forms::Form* Form1, std::wstring& Filter, const std::wst
     OPENFILENAMEA request = FileDialogRequest(Form1, filter, title, folder, buffer);
     request.Flags = kOpenFlags | (NoChangeDir ? OFN_NOCHANGEDIR : 0);
     std::string chosen;
-    if (GetOpenFileNameA(&request)) {
+    if (ShowCommonDialog("GetOpenFileNameA", request)) {
         chosen = TextBeforeNul(buffer);
         rememberedFolder = ExtractPath(chosen);
     }
@@ -142,7 +153,7 @@ std::wstring OpenDialog_Multiple(forms::Form* Form1, std::wstring& Filter, const
     request.nMaxFileTitle = kMultipleBufferSize;
     request.Flags = kMultipleFlags;
     std::string chosen;
-    if (GetOpenFileNameA(&request)) {
+    if (ShowCommonDialog("GetOpenFileNameA", request)) {
         chosen = TrimBlanks(buffer.substr(0, buffer.size() - 1));
         if (const std::string first = selection.GetFirstSelectedFile(chosen); !first.empty())
             rememberedFolder = ExtractPath(first);
@@ -174,7 +185,7 @@ std::wstring SaveDialog(forms::Form* Form1, const std::wstring& Filter, const st
     request.nMaxFile = 255;
     request.Flags = kSaveFlags;
     std::string chosen;
-    if (GetSaveFileNameA(&request))
+    if (ShowCommonDialog("GetSaveFileNameA", request))
         chosen = TextBeforeNul(buffer);
     GiveFocusBack(Form1);
     return com::WideFromAnsi(chosen);
@@ -200,7 +211,7 @@ bool ColorDialog(forms::Form* frm, long uInitColor, long& uResult)
     request.rgbResult = static_cast<COLORREF>(uInitColor);
     request.lpCustColors = custom.data();
     request.Flags = CC_RGBINIT;
-    const bool chosen = ChooseColorA(&request);
+    const bool chosen = ShowCommonDialog("ChooseColorA", request);
     if (chosen) {
         uResult = static_cast<long>(request.rgbResult);
         for (size_t index = 0; index < custom.size(); ++index)
@@ -256,7 +267,7 @@ com::ComPtr<IFont> FontDialog(forms::Form* frmOwner, IFont* uFont)
     request.lpLogFont = &logical;
     request.Flags = kFontFlags;
     request.rgbColors = RGB(0, 0, 0);
-    const bool chosen = ChooseFontA(&request);
+    const bool chosen = ShowCommonDialog("ChooseFontA", request);
     ReleaseDC(owner, dc);
     com::ComPtr<IFont> font;
     if (chosen) {

@@ -158,11 +158,16 @@ TEST(StartUp, MainOpensTheCommandLinesFileAndShutDownReleasesEveryWindow)
         EXPECT_TRUE(IsLoaded(name)) << name;
     EXPECT_FALSE(IsLoaded(L"frmSplash")) << "the splash goes before the main window shows";
     // The drawing form loads once, after the main window and before the
-    // property window whose grid draws on it and the command line's file.
+    // property window whose grid draws on it and the command line's file;
+    // the workspace window loads once, after the drawing form and before
+    // the hidden tool windows, which take the dock sites after its own.
     const std::vector<std::wstring> order = LoadOrder();
     EXPECT_EQ(std::count(order.begin(), order.end(), L"frmDraw"), 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), L"frmProjectEx"), 1);
     const auto place = [&order](const wchar_t* name) { return std::find(order.begin(), order.end(), name); };
     EXPECT_LT(place(L"frmMain"), place(L"frmDraw"));
+    EXPECT_LT(place(L"frmDraw"), place(L"frmProjectEx"));
+    EXPECT_LT(place(L"frmProjectEx"), place(L"frmSearch"));
     EXPECT_LT(place(L"frmDraw"), place(L"frmPropertiesEx"));
     EXPECT_LT(place(L"frmDraw"), place(L"frmDocument"));
     // The tool windows loaded after the main window showed leave no empty
