@@ -8,49 +8,31 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The names of the DLLs in a PE file's import table, lower-cased; empty when
-// the file is no PE image.
+// The names of the DLLs in a program's import table, lower-cased. The image
+// is mapped as the loader maps it, but nothing it imports is loaded.
 std::vector<std::string> ImportedDlls(const std::wstring& file)
 {
-    std::ifstream in(std::filesystem::path(file), std::ios::binary);
-    const std::vector<char> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto at = [&image](size_t offset, size_t size) { return offset + size <= image.size(); };
-    if (!at(0, sizeof(IMAGE_DOS_HEADER)))
+    const HMODULE module = LoadLibraryExW(file.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    if (!module)
         return {};
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(image.data());
-    if (!at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS64)))
-        return {};
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(image.data() + dos->e_lfanew);
-    const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(nt);
-    // A virtual address of the image as an offset into the file.
-    const auto offsetOf = [&](DWORD address) -> size_t {
-        for (WORD n = 0; n < nt->FileHeader.NumberOfSections; ++n) {
-            const IMAGE_SECTION_HEADER& section = sections[n];
-            if (address >= section.VirtualAddress && address < section.VirtualAddress + section.SizeOfRawData)
-                return address - section.VirtualAddress + section.PointerToRawData;
-        }
-        return image.size();
-    };
-    std::vector<std::string> names;
+    const auto* base = reinterpret_cast<const BYTE*>(module);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(
+        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const DWORD table = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (size_t entry = offsetOf(table); at(entry, sizeof(IMAGE_IMPORT_DESCRIPTOR));
-         entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-        const auto* import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(image.data() + entry);
-        if (import->Name == 0)
-            break;
-        std::string name;
-        for (size_t c = offsetOf(import->Name); c < image.size() && image[c]; ++c)
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(image[c])));
+    std::vector<std::string> names;
+    for (const auto* import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + table); table && import->Name;
+         ++import) {
+        std::string name = reinterpret_cast<const char*>(base + import->Name);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         names.push_back(name);
     }
+    FreeLibrary(module);
     return names;
 }
 
