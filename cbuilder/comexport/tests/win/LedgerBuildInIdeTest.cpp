@@ -121,8 +121,10 @@ TEST_F(LedgerBuildInIde, BuildRegeneratesTheClassesAndMakeBuildsTheServerThenNot
     EXPECT_TRUE(fs::exists(folder / L"Debug" / L"ledger.dll")) << BuildText();
 
     // A header newer than the library: every class is regenerated, none of
-    // whose blocks changed is saved.
-    SetWriteTime(folder / L"Clerk.h", Ticks(WriteTimeOf(folder / L"ledger.tlb")) + 10'000'000);
+    // whose blocks changed is saved. It is a millisecond newer, not dated
+    // ahead of the clock: a header from the future would still be newer than
+    // the library this build writes, when the builds come quickly.
+    SetWriteTime(folder / L"Clerk.h", Ticks(WriteTimeOf(folder / L"ledger.tlb")) + 10'000);
     std::map<fs::path, ULONGLONG> before = Times();
     ASSERT_TRUE(RunToTheEnd(1));
     EXPECT_EQ(RowsHolding(L"Updating 1 COM classes"), 1) << BuildText();
