@@ -114,8 +114,10 @@ TEST_F(DemoProgram, PlaysAsDesigned)
     PostMessageA(main_, WM_COMMAND, IdMDIWindow, 0);
     HWND frame = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (frame = FindWindowA("VelkWindowClass", "Demo frame")) != nullptr; }));
-    HWND client = FindWindowExA(frame, nullptr, "MDICLIENT", nullptr);
-    ASSERT_NE(client, nullptr);
+    // The frame is found by its title while it may still be making its
+    // client window: the demo is another process.
+    HWND client = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (client = FindWindowExA(frame, nullptr, "MDICLIENT", nullptr)) != nullptr; }));
     EXPECT_TRUE(WaitFor([&] { return FindWindowExA(client, nullptr, "VelkWindowClass", "Demo child") != nullptr; }));
 
     // Closing the main window ends the program.
